@@ -1,0 +1,113 @@
+#include "engine/core/Engine.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/io/Resources.h"
+#include "engine/render/Renderer.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/LayoutSystem.h"
+
+namespace engine {
+namespace {
+Engine* gInstance = nullptr;
+}
+
+Engine::Engine(const EngineConfig& config) : config_(config) {
+    if (gInstance != nullptr) Log::Error("Engine: a second engine was created; the first one is replaced");
+    gInstance = this;
+    Time::Reset();
+    Random::Seed(config.seed != 0 ? config.seed : SDL_GetPerformanceCounter());
+    if (!config.assetsRoot.empty()) Resources::SetRoot(config.assetsRoot);
+    Input::Reset();
+    if (config.render) {
+        RendererConfig rc;
+        rc.width = config.width;
+        rc.height = config.height;
+        rc.windowed = !config.headless;
+        rc.title = config.title;
+        renderer_ = std::make_unique<Renderer>(rc);
+        if (!renderer_->Ok()) renderer_.reset();
+    }
+    AudioSystem::Init(!config.headless);
+}
+
+Engine::~Engine() {
+    SceneManager::UnloadAll();
+    Lifecycle::Routines().Clear();
+    AudioSystem::Shutdown();
+    renderer_.reset();
+    Input::Reset();
+    if (gInstance == this) gInstance = nullptr;
+}
+
+Engine* Engine::Instance() { return gInstance; }
+
+void Engine::Step(float dt) {
+    Time::unscaledDeltaTime = dt;
+    Time::deltaTime = dt * Time::timeScale;
+    Time::unscaledTime += dt;
+    Time::time += Time::deltaTime;
+    ++Time::frameCount;
+
+    Input::BeginFrame();
+    if (!config_.headless) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event) != 0) {
+            if (event.type == SDL_QUIT) Quit(0);
+            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && renderer_) {
+                renderer_->Resize(event.window.data1, event.window.data2);
+            }
+            Input::HandleSdlEvent(event);
+        }
+    }
+    EventSystem::Process();
+
+    Lifecycle::StartPending();
+    fixedAccumulator_ += Time::deltaTime;
+    while (fixedAccumulator_ >= Time::fixedDeltaTime) {
+        fixedAccumulator_ -= Time::fixedDeltaTime;
+        Lifecycle::FixedUpdateAll();
+    }
+    Lifecycle::UpdateAll();
+    Lifecycle::Routines().ResumeFrame();
+    Lifecycle::LateUpdateAll();
+
+    LayoutSystem::Run();
+    if (renderer_) CanvasRenderer::Render(*renderer_);
+    Lifecycle::Routines().ResumeEndOfFrame();
+    Lifecycle::FlushDestroyed();
+    SceneManager::ProcessPendingLoad();
+}
+
+int Engine::Run() {
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (!quit_) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const float dt = std::min(static_cast<float>(static_cast<double>(now - last) / frequency), 0.1f);
+        last = now;
+        Step(dt);
+        // Pace to about 60 frames a second when the display does not.
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+        if (spent < 1.0 / 60.0) SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000.0));
+    }
+    return exitCode_;
+}
+
+void Engine::Quit(int exitCode) {
+    quit_ = true;
+    exitCode_ = exitCode;
+}
+
+}  // namespace engine

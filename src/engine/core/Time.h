@@ -1,0 +1,25 @@
+#pragma once
+#include <cstdint>
+
+namespace engine {
+
+// Frame timing, sampled once per frame by the engine: every routine of a frame sees one time.
+class Time {
+public:
+    static inline float deltaTime = 0.0f;          // scaled by timeScale
+    static inline float unscaledDeltaTime = 0.0f;
+    static inline float timeScale = 1.0f;
+    static inline double time = 0.0;               // scaled seconds since start
+    static inline double unscaledTime = 0.0;
+    static inline uint64_t frameCount = 0;
+    static constexpr float fixedDeltaTime = 0.02f;  // 50 Hz
+
+    static void Reset() {
+        deltaTime = unscaledDeltaTime = 0.0f;
+        timeScale = 1.0f;
+        time = unscaledTime = 0.0;
+        frameCount = 0;
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Rect.h"
+#include "engine/core/Vector2.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class Sprite;
+
+struct RendererConfig {
+    int width = 1080;
+    int height = 1920;
+    bool windowed = false;  // false: an off-screen image, no video device needed
+    std::string title = "Lexicomb";
+};
+
+// A texture owned by the renderer's caches, with its size in pixels.
+struct TextureRef {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+    explicit operator bool() const { return texture != nullptr; }
+};
+
+// A vertex in output pixels (origin top-left, y down).
+struct Vertex {
+    Vector2 position;
+    Color color;
+    Vector2 uv;
+};
+
+// One render target, a window or an off-screen image, with the texture and text caches.
+// All positions are output pixels, origin top-left, y down.
+class Renderer {
+public:
+    explicit Renderer(const RendererConfig& config);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // The renderer of the running engine, or null.
+    static Renderer* Current();
+
+    bool Ok() const;
+    bool IsWindowed() const;
+    int Width() const;
+    int Height() const;
+    // Re-reads the window size (windowed) or reallocates the image (off-screen).
+    void Resize(int width, int height);
+    SDL_Window* Window() const;
+
+    void BeginFrame(Color clear);
+    void EndFrame();  // presents in a window
+
+    // The sprite rasterised for drawing at about this many pixels (SVG sizes are bucketed so
+    // that animations do not rasterise every frame), cached.
+    TextureRef SpriteTexture(const Sprite& sprite, int pixelWidth, int pixelHeight);
+    // One line of white text, cached by (font, size, text). Colour comes from the draw call.
+    TextureRef TextTexture(const std::string& fontPath, int pixelSize, const std::string& utf8);
+    // Width and line height of one line in pixels.
+    Vector2 MeasureText(const std::string& fontPath, int pixelSize, const std::string& utf8);
+    // Line spacing of the font at that size, in pixels.
+    int LineHeight(const std::string& fontPath, int pixelSize);
+
+    // A quad with corners bottom-left, top-left, top-right, bottom-right; a null texture fills
+    // it with the colour. uv (0,0) is the texture's top-left.
+    void DrawQuad(const TextureRef& texture, const Vector2 corners[4], Vector2 uvMin, Vector2 uvMax, Color color);
+    void DrawGeometry(const TextureRef& texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices);
+
+    // Clipping: each push intersects with the current clip.
+    void PushClip(const Rect& pixels);
+    void PopClip();
+
+    // Writes the current image as a PNG; false (and a logged error) on failure.
+    bool Screenshot(const std::string& path);
+
+    size_t CachedTextureCount() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

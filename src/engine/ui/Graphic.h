@@ -1,0 +1,23 @@
+#pragma once
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/Vector2.h"
+
+namespace engine {
+
+class DrawContext;
+
+// Something the canvas draws and touches can hit: images, text, particles.
+class Graphic : public Component {
+public:
+    Color color = Color::White();
+    bool raycastTarget = true;
+
+    // Draws with the context's inherited alpha; called for active, enabled graphics in hierarchy
+    // order.
+    virtual void Draw(DrawContext& context) = 0;
+    // Whether a touch at this world point hits the graphic; by default its rectangle.
+    virtual bool HitTest(Vector2 world) const;
+};
+
+}  // namespace engine
