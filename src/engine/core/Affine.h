@@ -25,8 +25,10 @@ struct Affine {
     }
     Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Vector2 ApplyVector(Vector2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
+    float Determinant() const { return a * d - b * c; }
+    // The identity when the matrix is singular (a zero scale): check Determinant first.
     Affine Inverse() const {
-        const float det = a * d - b * c;
+        const float det = Determinant();
         if (std::fabs(det) < 1e-12f) return {};
         const float id = 1.0f / det;
         const float na = d * id, nb = -b * id, nc = -c * id, nd = a * id;

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
@@ -39,6 +40,8 @@ Engine::Engine(const EngineConfig& config) : config_(config) {
         renderer_ = std::make_unique<Renderer>(rc);
         if (!renderer_->Ok()) renderer_.reset();
     }
+    Screen::width = renderer_ ? renderer_->Width() : config.width;
+    Screen::height = renderer_ ? renderer_->Height() : config.height;
     AudioSystem::Init(!config.headless);
 }
 
@@ -67,6 +70,8 @@ void Engine::Step(float dt) {
             if (event.type == SDL_QUIT) Quit(0);
             if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && renderer_) {
                 renderer_->Resize(event.window.data1, event.window.data2);
+                Screen::width = renderer_->Width();
+                Screen::height = renderer_->Height();
             }
             Input::HandleSdlEvent(event);
         }

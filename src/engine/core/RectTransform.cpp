@@ -1,5 +1,7 @@
 #include "engine/core/RectTransform.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -75,7 +77,9 @@ void RectTransform::GetWorldCorners(Vector2 corners[4]) const {
 }
 
 bool RectTransform::ContainsWorldPoint(Vector2 world) const {
-    return GetRect().Contains(WorldToLocal().Apply(world));
+    const Affine m = LocalToWorld();
+    if (std::fabs(m.Determinant()) < 1e-12f) return false;  // scaled to nothing
+    return GetRect().Contains(m.Inverse().Apply(world));
 }
 
 }  // namespace engine

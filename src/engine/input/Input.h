@@ -1,9 +1,18 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Vector2.h"
 
 union SDL_Event;
 
 namespace engine {
+
+// A queued pointer event; the position is in screen pixels, origin bottom-left.
+struct PointerEvent {
+    enum class Type { Down, Move, Up };
+    Type type = Type::Down;
+    Vector2 position;
+};
 
 // The pointer and the back key. SDL mouse and finger events, and events injected by tests, are
 // queued here and dispatched by the EventSystem at the start of the frame.
@@ -23,6 +32,9 @@ public:
     static void InjectBackKey();
     static void SetMultiTouchEnabled(bool enabled);
     static bool IsMultiTouchEnabled();
+
+    // The pointer events queued since the last call, in arrival order.
+    static std::vector<PointerEvent> TakePointerEvents();
 };
 
 }  // namespace engine

@@ -1,7 +1,112 @@
 #include "engine/io/Resources.h"
-// PLACEHOLDER: replaced by the io implementation.
+
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <map>
+#include <sstream>
+#include <string_view>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
+
 namespace engine {
-namespace { std::string gRoot; }
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string gRoot;
+
+// Loaded resources of one type by path; a null entry remembers a path found missing.
+template <class T>
+std::map<std::string, std::shared_ptr<T>, std::less<>>& Cache() {
+    static std::map<std::string, std::shared_ptr<T>, std::less<>> cache;
+    return cache;
+}
+
+bool InsideRoot(const std::string& path) {
+    if (path.empty() || path.front() == '/') return false;
+    std::string_view rest = path;
+    while (!rest.empty()) {
+        const size_t slash = rest.find('/');
+        if (rest.substr(0, slash) == "..") return false;
+        if (slash == std::string_view::npos) break;
+        rest.remove_prefix(slash + 1);
+    }
+    return true;
+}
+
+bool Accept(const std::string& path) {
+    if (InsideRoot(path)) return true;
+    Log::Error("Resources: refused path '" + path + "' (resources stay inside the assets root)");
+    return false;
+}
+
+std::string UnderRoot(const std::string& path) { return (fs::path(gRoot) / path).string(); }
+
+// The first "<root>/<path><extension>" that is a regular file; empty when there is none.
+std::string Find(const std::string& path, std::initializer_list<const char*> extensions) {
+    for (const char* extension : extensions) {
+        const std::string candidate = UnderRoot(path + extension);
+        std::error_code ec;
+        if (fs::is_regular_file(candidate, ec)) return candidate;
+    }
+    return {};
+}
+
+template <class T>
+std::shared_ptr<T> LoadCached(const std::string& path, const char* kind, std::initializer_list<const char*> extensions) {
+    if (!Accept(path)) return nullptr;
+    auto& cache = Cache<T>();
+    if (const auto found = cache.find(path); found != cache.end()) return found->second;
+    std::shared_ptr<T> resource;
+    if (const std::string file = Find(path, extensions); !file.empty()) {
+        resource = T::Load(file);
+    } else {
+        std::string tried;
+        for (const char* extension : extensions) tried += (tried.empty() ? "" : ", ") + UnderRoot(path + extension);
+        Log::Error(std::string("Resources: no ") + kind + " '" + path + "' (tried " + tried + ")");
+    }
+    cache.emplace(path, resource);
+    return resource;
+}
+
+}  // namespace
+
 void Resources::SetRoot(const std::string& root) { gRoot = root; }
+
 const std::string& Resources::Root() { return gRoot; }
+
+std::optional<std::string> Resources::LoadText(const std::string& path) {
+    if (!Accept(path)) return std::nullopt;
+    const std::string file = Find(path, {".txt", ".json", ""});
+    if (file.empty()) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    std::string text = std::move(bytes).str();
+    constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    if (text.starts_with(kBom)) text.erase(0, kBom.size());
+    return text;
+}
+
+std::shared_ptr<Sprite> Resources::LoadSprite(const std::string& path) {
+    return LoadCached<Sprite>(path, "sprite", {".svg", ".png"});
+}
+
+std::shared_ptr<AudioClip> Resources::LoadClip(const std::string& path) {
+    return LoadCached<AudioClip>(path, "sound", {".wav", ".ogg"});
+}
+
+std::string Resources::FontPath(const std::string& name) { return UnderRoot("fonts/" + name + ".ttf"); }
+
+std::string Resources::DefaultFont() { return FontPath("Roboto-Bold"); }
+
+void Resources::ClearCache() {
+    Cache<Sprite>().clear();
+    Cache<AudioClip>().clear();
+}
+
 }  // namespace engine

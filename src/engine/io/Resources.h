@@ -5,13 +5,30 @@
 
 namespace engine {
 
+class AudioClip;
 class Sprite;
 
-// Resources by path without extension, relative to the assets root.
+// Resources by path without extension, relative to the assets root. Paths that are absolute or
+// hold a ".." segment are refused (logged), so every resource stays inside the root.
 class Resources {
 public:
     static void SetRoot(const std::string& root);
     static const std::string& Root();
+
+    // The text of "<path>.txt", "<path>.json" or "<path>", the first that exists, without a UTF-8
+    // byte order mark. Missing: nullopt, not logged (the caller decides).
+    static std::optional<std::string> LoadText(const std::string& path);
+    // "<path>.svg" or "<path>.png", cached by path. Missing: null, logged once per path.
+    static std::shared_ptr<Sprite> LoadSprite(const std::string& path);
+    // "<path>.wav" or "<path>.ogg", cached by path. Missing: null, logged once per path.
+    static std::shared_ptr<AudioClip> LoadClip(const std::string& path);
+
+    // "<root>/fonts/<name>.ttf".
+    static std::string FontPath(const std::string& name);
+    static std::string DefaultFont();
+
+    // Forgets the cached sprites and clips (and the paths found missing).
+    static void ClearCache();
 };
 
 }  // namespace engine

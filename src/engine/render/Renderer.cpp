@@ -1,10 +1,442 @@
 #include "engine/render/Renderer.h"
-// PLACEHOLDER: replaced by the render implementation.
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+
+#include "engine/core/Log.h"
+#include "engine/render/LruCache.h"
+#include "engine/render/Sprite.h"
+
 namespace engine {
-struct Renderer::Impl {};
-Renderer::Renderer(const RendererConfig&) {}
-Renderer::~Renderer() = default;
-Renderer* Renderer::Current() { return nullptr; }
-bool Renderer::Ok() const { return false; }
-void Renderer::Resize(int, int) {}
+namespace {
+
+constexpr size_t kMaxSpriteTextures = 512;
+constexpr size_t kMaxSpriteBytes = size_t{256} << 20;
+constexpr size_t kMaxTextTextures = 512;
+constexpr size_t kMaxTextBytes = size_t{64} << 20;
+constexpr size_t kMaxFonts = 32;
+// SVG rasters come in sizes 8 * 1.125^k (rounded up) so that a scale animation reuses them.
+constexpr double kMinBucket = 8.0;
+constexpr double kBucketStep = 1.125;
+constexpr int kMaxBucket = 4096;
+
+std::vector<Renderer*>& LiveRenderers() {
+    static std::vector<Renderer*> live;
+    return live;
+}
+
+int& ImageUsers() {
+    static int users = 0;
+    return users;
+}
+
+int SizeBucket(double pixels) {
+    double bucket = kMinBucket;
+    while (bucket < pixels && bucket < kMaxBucket) bucket *= kBucketStep;
+    return std::min(static_cast<int>(std::ceil(bucket)), kMaxBucket);
+}
+
+SDL_Color ToSdl(Color c) { return {Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a)}; }
+
+SDL_FPoint ToSdl(Vector2 v) { return {v.x, v.y}; }
+
+void DestroyTexture(TextureRef& ref) { SDL_DestroyTexture(ref.texture); }
+
+size_t TextureBytes(const TextureRef& ref) {
+    return static_cast<size_t>(ref.width) * static_cast<size_t>(ref.height) * 4;
+}
+
+}  // namespace
+
+struct Renderer::Impl {
+    bool windowed = false;
+    SDL_Window* window = nullptr;
+    SDL_Surface* surface = nullptr;  // the off-screen image
+    SDL_Renderer* renderer = nullptr;
+    int width = 0;
+    int height = 0;
+
+    LruCache<TextureRef> sprites{kMaxSpriteTextures, kMaxSpriteBytes, DestroyTexture};
+    LruCache<TextureRef> texts{kMaxTextTextures, kMaxTextBytes, DestroyTexture};
+    LruCache<TTF_Font*> fonts{kMaxFonts, kMaxFonts, [](TTF_Font*& font) { TTF_CloseFont(font); }};
+    std::unordered_set<std::string> brokenSprites;  // logged once, then drawn as nothing
+    std::unordered_set<std::string> brokenFonts;
+
+    std::vector<SDL_Rect> clips;
+    std::vector<SDL_Vertex> scratch;
+
+    bool CreateOffscreen(int w, int h) {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        if (surface == nullptr) return false;
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        if (renderer == nullptr) return false;
+        width = w;
+        height = h;
+        return true;
+    }
+
+    bool CreateWindowed(const RendererConfig& config) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+        int w = config.width;
+        int h = config.height;
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+            const double scale = std::min({1.0, 0.9 * usable.w / w, 0.9 * usable.h / h});
+            w = std::max(1, static_cast<int>(w * scale));
+            h = std::max(1, static_cast<int>(h * scale));
+        }
+        window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (window == nullptr) return false;
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        if (renderer == nullptr) return false;
+        ReadOutputSize();
+        return true;
+    }
+
+    void ReadOutputSize() { SDL_GetRendererOutputSize(renderer, &width, &height); }
+
+    void DestroyTarget() {
+        sprites.Clear();
+        texts.Clear();
+        if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+        if (surface != nullptr) SDL_FreeSurface(surface);
+        renderer = nullptr;
+        surface = nullptr;
+    }
+
+    // A texture made from surface (which is freed), filtered linearly and alpha blended.
+    TextureRef MakeTexture(SDL_Surface* image) {
+        TextureRef ref;
+        ref.texture = SDL_CreateTextureFromSurface(renderer, image);
+        ref.width = image->w;
+        ref.height = image->h;
+        SDL_FreeSurface(image);
+        if (ref.texture == nullptr) return {};
+        SDL_SetTextureBlendMode(ref.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(ref.texture, SDL_ScaleModeLinear);
+        return ref;
+    }
+
+    TTF_Font* Font(const std::string& path, int size) {
+        if (size <= 0 || brokenFonts.contains(path)) return nullptr;
+        const std::string key = path + '@' + std::to_string(size);
+        if (TTF_Font** found = fonts.Find(key)) return *found;
+        TTF_Font* font = TTF_OpenFont(path.c_str(), size);
+        if (font == nullptr) {
+            Log::Error("Font cannot be opened: " + path + " (" + TTF_GetError() + ")");
+            brokenFonts.insert(path);
+            return nullptr;
+        }
+        return fonts.Insert(key, font, 1);
+    }
+
+    void ApplyClip() {
+        if (renderer == nullptr) return;
+        SDL_RenderSetClipRect(renderer, clips.empty() ? nullptr : &clips.back());
+    }
+
+    // SDL treats an empty clip rectangle as no clipping, so an empty intersection skips drawing.
+    bool ClippedAway() const { return !clips.empty() && (clips.back().w <= 0 || clips.back().h <= 0); }
+};
+
+Renderer::Renderer(const RendererConfig& config) : impl_(std::make_unique<Impl>()) {
+    impl_->windowed = config.windowed;
+    TTF_Init();
+    if (ImageUsers()++ == 0) IMG_Init(IMG_INIT_PNG);
+    const bool created =
+        config.windowed ? impl_->CreateWindowed(config) : impl_->CreateOffscreen(config.width, config.height);
+    if (!created) {
+        Log::Error(std::string("Renderer cannot be created: ") + SDL_GetError());
+        impl_->DestroyTarget();
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
+    LiveRenderers().push_back(this);
+}
+
+Renderer::~Renderer() {
+    std::erase(LiveRenderers(), this);
+    impl_->DestroyTarget();
+    impl_->fonts.Clear();
+    if (impl_->window != nullptr) SDL_DestroyWindow(impl_->window);
+    if (impl_->windowed) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (--ImageUsers() == 0) IMG_Quit();
+    TTF_Quit();
+}
+
+Renderer* Renderer::Current() { return LiveRenderers().empty() ? nullptr : LiveRenderers().back(); }
+
+bool Renderer::Ok() const { return impl_->renderer != nullptr; }
+bool Renderer::IsWindowed() const { return impl_->windowed; }
+int Renderer::Width() const { return impl_->width; }
+int Renderer::Height() const { return impl_->height; }
+SDL_Window* Renderer::Window() const { return impl_->window; }
+
+void Renderer::Resize(int width, int height) {
+    if (!Ok()) return;
+    if (impl_->windowed) {
+        impl_->ReadOutputSize();
+        return;
+    }
+    if (width == impl_->width && height == impl_->height) return;
+    if (width <= 0 || height <= 0) {
+        Log::Error("Renderer: cannot resize to " + std::to_string(width) + "x" + std::to_string(height));
+        return;
+    }
+    impl_->DestroyTarget();
+    if (!impl_->CreateOffscreen(width, height)) {
+        Log::Error(std::string("Renderer cannot be resized: ") + SDL_GetError());
+        impl_->DestroyTarget();
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
+    impl_->ApplyClip();
+}
+
+void Renderer::BeginFrame(Color clear) {
+    if (!Ok()) return;
+    impl_->clips.clear();
+    impl_->ApplyClip();
+    const SDL_Color c = ToSdl(clear);
+    SDL_SetRenderDrawColor(impl_->renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(impl_->renderer);
+}
+
+void Renderer::EndFrame() {
+    if (!Ok()) return;
+    if (impl_->windowed) {
+        SDL_RenderPresent(impl_->renderer);
+    } else {
+        SDL_RenderFlush(impl_->renderer);
+    }
+}
+
+TextureRef Renderer::SpriteTexture(const Sprite& sprite, int pixelWidth, int pixelHeight) {
+    if (!Ok() || impl_->brokenSprites.contains(sprite.Path())) return {};
+    int w = 0;
+    int h = 0;
+    std::string key = sprite.Path();
+    if (sprite.IsVector()) {
+        // Cover the requested size in both directions, keeping the drawing's own aspect.
+        const Vector2 native = sprite.NativeSize();
+        const double longest = std::max(native.x, native.y);
+        const double scale =
+            std::max(pixelWidth / static_cast<double>(native.x), pixelHeight / static_cast<double>(native.y));
+        const int bucket = SizeBucket(longest * scale);
+        w = std::max(1, static_cast<int>(std::lround(native.x * bucket / longest)));
+        h = std::max(1, static_cast<int>(std::lround(native.y * bucket / longest)));
+        key += '@' + std::to_string(w) + 'x' + std::to_string(h);
+    }
+    if (TextureRef* found = impl_->sprites.Find(key)) return *found;
+
+    SDL_RWops* source = SDL_RWFromConstMem(sprite.Bytes().data(), static_cast<int>(sprite.Bytes().size()));
+    SDL_Surface* image = nullptr;
+    if (source != nullptr) {
+        image = sprite.IsVector() ? IMG_LoadSizedSVG_RW(source, w, h) : IMG_Load_RW(source, 0);
+        SDL_RWclose(source);
+    }
+    const TextureRef ref = image != nullptr ? impl_->MakeTexture(image) : TextureRef{};
+    if (!ref) {
+        Log::Error("Sprite cannot be drawn: " + sprite.Path() + " (" + SDL_GetError() + ")");
+        impl_->brokenSprites.insert(sprite.Path());
+        return {};
+    }
+    return impl_->sprites.Insert(key, ref, TextureBytes(ref));
+}
+
+TextureRef Renderer::TextTexture(const std::string& fontPath, int pixelSize, const std::string& utf8) {
+    if (!Ok() || utf8.empty()) return {};
+    const std::string key = fontPath + '\n' + std::to_string(pixelSize) + '\n' + utf8;
+    if (TextureRef* found = impl_->texts.Find(key)) return *found;
+    TTF_Font* font = impl_->Font(fontPath, pixelSize);
+    if (font == nullptr) return {};
+    SDL_Surface* image = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+    if (image == nullptr) return {};
+    const TextureRef ref = impl_->MakeTexture(image);
+    if (!ref) return {};
+    return impl_->texts.Insert(key, ref, TextureBytes(ref));
+}
+
+Vector2 Renderer::MeasureText(const std::string& fontPath, int pixelSize, const std::string& utf8) {
+    TTF_Font* font = impl_->Font(fontPath, pixelSize);
+    if (font == nullptr) return {};
+    int w = 0;
+    int h = 0;
+    if (TTF_SizeUTF8(font, utf8.c_str(), &w, &h) != 0) w = 0;
+    return {static_cast<float>(w), static_cast<float>(TTF_FontHeight(font))};
+}
+
+int Renderer::LineHeight(const std::string& fontPath, int pixelSize) {
+    TTF_Font* font = impl_->Font(fontPath, pixelSize);
+    return font != nullptr ? TTF_FontLineSkip(font) : 0;
+}
+
+namespace {
+
+// SDL's software triangle filler overflows 32-bit intermediates when a triangle's doubled area
+// times the texture's size (or the colour range) gets near 2^29, and then writes out of bounds.
+// Triangles are kept well under that by splitting them.
+constexpr double kTriangleBudget = static_cast<double>(1 << 27);
+
+double TriangleWeight(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int textureSize) {
+    const double area2 = std::fabs(static_cast<double>(b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                                   static_cast<double>(b.position.y - a.position.y) * (c.position.x - a.position.x));
+    return area2 * std::max(textureSize, 256);
+}
+
+SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
+    auto mid = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((x + y + 1) / 2); };
+    return {{(a.position.x + b.position.x) * 0.5f, (a.position.y + b.position.y) * 0.5f},
+            {mid(a.color.r, b.color.r), mid(a.color.g, b.color.g), mid(a.color.b, b.color.b), mid(a.color.a, b.color.a)},
+            {(a.tex_coord.x + b.tex_coord.x) * 0.5f, (a.tex_coord.y + b.tex_coord.y) * 0.5f}};
+}
+
+void AppendSafeTriangle(std::vector<SDL_Vertex>& out, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
+                        int textureSize) {
+    if (TriangleWeight(a, b, c, textureSize) <= kTriangleBudget) {
+        out.push_back(a);
+        out.push_back(b);
+        out.push_back(c);
+        return;
+    }
+    const SDL_Vertex ab = Midpoint(a, b), bc = Midpoint(b, c), ca = Midpoint(c, a);
+    AppendSafeTriangle(out, a, ab, ca, textureSize);
+    AppendSafeTriangle(out, ab, b, bc, textureSize);
+    AppendSafeTriangle(out, ca, bc, c, textureSize);
+    AppendSafeTriangle(out, ab, bc, ca, textureSize);
+}
+
+}  // namespace
+
+void Renderer::DrawQuad(const TextureRef& texture, const Vector2 corners[4], Vector2 uvMin, Vector2 uvMax,
+                        Color color) {
+    if (!Ok() || impl_->ClippedAway()) return;
+    const Vector2 u = corners[3] - corners[0];  // the quad's x axis
+    const Vector2 v = corners[1] - corners[0];  // its y axis (up on screen when not mirrored)
+    const float w = u.Length();
+    const float h = v.Length();
+    if (w < 1e-3f || h < 1e-3f) return;
+    const SDL_Color c = ToSdl(color);
+    const bool rectangular = std::fabs(u.x * v.x + u.y * v.y) <= 1e-3f * w * h;
+    const float angle = std::atan2(u.y, u.x) * 57.2957795f;
+    if (rectangular && (texture || std::fabs(angle) < 0.01f)) {
+        // Rectangles take the copy path: exact, and much faster on the software renderer.
+        const Vector2 centre = (corners[0] + corners[2]) * 0.5f;
+        SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+        if (std::fabs(angle) < 0.01f) {
+            // Snap both edges, so that neighbouring quads (nine-slice pieces, rows) share them.
+            const float x0 = std::round(dst.x), y0 = std::round(dst.y);
+            dst = {x0, y0, std::round(dst.x + dst.w) - x0, std::round(dst.y + dst.h) - y0};
+        }
+        if (!texture) {
+            SDL_SetRenderDrawColor(impl_->renderer, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRectF(impl_->renderer, &dst);
+            return;
+        }
+        const float tw = static_cast<float>(texture.width);
+        const float th = static_cast<float>(texture.height);
+        const SDL_Rect src{static_cast<int>(std::lround(uvMin.x * tw)), static_cast<int>(std::lround(uvMin.y * th)),
+                           std::max(1, static_cast<int>(std::lround((uvMax.x - uvMin.x) * tw))),
+                           std::max(1, static_cast<int>(std::lround((uvMax.y - uvMin.y) * th)))};
+        const bool mirrored = u.x * v.y - u.y * v.x > 0;
+        SDL_SetTextureColorMod(texture.texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(texture.texture, c.a);
+        SDL_RenderCopyExF(impl_->renderer, texture.texture, &src, &dst, angle, nullptr,
+                          mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+        SDL_SetTextureColorMod(texture.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture.texture, 255);
+        return;
+    }
+    const SDL_Vertex q[4] = {
+        {ToSdl(corners[0]), c, {uvMin.x, uvMax.y}},
+        {ToSdl(corners[1]), c, {uvMin.x, uvMin.y}},
+        {ToSdl(corners[2]), c, {uvMax.x, uvMin.y}},
+        {ToSdl(corners[3]), c, {uvMax.x, uvMax.y}},
+    };
+    const int textureSize = std::max(texture.width, texture.height);
+    impl_->scratch.clear();
+    AppendSafeTriangle(impl_->scratch, q[0], q[1], q[2], textureSize);
+    AppendSafeTriangle(impl_->scratch, q[0], q[2], q[3], textureSize);
+    SDL_RenderGeometry(impl_->renderer, texture.texture, impl_->scratch.data(), static_cast<int>(impl_->scratch.size()),
+                       nullptr, 0);
+}
+
+void Renderer::DrawGeometry(const TextureRef& texture, const std::vector<Vertex>& vertices,
+                            const std::vector<int>& indices) {
+    if (!Ok() || impl_->ClippedAway() || vertices.empty()) return;
+    const int textureSize = std::max(texture.width, texture.height);
+    auto vertexAt = [&vertices](size_t i) {
+        const Vertex& v = vertices[i];
+        return SDL_Vertex{ToSdl(v.position), ToSdl(v.color), ToSdl(v.uv)};
+    };
+    impl_->scratch.clear();
+    const size_t count = indices.empty() ? vertices.size() : indices.size();
+    for (size_t i = 0; i + 2 < count; i += 3) {
+        const auto index = [&](size_t k) { return indices.empty() ? k : static_cast<size_t>(indices[k]); };
+        AppendSafeTriangle(impl_->scratch, vertexAt(index(i)), vertexAt(index(i + 1)), vertexAt(index(i + 2)),
+                           textureSize);
+    }
+    SDL_RenderGeometry(impl_->renderer, texture.texture, impl_->scratch.data(), static_cast<int>(impl_->scratch.size()),
+                       nullptr, 0);
+}
+
+void Renderer::PushClip(const Rect& pixels) {
+    SDL_Rect clip;
+    clip.x = static_cast<int>(std::lround(pixels.x));
+    clip.y = static_cast<int>(std::lround(pixels.y));
+    clip.w = static_cast<int>(std::lround(pixels.x + pixels.width)) - clip.x;
+    clip.h = static_cast<int>(std::lround(pixels.y + pixels.height)) - clip.y;
+    if (!impl_->clips.empty()) {
+        const SDL_Rect& outer = impl_->clips.back();
+        const int x0 = std::max(clip.x, outer.x);
+        const int y0 = std::max(clip.y, outer.y);
+        const int x1 = std::min(clip.x + clip.w, outer.x + outer.w);
+        const int y1 = std::min(clip.y + clip.h, outer.y + outer.h);
+        clip = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    }
+    clip.w = std::max(0, clip.w);
+    clip.h = std::max(0, clip.h);
+    impl_->clips.push_back(clip);
+    impl_->ApplyClip();
+}
+
+void Renderer::PopClip() {
+    if (impl_->clips.empty()) return;
+    impl_->clips.pop_back();
+    impl_->ApplyClip();
+}
+
+std::vector<uint8_t> Renderer::ReadPixels() const {
+    if (!Ok()) return {};
+    std::vector<uint8_t> pixels(static_cast<size_t>(impl_->width) * static_cast<size_t>(impl_->height) * 4);
+    if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), impl_->width * 4) != 0) {
+        Log::Error(std::string("Renderer cannot read pixels: ") + SDL_GetError());
+        return {};
+    }
+    return pixels;
+}
+
+bool Renderer::Screenshot(const std::string& path) {
+    std::vector<uint8_t> pixels = ReadPixels();
+    if (pixels.empty()) {
+        Log::Error("Screenshot failed: " + path + " (no image)");
+        return false;
+    }
+    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), impl_->width, impl_->height, 32,
+                                                            impl_->width * 4, SDL_PIXELFORMAT_RGBA32);
+    const bool saved = image != nullptr && IMG_SavePNG(image, path.c_str()) == 0;
+    if (!saved) Log::Error("Screenshot failed: " + path + " (" + SDL_GetError() + ")");
+    SDL_FreeSurface(image);
+    return saved;
+}
+
+size_t Renderer::CachedTextureCount() const { return impl_->sprites.Count() + impl_->texts.Count(); }
+
 }  // namespace engine

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,6 +83,8 @@ public:
 
     // Writes the current image as a PNG; false (and a logged error) on failure.
     bool Screenshot(const std::string& path);
+    // The current image as RGBA bytes, rows top to bottom; empty (and a logged error) on failure.
+    std::vector<uint8_t> ReadPixels() const;
 
     size_t CachedTextureCount() const;
 

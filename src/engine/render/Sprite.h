@@ -9,7 +9,8 @@ namespace engine {
 // An image resource: an SVG (rasterised at the size it is drawn) or a PNG.
 class Sprite {
 public:
-    // Reads the file; null (and a logged error) when it is missing or unreadable.
+    // Reads the file; null (and a logged error) when it is missing or unreadable, is not a PNG,
+    // or is an SVG without a size (width and height, or a viewBox).
     static std::shared_ptr<Sprite> Load(const std::string& filePath);
 
     const std::string& Path() const { return path_; }

@@ -1,0 +1,77 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace {
+
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+const char* CommandLine::Usage() {
+    return "usage: lexicomb [options]\n"
+           "  --headless           no window and no sound; render off-screen\n"
+           "  --data-dir DIR       where the player's progress is stored\n"
+           "  --frames N           run N frames, then exit\n"
+           "  --screenshot FILE    write a PNG of the last frame\n"
+           "  --seed N             fix the random seed\n"
+           "  --size WxH           window or image size in pixels (default 1080x1920)\n"
+           "  --help               this text\n";
+}
+
+std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string& error) {
+    CommandLine cl;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&](std::string_view& out) {
+            if (i + 1 >= argc) {
+                error = std::string(arg) + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string_view v;
+        if (arg == "--headless") {
+            cl.headless = true;
+        } else if (arg == "--help" || arg == "-h") {
+            cl.help = true;
+        } else if (arg == "--data-dir") {
+            if (!value(v)) return std::nullopt;
+            cl.dataDir = v;
+        } else if (arg == "--screenshot") {
+            if (!value(v)) return std::nullopt;
+            cl.screenshot = v;
+        } else if (arg == "--frames") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, cl.frames) || cl.frames < 0) {
+                error = "--frames needs a whole number of frames, got '" + std::string(v) + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--seed") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, cl.seed)) {
+                error = "--seed needs a whole number, got '" + std::string(v) + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--size") {
+            if (!value(v)) return std::nullopt;
+            const size_t x = v.find('x');
+            if (x == std::string_view::npos || !ParseNumber(v.substr(0, x), cl.width) ||
+                !ParseNumber(v.substr(x + 1), cl.height) || cl.width < 64 || cl.height < 64 || cl.width > 8192 ||
+                cl.height > 8192) {
+                error = "--size needs WIDTHxHEIGHT between 64 and 8192, got '" + std::string(v) + "'";
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown argument '" + std::string(arg) + "'";
+            return std::nullopt;
+        }
+    }
+    return cl;
+}

@@ -1,0 +1,19 @@
+#pragma once
+#include <optional>
+#include <string>
+
+// The app's command line.
+struct CommandLine {
+    bool headless = false;
+    std::string dataDir;     // empty: the platform's per-user folder
+    int frames = -1;         // -1: run until quit (headless: a default number of frames)
+    std::string screenshot;  // written after the last frame
+    unsigned long long seed = 0;
+    int width = 1080;
+    int height = 1920;
+    bool help = false;
+
+    // Parses argv; on a bad argument returns nullopt and sets error.
+    static std::optional<CommandLine> Parse(int argc, char** argv, std::string& error);
+    static const char* Usage();
+};

@@ -1,0 +1,317 @@
+#include "engine/io/Prefs.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kFileName = "prefs.sqlite";
+constexpr int kSchemaVersion = 1;
+constexpr int kKindInt = 0;
+constexpr int kKindText = 1;
+const std::vector<std::string> kColumns = {"key", "kind", "int_value", "text_value"};
+
+struct DatabaseCloser {
+    void operator()(sqlite3* db) const { sqlite3_close(db); }
+};
+struct StatementFinalizer {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
+using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+using Value = std::variant<int, std::string>;
+
+// The open store: a connection (none when in memory only) and a mirror of every stored value that
+// serves the reads. Members are destroyed bottom-up, so statements go before their connection.
+struct Store {
+    Database db;
+    Statement upsert;
+    Statement remove;
+    Statement removeAll;
+    std::map<std::string, Value, std::less<>> values;
+    std::string filePath;
+    bool writeFailureLogged = false;
+
+    void Put(const std::string& key, Value value);
+    void Erase(const std::string& key);
+    void Clear();
+
+private:
+    void Run(sqlite3_stmt* statement, const std::string& what);
+};
+
+std::unique_ptr<Store>& Current() {
+    static std::unique_ptr<Store> store;
+    return store;
+}
+
+Store& Active() {
+    auto& store = Current();
+    if (!store) store = std::make_unique<Store>();
+    return *store;
+}
+
+void BindText(sqlite3_stmt* statement, int index, const std::string& text) {
+    sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+void Store::Run(sqlite3_stmt* statement, const std::string& what) {
+    const int rc = sqlite3_step(statement);
+    if (rc != SQLITE_DONE && !writeFailureLogged) {
+        writeFailureLogged = true;
+        Log::Error("Prefs: cannot " + what + " in '" + filePath + "': " + sqlite3_errmsg(db.get()) +
+                   "; changes are kept in memory only");
+    }
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+}
+
+void Store::Put(const std::string& key, Value value) {
+    const auto found = values.find(key);
+    if (found != values.end() && found->second == value) return;
+    if (db) {
+        sqlite3_stmt* statement = upsert.get();
+        BindText(statement, 1, key);
+        if (const int* number = std::get_if<int>(&value)) {
+            sqlite3_bind_int(statement, 2, kKindInt);
+            sqlite3_bind_int(statement, 3, *number);
+            sqlite3_bind_null(statement, 4);
+        } else {
+            sqlite3_bind_int(statement, 2, kKindText);
+            sqlite3_bind_null(statement, 3);
+            BindText(statement, 4, std::get<std::string>(value));
+        }
+        Run(statement, "store '" + key + "'");
+    }
+    values.insert_or_assign(key, std::move(value));
+}
+
+void Store::Erase(const std::string& key) {
+    const auto found = values.find(key);
+    if (found == values.end()) return;
+    if (db) {
+        BindText(remove.get(), 1, key);
+        Run(remove.get(), "delete '" + key + "'");
+    }
+    values.erase(found);
+}
+
+void Store::Clear() {
+    if (db) Run(removeAll.get(), "delete every key");
+    values.clear();
+}
+
+// Why a file cannot serve as the store; a damaged one is moved aside and replaced.
+struct Problem {
+    std::string text;
+    bool damaged = false;
+};
+using Outcome = std::optional<Problem>;  // nullopt: all went well
+
+Outcome Failure(sqlite3* db, int rc) {
+    const int primary = rc & 0xff;
+    return Problem{db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc), primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT};
+}
+
+std::string ColumnText(sqlite3_stmt* row, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return text != nullptr ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(row, column))) : std::string();
+}
+
+// Runs a statement without parameters and collects the first column of every row.
+Outcome Query(sqlite3* db, const char* sql, std::vector<std::string>& rows) {
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+    const Statement statement(raw);
+    if (rc != SQLITE_OK) return Failure(db, rc);
+    while ((rc = sqlite3_step(raw)) == SQLITE_ROW) rows.push_back(ColumnText(raw, 0));
+    if (rc != SQLITE_DONE) return Failure(db, rc);
+    return std::nullopt;
+}
+
+Outcome Prepare(sqlite3* db, const char* sql, Statement& out) {
+    sqlite3_stmt* raw = nullptr;
+    const int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+    out.reset(raw);
+    if (rc != SQLITE_OK) return Failure(db, rc);
+    return std::nullopt;
+}
+
+// Creates the table in an empty file, or checks that an existing file holds our table.
+Outcome CheckSchema(sqlite3* db) {
+    std::vector<std::string> objects;
+    if (Outcome problem = Query(db, "SELECT name FROM sqlite_master", objects)) return problem;
+    if (objects.empty()) {
+        const std::string create =
+            "BEGIN;"
+            "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, int_value INTEGER, text_value TEXT);"
+            "PRAGMA user_version = " + std::to_string(kSchemaVersion) + ";"
+            "COMMIT;";
+        const int rc = sqlite3_exec(db, create.c_str(), nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return Failure(db, rc);
+        return std::nullopt;
+    }
+    std::vector<std::string> version;
+    std::vector<std::string> columns;
+    if (Outcome problem = Query(db, "PRAGMA user_version", version)) return problem;
+    if (Outcome problem = Query(db, "SELECT name FROM pragma_table_info('prefs')", columns)) return problem;
+    if (version != std::vector<std::string>{std::to_string(kSchemaVersion)} || columns != kColumns) {
+        return Problem{"the file holds another schema", true};
+    }
+    return std::nullopt;
+}
+
+Outcome LoadValues(sqlite3* db, Store& store) {
+    Statement select;
+    if (Outcome problem = Prepare(db, "SELECT key, kind, int_value, text_value FROM prefs", select)) return problem;
+    sqlite3_stmt* row = select.get();
+    int rc = SQLITE_OK;
+    while ((rc = sqlite3_step(row)) == SQLITE_ROW) {
+        const int kind = sqlite3_column_int(row, 1);
+        if (kind == kKindInt) {
+            store.values.emplace(ColumnText(row, 0), sqlite3_column_int(row, 2));
+        } else if (kind == kKindText) {
+            store.values.emplace(ColumnText(row, 0), ColumnText(row, 3));
+        }
+    }
+    if (rc != SQLITE_DONE) return Failure(db, rc);
+    return std::nullopt;
+}
+
+// Opens the file as the store. The file is checked (integrity, schema) before anything is written
+// to it; then it gets the WAL journal with a full sync at every commit, and the values are read.
+Outcome OpenFile(const std::string& path, std::unique_ptr<Store>& out) {
+    sqlite3* raw = nullptr;
+    const int opened = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    Database db(raw);
+    if (opened != SQLITE_OK) return Failure(raw, opened);
+
+    std::vector<std::string> check;
+    if (Outcome problem = Query(raw, "PRAGMA quick_check", check)) return problem;
+    if (check != std::vector<std::string>{"ok"}) {
+        return Problem{"integrity check: " + (check.empty() ? std::string("no answer") : check.front()), true};
+    }
+    if (Outcome problem = CheckSchema(raw)) return problem;
+    std::vector<std::string> mode;
+    if (Outcome problem = Query(raw, "PRAGMA journal_mode = WAL", mode)) return problem;
+    if (mode != std::vector<std::string>{"wal"}) return Problem{"the WAL journal is not available"};
+    const int synced = sqlite3_exec(raw, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+    if (synced != SQLITE_OK) return Failure(raw, synced);
+
+    auto store = std::make_unique<Store>();
+    if (Outcome problem = LoadValues(raw, *store)) return problem;
+    const std::pair<Statement*, const char*> statements[] = {
+        {&store->upsert, "INSERT OR REPLACE INTO prefs(key, kind, int_value, text_value) VALUES(?1, ?2, ?3, ?4)"},
+        {&store->remove, "DELETE FROM prefs WHERE key = ?1"},
+        {&store->removeAll, "DELETE FROM prefs"},
+    };
+    for (const auto& [statement, sql] : statements) {
+        if (Outcome problem = Prepare(raw, sql, *statement)) return problem;
+    }
+    store->filePath = path;
+    store->db = std::move(db);
+    out = std::move(store);
+    return std::nullopt;
+}
+
+// Renames a damaged file (and its journal) to the first free <path>.damaged-<n>; empty on failure.
+std::string MoveAside(const std::string& path, std::string& problem) {
+    std::error_code ec;
+    std::string aside;
+    for (int n = 1;; ++n) {
+        aside = path + ".damaged-" + std::to_string(n);
+        if (!fs::exists(aside, ec) && !fs::exists(aside + "-wal", ec)) break;
+    }
+    fs::rename(path, aside, ec);
+    if (ec) {
+        problem = ec.message();
+        return {};
+    }
+    if (fs::exists(path + "-wal", ec)) fs::rename(path + "-wal", aside + "-wal", ec);
+    fs::remove(path + "-shm", ec);
+    return aside;
+}
+
+void UseMemory(const std::string& why) {
+    Log::Error("Prefs: " + why + "; preferences are kept in memory only");
+    Current() = std::make_unique<Store>();
+}
+
+}  // namespace
+
+bool Prefs::Open(const std::string& dataDir) {
+    Close();
+    const std::string path = (fs::path(dataDir) / kFileName).string();
+    std::error_code ec;
+    fs::create_directories(dataDir, ec);
+    if (ec) {
+        UseMemory("cannot create the data folder '" + dataDir + "' (" + ec.message() + ")");
+        return false;
+    }
+    std::unique_ptr<Store> store;
+    Outcome problem = OpenFile(path, store);
+    if (problem && problem->damaged) {
+        std::string moveProblem;
+        const std::string aside = MoveAside(path, moveProblem);
+        if (aside.empty()) {
+            UseMemory("the store '" + path + "' is damaged (" + problem->text + ") and cannot be moved aside (" +
+                      moveProblem + ")");
+            return false;
+        }
+        Log::Error("Prefs: the store '" + path + "' is damaged (" + problem->text + "); moved it to '" + aside +
+                   "' and started with defaults");
+        problem = OpenFile(path, store);
+    }
+    if (problem) {
+        UseMemory("cannot open the store '" + path + "' (" + problem->text + ")");
+        return false;
+    }
+    Current() = std::move(store);
+    return true;
+}
+
+void Prefs::Close() { Current().reset(); }
+
+bool Prefs::IsOpen() { return Current() && Current()->db; }
+
+const std::string& Prefs::FilePath() { return Active().filePath; }
+
+int Prefs::GetInt(const std::string& key, int defaultValue) {
+    const auto& values = Active().values;
+    const auto found = values.find(key);
+    const int* value = found != values.end() ? std::get_if<int>(&found->second) : nullptr;
+    return value != nullptr ? *value : defaultValue;
+}
+
+void Prefs::SetInt(const std::string& key, int value) { Active().Put(key, value); }
+
+std::string Prefs::GetString(const std::string& key, const std::string& defaultValue) {
+    const auto& values = Active().values;
+    const auto found = values.find(key);
+    const std::string* value = found != values.end() ? std::get_if<std::string>(&found->second) : nullptr;
+    return value != nullptr ? *value : defaultValue;
+}
+
+void Prefs::SetString(const std::string& key, const std::string& value) { Active().Put(key, value); }
+
+bool Prefs::HasKey(const std::string& key) { return Active().values.contains(key); }
+
+void Prefs::DeleteKey(const std::string& key) { Active().Erase(key); }
+
+void Prefs::DeleteAll() { Active().Clear(); }
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+namespace engine {
+
+// The game's key-value preference store (integers and texts) over SQLite in the data folder.
+// Every Set is one committed transaction and is on disk when it returns. Reading a missing key, or
+// a key stored as the other kind, gives the default. Before Open (and after Close) the store lives
+// in memory only.
+class Prefs {
+public:
+    // Opens or creates <dataDir>/prefs.sqlite. A damaged file is moved aside and a fresh store is
+    // started; an unusable folder leaves the store in memory. True when the store is on disk.
+    static bool Open(const std::string& dataDir);
+    // Closes the file; the store is then empty and in memory.
+    static void Close();
+    static bool IsOpen();
+    // The file in use; empty when in memory.
+    static const std::string& FilePath();
+
+    static int GetInt(const std::string& key, int defaultValue = 0);
+    static void SetInt(const std::string& key, int value);
+    static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+    static void SetString(const std::string& key, const std::string& value);
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+};
+
+}  // namespace engine

@@ -1,0 +1,127 @@
+#include "engine/render/Sprite.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string_view>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+std::optional<std::string> ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
+    if (text.size() < suffix.size()) return false;
+    return std::equal(suffix.begin(), suffix.end(), text.end() - static_cast<std::ptrdiff_t>(suffix.size()),
+                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+// The value of attribute name inside one tag's text, or nullopt.
+std::optional<std::string_view> Attribute(std::string_view tag, std::string_view name) {
+    for (size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+        if (at == 0 || std::isspace(static_cast<unsigned char>(tag[at - 1])) == 0) continue;
+        size_t i = at + name.size();
+        while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i])) != 0) ++i;
+        if (i >= tag.size() || tag[i] != '=') continue;
+        ++i;
+        while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i])) != 0) ++i;
+        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
+        const size_t end = tag.find(tag[i], i + 1);
+        if (end == std::string_view::npos) return std::nullopt;
+        return tag.substr(i + 1, end - i - 1);
+    }
+    return std::nullopt;
+}
+
+// A length in user units: a plain number or one with "px"; other units are not lengths we can use.
+std::optional<float> UserLength(std::string_view text) {
+    const std::string value(text);
+    char* end = nullptr;
+    const float number = std::strtof(value.c_str(), &end);
+    if (end == value.c_str() || number <= 0.0f) return std::nullopt;
+    std::string_view unit(end);
+    while (!unit.empty() && std::isspace(static_cast<unsigned char>(unit.back())) != 0) unit.remove_suffix(1);
+    if (!unit.empty() && unit != "px") return std::nullopt;
+    return number;
+}
+
+// Width and height of the root <svg> element from its width/height, else its viewBox.
+Vector2 SvgSize(const std::string& bytes) {
+    const size_t open = bytes.find("<svg");
+    if (open == std::string::npos) return {};
+    const size_t close = bytes.find('>', open);
+    const std::string_view tag =
+        std::string_view(bytes).substr(open, close == std::string::npos ? std::string::npos : close - open);
+    const auto width = Attribute(tag, "width");
+    const auto height = Attribute(tag, "height");
+    const auto w = width ? UserLength(*width) : std::nullopt;
+    const auto h = height ? UserLength(*height) : std::nullopt;
+    if (w && h) return {*w, *h};
+    if (const auto viewBox = Attribute(tag, "viewBox")) {
+        std::string numbers(*viewBox);
+        std::replace(numbers.begin(), numbers.end(), ',', ' ');
+        std::istringstream in(numbers);
+        float minX = 0, minY = 0, vw = 0, vh = 0;
+        if (in >> minX >> minY >> vw >> vh && vw > 0 && vh > 0) return {vw, vh};
+    }
+    return {};
+}
+
+uint32_t BigEndian32(const std::string& bytes, size_t at) {
+    return (static_cast<uint32_t>(static_cast<unsigned char>(bytes[at])) << 24) |
+           (static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + 1])) << 16) |
+           (static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + 2])) << 8) |
+           static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + 3]));
+}
+
+// Width and height from the IHDR chunk that follows the PNG signature, or nullopt.
+std::optional<Vector2> PngSize(const std::string& bytes) {
+    static constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
+    if (bytes.size() < 24 || bytes.compare(0, kSignature.size(), kSignature) != 0 ||
+        bytes.compare(12, 4, "IHDR") != 0) {
+        return std::nullopt;
+    }
+    return Vector2(static_cast<float>(BigEndian32(bytes, 16)), static_cast<float>(BigEndian32(bytes, 20)));
+}
+
+}  // namespace
+
+std::shared_ptr<Sprite> Sprite::Load(const std::string& filePath) {
+    auto bytes = ReadFile(filePath);
+    if (!bytes) {
+        Log::Error("Sprite not found: " + filePath);
+        return nullptr;
+    }
+    auto sprite = std::make_shared<Sprite>();
+    sprite->path_ = filePath;
+    if (EndsWithNoCase(filePath, ".svg")) {
+        sprite->vector_ = true;
+        sprite->nativeSize_ = SvgSize(*bytes);
+        if (sprite->nativeSize_.x <= 0 || sprite->nativeSize_.y <= 0) {
+            Log::Error("SVG sprite without a size (width and height or viewBox): " + filePath);
+            return nullptr;
+        }
+    } else {
+        const auto size = PngSize(*bytes);
+        if (!size) {
+            Log::Error("Sprite is neither SVG nor PNG: " + filePath);
+            return nullptr;
+        }
+        sprite->nativeSize_ = *size;
+    }
+    sprite->bytes_ = std::move(*bytes);
+    return sprite;
+}
+
+}  // namespace engine

@@ -1,0 +1,177 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "engine/core/GameObject.h"
+#include "engine/io/Resources.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/DrawContext.h"
+
+namespace engine {
+namespace {
+
+using Measure = std::function<float(const std::string&)>;
+
+// Splits at "<br>" and '\n'.
+std::vector<std::string> Paragraphs(const std::string& text) {
+    std::vector<std::string> out(1);
+    for (size_t i = 0; i < text.size();) {
+        if (text[i] == '\n') {
+            out.emplace_back();
+            ++i;
+        } else if (text.compare(i, 4, "<br>") == 0) {
+            out.emplace_back();
+            i += 4;
+        } else {
+            out.back() += text[i++];
+        }
+    }
+    return out;
+}
+
+size_t CodePointLength(unsigned char lead) {
+    if (lead >= 0xF0) return 4;
+    if (lead >= 0xE0) return 3;
+    if (lead >= 0xC0) return 2;
+    return 1;
+}
+
+// Appends a word too wide for a line to line, character by character, moving each full line
+// to out; the rest stays in line.
+void BreakWord(const std::string& word, const Measure& measure, float limit, std::string& line, std::vector<std::string>& out) {
+    for (size_t i = 0; i < word.size();) {
+        const size_t n = std::min(CodePointLength(static_cast<unsigned char>(word[i])), word.size() - i);
+        const std::string character = word.substr(i, n);
+        i += n;
+        if (!line.empty() && measure(line + character) > limit) {
+            out.push_back(line);
+            line.clear();
+        }
+        line += character;
+    }
+}
+
+// Greedy line breaking at spaces.
+void WrapParagraph(const std::string& paragraph, const Measure& measure, float limit, std::vector<std::string>& out) {
+    std::string line;
+    size_t start = 0;
+    while (start <= paragraph.size()) {
+        size_t end = paragraph.find(' ', start);
+        if (end == std::string::npos) end = paragraph.size();
+        const std::string word = paragraph.substr(start, end - start);
+        start = end + 1;
+
+        const std::string candidate = line.empty() ? word : line + ' ' + word;
+        if (measure(candidate) <= limit) {
+            line = candidate;
+            continue;
+        }
+        if (!line.empty()) {
+            out.push_back(line);
+            line.clear();
+            if (measure(word) <= limit) {
+                line = word;
+                continue;
+            }
+        }
+        BreakWord(word, measure, limit, line, out);
+    }
+    out.push_back(line);
+}
+
+}  // namespace
+
+Text::Text() : font(Resources::DefaultFont()) { raycastTarget = false; }
+
+void Text::UpdateLayout(Renderer& renderer) {
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize / Canvas::CanvasUnitsPerPixel())));
+    LayoutKey key{text, font, fontSize, transform->GetSize().x, wrap, pixelSize};
+    if (key == layoutKey_) return;
+    layoutKey_ = std::move(key);
+
+    // Measured in pixels at pixelSize, converted back to local units.
+    const float unitsPerPixel = fontSize / static_cast<float>(pixelSize);
+    const Measure measure = [&](const std::string& s) {
+        return s.empty() ? 0.0f : renderer.MeasureText(font, pixelSize, s).x * unitsPerPixel;
+    };
+    const float width = layoutKey_.width;
+    // A small tolerance keeps a line that fits exactly from breaking on rounding.
+    const float limit = width + 0.01f;
+
+    std::vector<std::string> texts;
+    if (!text.empty()) {
+        for (const std::string& paragraph : Paragraphs(text)) {
+            if (wrap && width > 0.0f) {
+                WrapParagraph(paragraph, measure, limit, texts);
+            } else {
+                texts.push_back(paragraph);
+            }
+        }
+    }
+    lines_.clear();
+    for (std::string& t : texts) {
+        const float w = measure(t);
+        lines_.push_back({std::move(t), w});
+    }
+    lineHeight_ = static_cast<float>(renderer.LineHeight(font, pixelSize)) * unitsPerPixel;
+}
+
+float Text::BlockHeight() const {
+    if (lines_.empty()) return 0.0f;
+    return lineHeight_ + static_cast<float>(lines_.size() - 1) * lineHeight_ * lineSpacing;
+}
+
+Vector2 Text::GetPreferredSize() {
+    Renderer* renderer = Renderer::Current();
+    if (renderer == nullptr) return {};
+    UpdateLayout(*renderer);
+    float width = 0.0f;
+    for (const Line& line : lines_) width = std::max(width, line.width);
+    return {width, BlockHeight()};
+}
+
+std::vector<std::string> Text::GetLines() {
+    Renderer* renderer = Renderer::Current();
+    if (renderer == nullptr) return {};
+    UpdateLayout(*renderer);
+    std::vector<std::string> out;
+    for (const Line& line : lines_) out.push_back(line.text);
+    return out;
+}
+
+void Text::Draw(DrawContext& context) {
+    Renderer& renderer = context.GetRenderer();
+    UpdateLayout(renderer);
+    if (lines_.empty()) return;
+
+    const Affine localToWorld = transform->LocalToWorld();
+    const float pixelsPerUnit = localToWorld.ScaleY() * context.PixelsPerWorldUnit();
+    const int pixelSize = static_cast<int>(std::lround(fontSize * pixelsPerUnit));
+    if (pixelSize < 1) return;
+
+    const int column = static_cast<int>(alignment) % 3;  // 0 left, 1 centre, 2 right
+    const int row = static_cast<int>(alignment) / 3;     // 0 upper, 1 middle, 2 lower
+    const Rect rect = transform->GetRect();
+    const float blockHeight = BlockHeight();
+    const float rectTop = rect.y + rect.height;
+    const float top = row == 0 ? rectTop : row == 1 ? rect.Center().y + blockHeight * 0.5f : rect.y + blockHeight;
+    const Color drawColor = DrawColor(context);
+
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        if (lines_[i].text.empty()) continue;
+        const TextureRef texture = renderer.TextTexture(font, pixelSize, lines_[i].text);
+        if (!texture) continue;
+        // One texture pixel per output pixel.
+        const Vector2 size{static_cast<float>(texture.width) / pixelsPerUnit, static_cast<float>(texture.height) / pixelsPerUnit};
+        const float x = column == 0 ? rect.x : column == 1 ? rect.Center().x - size.x * 0.5f : rect.x + rect.width - size.x;
+        const float lineTop = top - static_cast<float>(i) * lineHeight_ * lineSpacing;
+        Vector2 corners[4];
+        context.RectToPixels(localToWorld, {x, lineTop - size.y, size.x, size.y}, corners);
+        renderer.DrawQuad(texture, corners, {0.0f, 0.0f}, {1.0f, 1.0f}, drawColor);
+    }
+}
+
+}  // namespace engine

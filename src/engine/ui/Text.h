@@ -1,0 +1,60 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+class Renderer;
+
+// Where the block of lines sits in the rectangle.
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+// Lines of text in the object's rectangle. "<br>" and '\n' break lines; with wrap, lines also
+// break at spaces to fit the width (a word wider than the rectangle breaks between characters).
+// Sizes are canvas units; text is measured at the pixel size it draws at on the canvas and
+// converted back, so the layout is the same at any window size.
+class Text final : public Graphic {
+public:
+    Text();
+
+    std::string text;
+    std::string font;  // font file path
+    float fontSize = 40.0f;
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+    bool wrap = true;
+    float lineSpacing = 1.0f;  // multiplies the font's line height between lines
+
+    // Width of the longest line and height of all lines, for layouts; zero without a renderer.
+    Vector2 GetPreferredSize();
+    // The lines as drawn at the current width.
+    std::vector<std::string> GetLines();
+
+    void Draw(DrawContext& context) override;
+
+private:
+    struct Line {
+        std::string text;
+        float width = 0.0f;
+    };
+    // Everything the line breaking depends on; the lines are kept until one of these changes.
+    struct LayoutKey {
+        std::string text;
+        std::string font;
+        float fontSize = 0.0f;
+        float width = 0.0f;
+        bool wrap = false;
+        int pixelSize = 0;
+        bool operator==(const LayoutKey&) const = default;
+    };
+
+    void UpdateLayout(Renderer& renderer);
+    float BlockHeight() const;
+
+    LayoutKey layoutKey_;
+    std::vector<Line> lines_;
+    float lineHeight_ = 0.0f;
+};
+
+}  // namespace engine

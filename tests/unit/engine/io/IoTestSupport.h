@@ -1,0 +1,79 @@
+#pragma once
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace io_test {
+
+// A fresh folder under the system's temporary folder, removed with everything in it.
+class TempDir {
+public:
+    TempDir() {
+        static int counter = 0;
+        path_ = std::filesystem::temp_directory_path() /
+                ("lexicomb-io-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+inline void WriteFile(const std::string& path, const std::string& bytes) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+inline std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Records the log lines of its lifetime.
+class LogRecorder {
+public:
+    struct Line {
+        engine::LogLevel level;
+        std::string text;
+    };
+
+    LogRecorder() : id_(engine::Log::AddListener([this](engine::LogLevel level, const std::string& text) {
+        lines_.push_back({level, text});
+    })) {}
+    ~LogRecorder() { engine::Log::RemoveListener(id_); }
+    LogRecorder(const LogRecorder&) = delete;
+    LogRecorder& operator=(const LogRecorder&) = delete;
+
+    std::vector<std::string> Of(engine::LogLevel level) const {
+        std::vector<std::string> texts;
+        for (const auto& line : lines_) {
+            if (line.level == level) texts.push_back(line.text);
+        }
+        return texts;
+    }
+    std::vector<std::string> Errors() const { return Of(engine::LogLevel::Error); }
+    std::vector<std::string> Warnings() const { return Of(engine::LogLevel::Warning); }
+    size_t Count() const { return lines_.size(); }
+    void Clear() { lines_.clear(); }
+
+private:
+    std::vector<Line> lines_;
+    int id_;
+};
+
+}  // namespace io_test

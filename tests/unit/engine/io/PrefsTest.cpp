@@ -1,0 +1,304 @@
+#include "engine/io/Prefs.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <optional>
+
+#include "IoTestSupport.h"
+
+namespace {
+
+using engine::Prefs;
+using io_test::LogRecorder;
+using io_test::ReadFile;
+using io_test::TempDir;
+using io_test::WriteFile;
+
+// What a second, independent connection finds on disk for a key: kind and value as text.
+struct StoredRow {
+    int kind = -1;
+    std::string value;
+};
+
+std::optional<StoredRow> ReadRaw(const std::string& file, const std::string& key) {
+    sqlite3* db = nullptr;
+    std::optional<StoredRow> row;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* select = nullptr;
+        sqlite3_prepare_v2(db, "SELECT kind, coalesce(int_value, text_value) FROM prefs WHERE key = ?1", -1, &select, nullptr);
+        sqlite3_bind_text(select, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(select) == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
+            row = StoredRow{sqlite3_column_int(select, 0), std::string(text, static_cast<size_t>(sqlite3_column_bytes(select, 1)))};
+        }
+        sqlite3_finalize(select);
+    }
+    sqlite3_close(db);
+    return row;
+}
+
+void ExecRaw(const std::string& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+bool Contains(const std::string& text, const std::string& fragment) { return text.find(fragment) != std::string::npos; }
+
+class PrefsTest : public ::testing::Test {
+protected:
+    void TearDown() override { Prefs::Close(); }
+
+    std::string DataDir() const { return dir_ / "data"; }
+    std::string StoreFile() const { return dir_ / "data/prefs.sqlite"; }
+    void Reopen() {
+        Prefs::Close();
+        ASSERT_TRUE(Prefs::Open(DataDir()));
+    }
+
+    TempDir dir_;
+};
+
+TEST_F(PrefsTest, WithoutOpenTheStoreLivesInMemory) {
+    Prefs::Close();
+    EXPECT_FALSE(Prefs::IsOpen());
+    EXPECT_EQ(Prefs::FilePath(), "");
+    EXPECT_EQ(Prefs::GetInt("coins", 7), 7);
+    Prefs::SetInt("coins", 12);
+    Prefs::SetString("name", "Ana");
+    EXPECT_EQ(Prefs::GetInt("coins", 7), 12);
+    EXPECT_EQ(Prefs::GetString("name"), "Ana");
+    Prefs::Close();
+    EXPECT_FALSE(Prefs::HasKey("coins"));
+}
+
+TEST_F(PrefsTest, OpenCreatesTheFolderAndValuesSurviveReopening) {
+    LogRecorder log;
+    ASSERT_TRUE(Prefs::Open(DataDir()));
+    EXPECT_TRUE(Prefs::IsOpen());
+    EXPECT_EQ(Prefs::FilePath(), StoreFile());
+    const std::pair<const char*, int> ints[] = {{"zero", 0}, {"coins", 42}, {"debt", -17}, {"max", INT_MAX}, {"min", INT_MIN}};
+    for (const auto& [key, value] : ints) Prefs::SetInt(key, value);
+    Prefs::SetString("name", "Ana");
+    Prefs::SetString("empty", "");
+    Prefs::SetInt("coins", 43);  // overwrite
+
+    Reopen();
+    for (const auto& [key, value] : ints) EXPECT_EQ(Prefs::GetInt(key, 99), std::string(key) == "coins" ? 43 : value) << key;
+    EXPECT_EQ(Prefs::GetString("name"), "Ana");
+    EXPECT_TRUE(Prefs::HasKey("empty"));
+    EXPECT_EQ(Prefs::GetString("empty", "default"), "");
+    EXPECT_TRUE(log.Errors().empty());
+}
+
+TEST_F(PrefsTest, WritesOfAProcessThatEndsWithoutClosingSurvive) {
+    Prefs::Close();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const bool opened = Prefs::Open(DataDir());
+        Prefs::SetInt("level", 17);
+        Prefs::SetString("theme", "forest");
+        _exit(opened ? 0 : 1);  // no Close: the process just ends
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+
+    ASSERT_TRUE(Prefs::Open(DataDir()));
+    EXPECT_EQ(Prefs::GetInt("level"), 17);
+    EXPECT_EQ(Prefs::GetString("theme"), "forest");
+}
+
+TEST_F(PrefsTest, EveryWriteIsCommittedToTheFileWhenItReturns) {
+    ASSERT_TRUE(Prefs::Open(DataDir()));
+
+    Prefs::SetInt("coins", 250);
+    auto row = ReadRaw(StoreFile(), "coins");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->kind, 0);
+    EXPECT_EQ(row->value, "250");
+
+    Prefs::SetString("coins", "many");
+    row = ReadRaw(StoreFile(), "coins");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->kind, 1);
+    EXPECT_EQ(row->value, "many");
+
+    Prefs::SetInt("other", 1);
+    Prefs::DeleteKey("coins");
+    EXPECT_FALSE(ReadRaw(StoreFile(), "coins"));
+    EXPECT_TRUE(ReadRaw(StoreFile(), "other"));
+    Prefs::DeleteAll();
+    EXPECT_FALSE(ReadRaw(StoreFile(), "other"));
+}
+
+TEST_F(PrefsTest, TheFileUsesAWriteAheadLog) {
+    ASSERT_TRUE(Prefs::Open(DataDir()));
+    Prefs::SetInt("coins", 1);
+    EXPECT_TRUE(std::filesystem::exists(StoreFile() + "-wal"));
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(StoreFile().c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* pragma = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &pragma, nullptr);
+    ASSERT_EQ(sqlite3_step(pragma), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(pragma, 0)), "wal");
+    sqlite3_finalize(pragma);
+    sqlite3_close(db);
+}
+
+TEST_F(PrefsTest, AKeyOfTheOtherKindReadsAsTheDefault) {
+    for (const bool onDisk : {false, true}) {
+        SCOPED_TRACE(onDisk ? "on disk" : "in memory");
+        if (onDisk) {
+            ASSERT_TRUE(Prefs::Open(DataDir()));
+        }
+        Prefs::SetInt("number", 5);
+        Prefs::SetString("text", "x");
+        EXPECT_EQ(Prefs::GetString("number", "fallback"), "fallback");
+        EXPECT_EQ(Prefs::GetInt("text", 9), 9);
+        EXPECT_TRUE(Prefs::HasKey("number"));
+        EXPECT_TRUE(Prefs::HasKey("text"));
+        EXPECT_EQ(Prefs::GetInt("missing", -4), -4);
+        EXPECT_EQ(Prefs::GetString("missing", "none"), "none");
+        Prefs::SetString("number", "now text");  // a Set of the other kind replaces the value
+        EXPECT_EQ(Prefs::GetInt("number", 9), 9);
+        EXPECT_EQ(Prefs::GetString("number"), "now text");
+        Prefs::Close();
+    }
+}
+
+TEST_F(PrefsTest, DeleteKeyAndDeleteAllLastAcrossReopening) {
+    ASSERT_TRUE(Prefs::Open(DataDir()));
+    Prefs::SetInt("a", 1);
+    Prefs::SetInt("b", 2);
+    Prefs::SetString("c", "three");
+    Prefs::DeleteKey("b");
+    Prefs::DeleteKey("never there");
+    EXPECT_FALSE(Prefs::HasKey("b"));
+    EXPECT_EQ(Prefs::GetInt("b", -1), -1);
+
+    Reopen();
+    EXPECT_TRUE(Prefs::HasKey("a"));
+    EXPECT_FALSE(Prefs::HasKey("b"));
+    EXPECT_TRUE(Prefs::HasKey("c"));
+    Prefs::DeleteAll();
+    EXPECT_FALSE(Prefs::HasKey("a"));
+
+    Reopen();
+    EXPECT_FALSE(Prefs::HasKey("a"));
+    EXPECT_FALSE(Prefs::HasKey("c"));
+    Prefs::SetInt("a", 5);  // the store still works after DeleteAll
+    Reopen();
+    EXPECT_EQ(Prefs::GetInt("a"), 5);
+}
+
+TEST_F(PrefsTest, KeysAndTextsAreStoredVerbatim) {
+    const std::pair<std::string, std::string> entries[] = {
+        {"it's", "quote ' inside"},
+        {"say \"hi\"", "double \" quote"},
+        {"'); DROP TABLE prefs; --", "'; DELETE FROM prefs; --"},
+        {"ключ", "значение"},
+        {"🐝 bee", "日本語のテキスト 🍯"},
+        {std::string("nul\0inside", 10), std::string("value\0with nul", 14)},
+        {"", "empty key"},
+        {"percent %s %d ?1", "?"},
+    };
+    ASSERT_TRUE(Prefs::Open(DataDir()));
+    for (const auto& [key, value] : entries) Prefs::SetString(key, value);
+    Reopen();
+    for (const auto& [key, value] : entries) {
+        EXPECT_EQ(Prefs::GetString(key, "missing"), value) << key;
+        EXPECT_EQ(ReadRaw(StoreFile(), key).value_or(StoredRow{}).value, value) << key;
+    }
+}
+
+// A store of many keys, closed, whose second page is then overwritten with noise.
+void WriteCorruptStore(const std::string& dataDir, const std::string& file) {
+    ASSERT_TRUE(Prefs::Open(dataDir));
+    for (int i = 0; i < 400; ++i) Prefs::SetString("key" + std::to_string(i), std::string(100, static_cast<char>('a' + i % 26)));
+    Prefs::Close();
+    std::string bytes = ReadFile(file);
+    ASSERT_GT(bytes.size(), 3u * 4096u);
+    for (size_t i = 4096; i < 2 * 4096; ++i) bytes[i] = static_cast<char>((i * 7919) % 251);
+    WriteFile(file, bytes);
+}
+
+struct DamageCase {
+    const char* name;
+    void (*damage)(const std::string& dataDir, const std::string& file);
+};
+
+const DamageCase kDamageCases[] = {
+    {"garbage bytes", [](const std::string&, const std::string& file) { WriteFile(file, std::string("this is not a database\x01\x02\x03", 25) + std::string(5000, 'x')); }},
+    {"another schema", [](const std::string&, const std::string& file) { ExecRaw(file, "CREATE TABLE scores(player TEXT, points INTEGER); INSERT INTO scores VALUES('a', 1);"); }},
+    {"prefs table of other columns", [](const std::string&, const std::string& file) { ExecRaw(file, "CREATE TABLE prefs(name TEXT, value TEXT);"); }},
+    {"corrupt page", WriteCorruptStore},
+};
+
+TEST_F(PrefsTest, ADamagedStoreIsMovedAsideAndAFreshOneStarts) {
+    for (const DamageCase& damage : kDamageCases) {
+        SCOPED_TRACE(damage.name);
+        TempDir dir;
+        const std::string dataDir = dir / "data";
+        const std::string file = dir / "data/prefs.sqlite";
+        std::filesystem::create_directories(dataDir);
+        damage.damage(dataDir, file);
+        const std::string damagedBytes = ReadFile(file);
+
+        LogRecorder log;
+        ASSERT_TRUE(Prefs::Open(dataDir));
+        EXPECT_TRUE(Prefs::IsOpen());
+        const std::string aside = file + ".damaged-1";
+        ASSERT_TRUE(std::filesystem::exists(aside));
+        EXPECT_TRUE(ReadFile(aside) == damagedBytes) << "the damaged file is kept as it was";
+        const auto errors = log.Errors();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_TRUE(Contains(errors[0], file + "'")) << errors[0];
+        EXPECT_TRUE(Contains(errors[0], aside)) << errors[0];
+
+        EXPECT_FALSE(Prefs::HasKey("key1"));
+        Prefs::SetInt("coins", 3);
+        Prefs::Close();
+        ASSERT_TRUE(Prefs::Open(dataDir));
+        EXPECT_EQ(Prefs::GetInt("coins"), 3);
+        EXPECT_EQ(log.Errors().size(), 1u);
+        Prefs::Close();
+    }
+}
+
+TEST_F(PrefsTest, ALaterDamageDoesNotOverwriteAnEarlierDamagedFile) {
+    std::filesystem::create_directories(DataDir());
+    WriteFile(StoreFile(), std::string(4096, 'A'));
+    ASSERT_TRUE(Prefs::Open(DataDir()));
+    Prefs::Close();
+    WriteFile(StoreFile(), std::string(4096, 'B'));
+    LogRecorder log;
+    ASSERT_TRUE(Prefs::Open(DataDir()));
+    EXPECT_EQ(ReadFile(StoreFile() + ".damaged-1"), std::string(4096, 'A'));
+    EXPECT_EQ(ReadFile(StoreFile() + ".damaged-2"), std::string(4096, 'B'));
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_TRUE(Contains(log.Errors()[0], ".damaged-2"));
+}
+
+TEST_F(PrefsTest, AnUnusableFolderKeepsTheStoreInMemoryAndLogsOnce) {
+    WriteFile(dir_ / "blocker", "a file where the folder should be");
+    LogRecorder log;
+    EXPECT_FALSE(Prefs::Open(dir_ / "blocker/data"));
+    EXPECT_FALSE(Prefs::IsOpen());
+    Prefs::SetInt("coins", 8);
+    Prefs::SetString("name", "Ana");
+    Prefs::DeleteKey("name");
+    EXPECT_EQ(Prefs::GetInt("coins"), 8);
+    EXPECT_FALSE(Prefs::HasKey("name"));
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_TRUE(Contains(log.Errors()[0], "blocker/data")) << log.Errors()[0];
+}
+
+}  // namespace

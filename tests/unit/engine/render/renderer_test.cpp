@@ -1,0 +1,394 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "support/TestHost.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kFont = std::string(LEXICOMB_ASSETS_DIR) + "/fonts/Roboto-Bold.ttf";
+
+struct Rgba {
+    int r, g, b, a;
+};
+
+// Four 1x1 quadrants: red top-left, green top-right, blue bottom-left, white bottom-right.
+constexpr const char* kQuadrantsSvg =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="2" height="2" viewBox="0 0 2 2">)"
+    R"(<rect x="0" y="0" width="1" height="1" fill="#ff0000"/><rect x="1" y="0" width="1" height="1" fill="#00ff00"/>)"
+    R"(<rect x="0" y="1" width="1" height="1" fill="#0000ff"/><rect x="1" y="1" width="1" height="1" fill="#ffffff"/></svg>)";
+constexpr const char* kWhiteSvg =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10" fill="#ffffff"/></svg>)";
+
+// An off-screen 64x64 engine renderer with a scratch folder for sprite files and screenshots.
+class RendererTest : public ::testing::Test {
+protected:
+    RendererTest() : host(SmallConfig()), renderer(*host.GetEngine().GetRenderer()) {
+        dir = fs::path(testing::TempDir()) /
+              ("lexicomb-render-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    ~RendererTest() override { fs::remove_all(dir); }
+
+    static EngineConfig SmallConfig() {
+        EngineConfig config = testing_support::TestHost::DefaultConfig();
+        config.width = 64;
+        config.height = 64;
+        return config;
+    }
+
+    std::shared_ptr<Sprite> WriteSprite(const std::string& name, const std::string& content) {
+        const fs::path path = dir / name;
+        std::ofstream(path, std::ios::binary) << content;
+        return Sprite::Load(path.string());
+    }
+
+    // The pixel at (x, y) of the current image.
+    Rgba At(int x, int y) const {
+        const std::vector<uint8_t> pixels = renderer.ReadPixels();
+        const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(renderer.Width()) + static_cast<size_t>(x)) * 4;
+        return {pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
+    }
+
+    void ExpectPixel(int x, int y, Rgba expected, int tolerance = 3) const {
+        const Rgba got = At(x, y);
+        EXPECT_LE(std::abs(got.r - expected.r), tolerance) << "red at " << x << "," << y;
+        EXPECT_LE(std::abs(got.g - expected.g), tolerance) << "green at " << x << "," << y;
+        EXPECT_LE(std::abs(got.b - expected.b), tolerance) << "blue at " << x << "," << y;
+    }
+
+    // A flat or textured axis-aligned quad over [x0, x1) x [y0, y1).
+    void Fill(float x0, float y0, float x1, float y1, Color color, const TextureRef& texture = {},
+              Vector2 uvMin = {0, 0}, Vector2 uvMax = {1, 1}) {
+        const Vector2 corners[4] = {{x0, y1}, {x0, y0}, {x1, y0}, {x1, y1}};
+        renderer.DrawQuad(texture, corners, uvMin, uvMax, color);
+    }
+
+    testing_support::TestHost host;
+    Renderer& renderer;
+    fs::path dir;
+};
+
+TEST_F(RendererTest, FlatQuadCoversExactlyItsPixels) {
+    renderer.BeginFrame(Color::Black());
+    Fill(16, 16, 48, 48, Color(1, 0, 0));
+    renderer.EndFrame();
+    ExpectPixel(16, 16, {255, 0, 0, 255});
+    ExpectPixel(47, 47, {255, 0, 0, 255});
+    ExpectPixel(15, 30, {0, 0, 0, 255});
+    ExpectPixel(48, 30, {0, 0, 0, 255});
+    ExpectPixel(30, 48, {0, 0, 0, 255});
+    EXPECT_TRUE(host.Errors().empty());
+}
+
+TEST_F(RendererTest, TexturedSvgQuadMapsUvTopLeftToTheTopLeftCorner) {
+    const auto sprite = WriteSprite("quadrants.svg", kQuadrantsSvg);
+    ASSERT_TRUE(sprite);
+    const TextureRef texture = renderer.SpriteTexture(*sprite, 64, 64);
+    ASSERT_TRUE(texture);
+    renderer.BeginFrame(Color::Black());
+    Fill(0, 0, 64, 64, Color::White(), texture);
+    ExpectPixel(8, 8, {255, 0, 0, 255});
+    ExpectPixel(56, 8, {0, 255, 0, 255});
+    ExpectPixel(8, 56, {0, 0, 255, 255});
+    ExpectPixel(56, 56, {255, 255, 255, 255});
+
+    // A uv window draws only the top-right quadrant, stretched over the whole quad.
+    renderer.BeginFrame(Color::Black());
+    Fill(0, 0, 64, 64, Color::White(), texture, {0.5f, 0.0f}, {1.0f, 0.5f});
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{4, 4}, {60, 4}, {4, 60}, {60, 60}}) {
+        ExpectPixel(x, y, {0, 255, 0, 255}, 40);
+    }
+}
+
+TEST_F(RendererTest, ColourModulatesAndAlphaBlends) {
+    const auto white = WriteSprite("white.svg", kWhiteSvg);
+    ASSERT_TRUE(white);
+    const TextureRef texture = renderer.SpriteTexture(*white, 32, 32);
+    ASSERT_TRUE(texture);
+    struct Case {
+        const char* name;
+        Color clear;
+        Color color;
+        bool textured;
+        Rgba expected;
+    };
+    const Case cases[] = {
+        {"textured, tinted red", Color::Black(), Color(1, 0, 0), true, {255, 0, 0, 255}},
+        {"textured, half alpha over black", Color::Black(), Color(1, 1, 1, 0.5f), true, {128, 128, 128, 255}},
+        {"flat, half blue over white", Color::White(), Color(0, 0, 1, 0.5f), false, {128, 128, 255, 255}},
+        {"flat, transparent", Color(0, 1, 0), Color(1, 0, 0, 0), false, {0, 255, 0, 255}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        renderer.BeginFrame(c.clear);
+        Fill(0, 0, 64, 64, c.color, c.textured ? texture : TextureRef{});
+        ExpectPixel(32, 32, c.expected);
+    }
+}
+
+TEST_F(RendererTest, GeometryInterpolatesVertexColours) {
+    renderer.BeginFrame(Color::Black());
+    const std::vector<Vertex> vertices = {{{0, 0}, Color(1, 0, 0), {}},
+                                          {{64, 0}, Color(1, 0, 0), {}},
+                                          {{0, 64}, Color(0, 0, 1), {}},
+                                          {{64, 64}, Color(0, 0, 1), {}}};
+    renderer.DrawGeometry({}, vertices, {0, 1, 2, 1, 3, 2});
+    const Rgba top = At(32, 2);
+    const Rgba bottom = At(32, 61);
+    EXPECT_GT(top.r, 200);
+    EXPECT_LT(top.b, 50);
+    EXPECT_GT(bottom.b, 200);
+    EXPECT_LT(bottom.r, 50);
+}
+
+TEST_F(RendererTest, ClipsIntersectAndPopRestores) {
+    struct Case {
+        const char* name;
+        std::vector<Rect> clips;
+        Rect expectedDrawn;  // empty: nothing drawn
+    };
+    const Case cases[] = {
+        {"one clip", {{0, 0, 32, 64}}, {0, 0, 32, 64}},
+        {"nested clips intersect", {{16, 16, 32, 32}, {32, 0, 32, 64}}, {32, 16, 16, 32}},
+        {"disjoint clips hide everything", {{0, 0, 16, 16}, {32, 32, 16, 16}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        renderer.BeginFrame(Color::Black());
+        for (const Rect& clip : c.clips) renderer.PushClip(clip);
+        Fill(0, 0, 64, 64, Color(1, 0, 0));
+        const std::vector<uint8_t> pixels = renderer.ReadPixels();
+        int wrong = 0;
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                const bool drawn = pixels[(static_cast<size_t>(y) * 64 + static_cast<size_t>(x)) * 4] > 128;
+                if (drawn != c.expectedDrawn.Contains({x + 0.5f, y + 0.5f})) ++wrong;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+        for (size_t i = 0; i < c.clips.size(); ++i) renderer.PopClip();
+        Fill(0, 0, 64, 64, Color(0, 1, 0));
+        ExpectPixel(63, 63, {0, 255, 0, 255});
+        ExpectPixel(0, 0, {0, 255, 0, 255});
+    }
+}
+
+TEST_F(RendererTest, PoppingAnInnerClipRestoresTheOuterOne) {
+    renderer.BeginFrame(Color::Black());
+    renderer.PushClip({0, 0, 32, 64});
+    renderer.PushClip({0, 0, 16, 16});
+    renderer.PopClip();
+    Fill(0, 0, 64, 64, Color(1, 0, 0));
+    ExpectPixel(30, 40, {255, 0, 0, 255});
+    ExpectPixel(40, 40, {0, 0, 0, 255});
+}
+
+TEST_F(RendererTest, SvgRasterisesOncePerSizeBucket) {
+    const auto sprite = WriteSprite("white.svg", kWhiteSvg);
+    ASSERT_TRUE(sprite);
+    const size_t before = renderer.CachedTextureCount();
+    // A scale tween from 100 to 105 px stays within one or two buckets.
+    for (int frame = 0; frame <= 20; ++frame) {
+        const int size = 100 + frame / 4;
+        const TextureRef texture = renderer.SpriteTexture(*sprite, size, size);
+        ASSERT_TRUE(texture);
+        EXPECT_GE(texture.width, size) << "a raster covers the size drawn";
+        EXPECT_GE(texture.height, size);
+    }
+    const size_t afterTween = renderer.CachedTextureCount();
+    EXPECT_GE(afterTween, before + 1);
+    EXPECT_LE(afterTween, before + 2);
+    for (int frame = 0; frame <= 20; ++frame) renderer.SpriteTexture(*sprite, 100 + frame / 4, 100 + frame / 4);
+    EXPECT_EQ(renderer.CachedTextureCount(), afterTween) << "the same sizes again come from the cache";
+    renderer.SpriteTexture(*sprite, 400, 400);
+    EXPECT_EQ(renderer.CachedTextureCount(), afterTween + 1);
+    EXPECT_LE(renderer.SpriteTexture(*sprite, 1, 1).width, 8) << "tiny sizes share the smallest bucket";
+    EXPECT_EQ(renderer.SpriteTexture(*sprite, 100000, 100000).width, 4096) << "huge sizes are capped";
+}
+
+TEST_F(RendererTest, SvgKeepsItsAspectWhileCoveringTheRequest) {
+    const auto wide = WriteSprite(
+        "wide.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="10"><rect width="40" height="10" fill="red"/></svg>)");
+    ASSERT_TRUE(wide);
+    const TextureRef texture = renderer.SpriteTexture(*wide, 100, 50);
+    ASSERT_TRUE(texture);
+    EXPECT_GE(texture.height, 50);
+    EXPECT_NEAR(static_cast<float>(texture.width) / static_cast<float>(texture.height), 4.0f, 0.1f);
+}
+
+TEST_F(RendererTest, PngIsLoadedOnceAtItsOwnSize) {
+    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, 6, 3, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(image, nullptr);
+    SDL_FillRect(image, nullptr, SDL_MapRGBA(image->format, 0, 0, 255, 255));
+    const fs::path path = dir / "blue.png";
+    ASSERT_EQ(IMG_SavePNG(image, path.string().c_str()), 0);
+    SDL_FreeSurface(image);
+
+    const auto sprite = Sprite::Load(path.string());
+    ASSERT_TRUE(sprite);
+    EXPECT_FALSE(sprite->IsVector());
+    EXPECT_EQ(sprite->NativeSize(), Vector2(6, 3));
+    const size_t before = renderer.CachedTextureCount();
+    const TextureRef small = renderer.SpriteTexture(*sprite, 10, 5);
+    const TextureRef large = renderer.SpriteTexture(*sprite, 600, 300);
+    EXPECT_EQ(small.texture, large.texture);
+    EXPECT_EQ(small.width, 6);
+    EXPECT_EQ(small.height, 3);
+    EXPECT_EQ(renderer.CachedTextureCount(), before + 1);
+    renderer.BeginFrame(Color::Black());
+    Fill(0, 0, 64, 64, Color::White(), small);
+    ExpectPixel(32, 32, {0, 0, 255, 255});
+}
+
+TEST_F(RendererTest, TextRendersAndMeasuresByLength) {
+    const TextureRef text = renderer.TextTexture(kFont, 24, "Hex");
+    ASSERT_TRUE(text);
+    EXPECT_GT(text.width, 0);
+    EXPECT_GT(text.height, 0);
+    renderer.BeginFrame(Color::Black());
+    Fill(0, 0, static_cast<float>(text.width), static_cast<float>(text.height), Color::White(), text);
+    const std::vector<uint8_t> pixels = renderer.ReadPixels();
+    int lit = 0;
+    for (size_t i = 0; i < pixels.size(); i += 4) lit += pixels[i] > 128 ? 1 : 0;
+    EXPECT_GT(lit, 20);
+
+    const size_t count = renderer.CachedTextureCount();
+    EXPECT_EQ(renderer.TextTexture(kFont, 24, "Hex").texture, text.texture);
+    EXPECT_EQ(renderer.CachedTextureCount(), count);
+    EXPECT_FALSE(renderer.TextTexture(kFont, 24, ""));
+
+    float previous = 0;
+    for (const std::string s : {"W", "WO", "WOR", "WORD"}) {
+        const Vector2 size = renderer.MeasureText(kFont, 24, s);
+        EXPECT_GT(size.x, previous) << s;
+        EXPECT_GT(size.y, 20.0f);
+        previous = size.x;
+    }
+    EXPECT_GT(renderer.MeasureText(kFont, 48, "WORD").x, previous);
+    EXPECT_GE(renderer.LineHeight(kFont, 24), 24);
+    EXPECT_TRUE(host.Errors().empty());
+}
+
+TEST_F(RendererTest, MissingFontLogsOnceAndDrawsNothing) {
+    const std::string missing = (dir / "nothing.ttf").string();
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_FALSE(renderer.TextTexture(missing, 24, "Hex"));
+        EXPECT_EQ(renderer.MeasureText(missing, 24, "Hex"), Vector2());
+        EXPECT_EQ(renderer.LineHeight(missing, 24), 0);
+    }
+    ASSERT_EQ(host.Errors().size(), 1u);
+    EXPECT_NE(host.Errors()[0].find("nothing.ttf"), std::string::npos);
+}
+
+TEST_F(RendererTest, UndecodableSpriteLogsOnceAndDrawsNothing) {
+    // A PNG signature and header with no image data behind them.
+    std::string truncated("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x04\0\0\0\x04\x08\x06\0\0\0", 29);
+    const auto broken = WriteSprite("truncated.png", truncated);
+    ASSERT_TRUE(broken) << "only the header is read on load";
+    EXPECT_EQ(broken->NativeSize(), Vector2(4, 4));
+    for (int frame = 0; frame < 3; ++frame) EXPECT_FALSE(renderer.SpriteTexture(*broken, 32, 32));
+    ASSERT_EQ(host.Errors().size(), 1u);
+    EXPECT_NE(host.Errors()[0].find("truncated.png"), std::string::npos);
+    EXPECT_EQ(renderer.CachedTextureCount(), 0u);
+}
+
+TEST_F(RendererTest, ScreenshotWritesAPngOfTheImage) {
+    renderer.BeginFrame(Color::Black());
+    Fill(0, 0, 32, 64, Color(0, 1, 0));
+    renderer.EndFrame();
+    const fs::path path = dir / "shot.png";
+    ASSERT_TRUE(renderer.Screenshot(path.string()));
+    SDL_Surface* loaded = IMG_Load(path.string().c_str());
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->w, 64);
+    EXPECT_EQ(loaded->h, 64);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    ASSERT_NE(rgba, nullptr);
+    const auto* row = static_cast<const uint8_t*>(rgba->pixels) + 10 * rgba->pitch;
+    EXPECT_EQ(row[4 * 10 + 1], 255) << "green on the left";
+    EXPECT_EQ(row[4 * 50 + 1], 0) << "black on the right";
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(loaded);
+
+    EXPECT_FALSE(renderer.Screenshot((dir / "no-such-folder" / "shot.png").string()));
+    EXPECT_TRUE(host.Logged("Screenshot failed"));
+}
+
+TEST_F(RendererTest, ResizeReallocatesTheImageAndDropsTextures) {
+    const auto sprite = WriteSprite("white.svg", kWhiteSvg);
+    ASSERT_TRUE(sprite);
+    renderer.SpriteTexture(*sprite, 16, 16);
+    renderer.TextTexture(kFont, 12, "a");
+    EXPECT_EQ(renderer.CachedTextureCount(), 2u);
+    renderer.Resize(32, 48);
+    EXPECT_EQ(renderer.Width(), 32);
+    EXPECT_EQ(renderer.Height(), 48);
+    EXPECT_EQ(renderer.CachedTextureCount(), 0u);
+    renderer.BeginFrame(Color::Black());
+    Fill(0, 0, 32, 48, Color::White(), renderer.SpriteTexture(*sprite, 16, 16));
+    EXPECT_EQ(renderer.ReadPixels().size(), 32u * 48u * 4u);
+    ExpectPixel(31, 47, {255, 255, 255, 255});
+}
+
+TEST(RendererLifetimeTest, CurrentIsTheNewestLiveRenderer) {
+    RendererConfig config;
+    config.width = 8;
+    config.height = 8;
+    for (int round = 0; round < 3; ++round) {
+        auto first = std::make_unique<Renderer>(config);
+        ASSERT_TRUE(first->Ok());
+        EXPECT_EQ(Renderer::Current(), first.get());
+        {
+            Renderer second(config);
+            EXPECT_EQ(Renderer::Current(), &second);
+            EXPECT_TRUE(second.TextTexture(kFont, 10, "x")) << "text works while another renderer lives";
+        }
+        EXPECT_EQ(Renderer::Current(), first.get());
+        EXPECT_TRUE(first->TextTexture(kFont, 10, "y"));
+        first.reset();
+        EXPECT_EQ(Renderer::Current(), nullptr);
+    }
+}
+
+TEST(RendererLifetimeTest, FullScreenFrameOfManyQuadsDraws) {
+    testing_support::TestHost host;
+    RendererConfig config;  // 1080 x 1920, off-screen
+    Renderer renderer(config);
+    ASSERT_TRUE(renderer.Ok());
+    const std::string svg = std::string(kWhiteSvg);
+    const fs::path path = fs::path(testing::TempDir()) / "lexicomb-render-many-quads.svg";
+    std::ofstream(path) << svg;
+    const auto sprite = Sprite::Load(path.string());
+    fs::remove(path);
+    ASSERT_TRUE(sprite);
+
+    renderer.BeginFrame(Color::Black());
+    for (int i = 0; i < 500; ++i) {
+        const float x = static_cast<float>((i * 97) % 1000);
+        const float y = static_cast<float>((i * 131) % 1800);
+        const float size = 40.0f + static_cast<float>(i % 7) * 10.0f;
+        const Vector2 corners[4] = {{x, y + size}, {x, y}, {x + size, y}, {x + size, y + size}};
+        const TextureRef texture =
+            i % 2 == 0 ? renderer.SpriteTexture(*sprite, static_cast<int>(size), static_cast<int>(size)) : TextureRef{};
+        renderer.DrawQuad(texture, corners, {0, 0}, {1, 1}, Color(0.5f, 0.8f, 1.0f, 0.7f));
+    }
+    renderer.EndFrame();
+    EXPECT_EQ(renderer.ReadPixels().size(), 1080u * 1920u * 4u);
+    EXPECT_TRUE(host.Errors().empty());
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Screen.h"
+#include "engine/io/Resources.h"
+#include "engine/ui/Text.h"
+#include "support/TestHost.h"
+#include "unit/engine/ui/UiCoreTestSupport.h"
+
+using namespace engine;
+
+namespace {
+
+class TextTest : public ::testing::Test {
+protected:
+    TextTest() : canvas(ui_core_test::MakeCanvas()) {}
+
+    Text* MakeText(const std::string& content, float width, bool wrap = true) {
+        GameObject* object = GameObject::Create("text", canvas);
+        object->transform->sizeDelta = {width, 400};
+        Text* text = object->AddComponent<Text>();
+        text->text = content;
+        text->wrap = wrap;
+        return text;
+    }
+
+    // The width of one unwrapped line, in canvas units.
+    float Width(const std::string& line) { return MakeText(line, 100, false)->GetPreferredSize().x; }
+
+    testing_support::TestHost host;
+    GameObject* canvas;
+};
+
+TEST_F(TextTest, DefaultsToTheBundledFontAndIsNoRaycastTarget) {
+    Text* text = MakeText("x", 100);
+    EXPECT_EQ(text->font, Resources::DefaultFont());
+    EXPECT_FALSE(text->raycastTarget);
+    EXPECT_EQ(text->alignment, TextAnchor::MiddleCenter);
+}
+
+TEST_F(TextTest, LineBreaksStartNewLines) {
+    struct Case {
+        std::string text;
+        size_t lines;
+    };
+    const std::vector<Case> cases = {
+        {"one", 1}, {"one<br>two", 2}, {"one\ntwo", 2}, {"a<br>b\nc", 3}, {"a<br><br>b", 3}, {"", 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(MakeText(c.text, 1000)->GetLines().size(), c.lines) << c.text;
+    }
+    EXPECT_EQ(MakeText("a<br>b", 1000)->GetLines(), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST_F(TextTest, PreferredHeightCountsLinesWithSpacing) {
+    const float one = MakeText("Ag", 1000)->GetPreferredSize().y;
+    EXPECT_GT(one, 30.0f);  // a 40-unit font's line
+    EXPECT_NEAR(MakeText("Ag<br>Ag<br>Ag", 1000)->GetPreferredSize().y, 3 * one, 0.01f);
+    Text* spaced = MakeText("Ag<br>Ag", 1000);
+    spaced->lineSpacing = 1.5f;
+    EXPECT_NEAR(spaced->GetPreferredSize().y, one * 2.5f, 0.01f);
+    EXPECT_FLOAT_EQ(MakeText("", 1000)->GetPreferredSize().y, 0.0f);
+}
+
+TEST_F(TextTest, WrapsAtWordsToTheWidth) {
+    const float twoWords = Width("alpha beta");
+    Text* text = MakeText("alpha beta gamma", twoWords + 1);
+    EXPECT_EQ(text->GetLines(), (std::vector<std::string>{"alpha beta", "gamma"}));
+    EXPECT_NEAR(text->GetPreferredSize().x, twoWords, 0.01f);
+
+    // Each paragraph wraps on its own.
+    EXPECT_EQ(MakeText("alpha beta gamma<br>delta", twoWords + 1)->GetLines(),
+              (std::vector<std::string>{"alpha beta", "gamma", "delta"}));
+    // Without wrap the line runs past the rectangle.
+    EXPECT_EQ(MakeText("alpha beta gamma", twoWords + 1, false)->GetLines().size(), 1u);
+}
+
+TEST_F(TextTest, AWordWiderThanTheRectBreaksBetweenCharacters) {
+    const float width = Width("abcd") + 0.5f;
+    Text* text = MakeText("go abcdefghij", width);
+    const std::vector<std::string> lines = text->GetLines();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "go");
+    std::string joined;
+    for (size_t i = 1; i < lines.size(); ++i) {
+        EXPECT_LE(Width(lines[i]), width) << lines[i];
+        joined += lines[i];
+    }
+    EXPECT_EQ(joined, "abcdefghij");
+}
+
+TEST_F(TextTest, LayoutIsTheSameAtAnyWindowSize) {
+    const std::string content = "the quick brown fox jumps over the lazy dog";
+    Text* text = MakeText(content, 400);
+    const std::vector<std::string> lines = text->GetLines();
+    const Vector2 size = text->GetPreferredSize();
+    ASSERT_GE(lines.size(), 2u);
+
+    const int savedHeight = Screen::height;
+    Screen::height = 2560;
+    EXPECT_EQ(text->GetLines(), lines);
+    EXPECT_NEAR(text->GetPreferredSize().x, size.x, size.x * 0.03f);
+    EXPECT_NEAR(text->GetPreferredSize().y, size.y, size.y * 0.03f);
+    Screen::height = savedHeight;
+}
+
+}  // namespace

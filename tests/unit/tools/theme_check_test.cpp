@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "theme_check/ThemeChecker.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Twenty-two animals: one more than enough for a theme, so one bad line still leaves 21.
+const std::vector<std::string> kAnimals = {"ant",  "bee",  "cat",  "dog",  "eel",   "fox",  "gnu",   "hen",
+                                           "ibis", "jay",  "kiwi", "lark", "mole",  "newt", "owl",   "pig",
+                                           "quail", "rat", "seal", "toad", "vole", "zebra"};
+
+std::string Theme(const std::string& title, const std::vector<std::string>& words) {
+    std::string text = title + "\n";
+    for (const std::string& word : words) {
+        text += word + "\n";
+    }
+    return text;
+}
+
+void WriteFile(const fs::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+}
+
+// A scratch directory with a miniature scowl tree and a block list.
+class ThemeCheckerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() /
+                ("theme_check_test_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(root_);
+        fs::create_directories(root_ / "dict");
+        fs::create_directories(root_ / "themes");
+        for (const char* size : {"10", "20", "35", "40", "50"}) {
+            WriteFile(root_ / "dict" / (std::string("english-words.") + size), "");
+            WriteFile(root_ / "dict" / (std::string("american-words.") + size), "");
+        }
+        std::string animals;
+        for (const std::string& word : kAnimals) {
+            animals += word + "\n" + word + "'s\n";
+        }
+        WriteFile(root_ / "dict" / "english-words.10", animals);
+        WriteFile(root_ / "dict" / "english-words.50", "ox\nelephants\nbadword\nyak's\n");
+        // Latin-1 "abbé", a capitalised entry and a contraction never count as plain words.
+        WriteFile(root_ / "dict" / "american-words.35", "abb\xe9\nZebu\ncan't\nwasp\r\n");
+        WriteFile(root_ / "blocklist.txt", "badword\n\n");
+    }
+
+    void TearDown() override { fs::remove_all(root_); }
+
+    ThemeChecker MakeChecker() const {
+        return ThemeChecker(WordList::FromScowl(root_ / "dict"), WordList::FromFile(root_ / "blocklist.txt"));
+    }
+
+    ThemeReport Check(const std::string& text) const {
+        std::istringstream in(text);
+        return MakeChecker().CheckTheme("themes/animals.txt", in);
+    }
+
+    fs::path root_;
+};
+
+TEST_F(ThemeCheckerTest, ScowlListsFoldPossessivesAndSkipOtherEntries) {
+    const WordList dictionary = WordList::FromScowl(root_ / "dict");
+    EXPECT_TRUE(dictionary.Contains("yak"));
+    EXPECT_TRUE(dictionary.Contains("wasp"));
+    EXPECT_FALSE(dictionary.Contains("yak's"));
+    EXPECT_FALSE(dictionary.Contains("abb"));
+    EXPECT_FALSE(dictionary.Contains("zebu"));
+    EXPECT_FALSE(dictionary.Contains("can't"));
+    EXPECT_EQ(dictionary.Size(), kAnimals.size() + 5);  // + ox, elephants, badword, yak, wasp
+}
+
+TEST_F(ThemeCheckerTest, MissingWordListThrows) {
+    fs::remove(root_ / "dict" / "american-words.40");
+    EXPECT_THROW(WordList::FromScowl(root_ / "dict"), std::runtime_error);
+    EXPECT_THROW(WordList::FromFile(root_ / "nowhere.txt"), std::runtime_error);
+}
+
+struct ThemeCase {
+    const char* name;
+    std::string text;
+    std::size_t words;
+    std::vector<std::string> problems;  // exact ThemeProblem::ToString() lines, in order
+};
+
+TEST_F(ThemeCheckerTest, ThemeRules) {
+    auto with = [](std::string extra) {
+        std::vector<std::string> words = kAnimals;
+        words.insert(words.begin() + 2, std::move(extra));  // lands on line 4
+        return Theme("Animals", words);
+    };
+    auto crlf = [](const std::string& text) {
+        std::string out;
+        for (char c : text) {
+            out += c == '\n' ? "\r\n" : std::string(1, c);
+        }
+        return out;
+    };
+    const std::vector<std::string> tooFew(kAnimals.begin(), kAnimals.begin() + 19);
+    const std::vector<ThemeCase> cases = {
+        {"good theme", Theme("Animals", kAnimals), 22, {}},
+        {"possessive entries count as words", with("yak"), 23, {}},
+        {"too short", with("ox"), 22, {"themes/animals.txt:4: 'ox' is too short (at least 3 letters)"}},
+        {"too long", with("elephants"), 22, {"themes/animals.txt:4: 'elephants' is too long (at most 8 letters)"}},
+        {"uppercase", with("Wasp"), 22, {"themes/animals.txt:4: 'Wasp' must be lowercase letters a-z only"}},
+        {"apostrophe", with("yak's"), 22, {"themes/animals.txt:4: 'yak's' must be lowercase letters a-z only"}},
+        {"not in dictionary", with("kumquatt"), 22, {"themes/animals.txt:4: 'kumquatt' is not in the dictionary"}},
+        {"blocked", with("badword"), 22, {"themes/animals.txt:4: 'badword' is on the block list"}},
+        {"duplicate", with("kiwi"), 22, {"themes/animals.txt:13: 'kiwi' repeats line 4"}},
+        {"empty line", with(""), 22, {"themes/animals.txt:4: empty line"}},
+        {"windows line ends", crlf(Theme("Animals", kAnimals)), 22, {}},
+        {"missing title",
+         Theme("ape", kAnimals),
+         22,
+         {"themes/animals.txt:1: missing title (the first line names the theme, starting with a capital)"}},
+        {"empty file",
+         "",
+         0,
+         {"themes/animals.txt:1: missing title (the first line names the theme, starting with a capital)",
+          "themes/animals.txt: only 0 good words (at least 20)"}},
+        {"too few words", Theme("Animals", tooFew), 19, {"themes/animals.txt: only 19 good words (at least 20)"}},
+        {"bad words do not count towards the minimum",
+         Theme("Animals", {tooFew.begin(), tooFew.end() - 1}) + "ant\n",
+         18,
+         {"themes/animals.txt:20: 'ant' repeats line 2", "themes/animals.txt: only 18 good words (at least 20)"}},
+    };
+    for (const ThemeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ThemeReport report = Check(c.text);
+        std::vector<std::string> problems;
+        for (const ThemeProblem& problem : report.problems) {
+            problems.push_back(problem.ToString());
+        }
+        EXPECT_EQ(problems, c.problems);
+        EXPECT_EQ(report.words, c.words);
+        EXPECT_EQ(report.themes, 1u);
+        EXPECT_EQ(report.Ok(), c.problems.empty());
+    }
+}
+
+TEST_F(ThemeCheckerTest, DirectoryNeedsEnoughThemesAndSkipsTheBlockList) {
+    const fs::path themes = root_ / "themes";
+    WriteFile(themes / "blocklist.txt", "badword\n");
+    WriteFile(themes / "notes.md", "not a theme\n");
+    for (std::size_t i = 1; i < ThemeChecker::kMinThemes; ++i) {
+        WriteFile(themes / ("theme_" + std::to_string(i) + ".txt"), Theme("Animals", kAnimals));
+    }
+    const ThemeReport few = MakeChecker().CheckDirectory(themes, themes / "blocklist.txt");
+    ASSERT_EQ(few.problems.size(), 1u);
+    EXPECT_EQ(few.problems[0].ToString(), themes.string() + ": only 149 themes (at least 150)");
+
+    WriteFile(themes / "theme_150.txt", Theme("Animals", kAnimals));
+    const ThemeReport enough = MakeChecker().CheckDirectory(themes, themes / "blocklist.txt");
+    EXPECT_TRUE(enough.Ok());
+    EXPECT_EQ(enough.themes, 150u);
+    EXPECT_EQ(enough.words, 150u * kAnimals.size());
+    EXPECT_EQ(enough.Summary(), "theme_check: 150 themes, 3,300 words OK");
+
+    // Without the skip the block list reads as a theme with no title and too few words.
+    EXPECT_EQ(MakeChecker().CheckDirectory(themes, root_ / "blocklist.txt").problems.size(), 2u);
+}
+
+TEST_F(ThemeCheckerTest, DirectoryReportsFileNamesAndProblemsInFileOrder) {
+    const fs::path themes = root_ / "themes";
+    WriteFile(themes / "Big_Cats.txt", Theme("Big Cats", kAnimals));
+    WriteFile(themes / "birds.txt", Theme("Birds", kAnimals) + "kumquatt\n");
+    WriteFile(themes / "apes.txt", Theme("Apes", kAnimals) + "ox\n");
+    const ThemeReport report = MakeChecker().CheckDirectory(themes, root_ / "blocklist.txt");
+    std::vector<std::string> problems;
+    for (const ThemeProblem& problem : report.problems) {
+        problems.push_back(problem.ToString());
+    }
+    const std::vector<std::string> expected = {
+        (themes / "Big_Cats.txt").string() + ": file name must be a lowercase slug (a-z, 0-9, _)",
+        (themes / "apes.txt").string() + ":24: 'ox' is too short (at least 3 letters)",
+        (themes / "birds.txt").string() + ":24: 'kumquatt' is not in the dictionary",
+        themes.string() + ": only 3 themes (at least 150)",
+    };
+    EXPECT_EQ(problems, expected);
+    EXPECT_EQ(report.words, 3u * kAnimals.size());
+}
+
+TEST(ThemeReportTest, SummaryGroupsThousands) {
+    const std::vector<std::pair<std::size_t, std::string>> cases = {
+        {7, "7"}, {999, "999"}, {1000, "1,000"}, {4312, "4,312"}, {1234567, "1,234,567"}};
+    for (const auto& [words, text] : cases) {
+        ThemeReport report;
+        report.themes = 170;
+        report.words = words;
+        EXPECT_EQ(report.Summary(), "theme_check: 170 themes, " + text + " words OK");
+    }
+}
+
+}  // namespace
