@@ -69,7 +69,7 @@ void Animation::Update() {
 void Animation::Sample(const AnimationClip& clip, float time) {
     const float t = clip.WrapTime(time);
     RectTransform& rect = *transform;
-    for (const AnimationCurve& curve : clip.Curves()) {
+    for (const PropertyCurve& curve : clip.Curves()) {
         const float value = curve.Evaluate(t);
         switch (curve.property) {
             case AnimatedProperty::AnchoredPositionX: rect.anchoredPosition.x = value; break;

@@ -6,25 +6,27 @@
 
 namespace engine {
 
-float AnimationCurve::Evaluate(float time) const {
-    if (keys.empty()) return 0.0f;
-    if (time <= keys.front().time) return keys.front().value;
-    if (time >= keys.back().time) return keys.back().value;
-    const auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                                       [](float t, const Keyframe& key) { return t < key.time; });
-    const Keyframe& a = *(next - 1);
-    const Keyframe& b = *next;
-    float t = (time - a.time) / (b.time - a.time);
-    if (a.ease) t = t * t * (3.0f - 2.0f * t);
-    return a.value + (b.value - a.value) * t;
+PropertyCurve::PropertyCurve(AnimatedProperty animated, std::vector<Keyframe> keys) : property(animated) {
+    std::stable_sort(keys.begin(), keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    // A linear segment has the segment's slope at both ends, a smooth-step one is flat at both.
+    auto slope = [&keys](size_t i) {
+        const float span = keys[i + 1].time - keys[i].time;
+        return span > 0.0f ? (keys[i + 1].value - keys[i].value) / span : 0.0f;
+    };
+    for (size_t i = 0; i < keys.size(); ++i) {
+        AnimationCurve::Key key{keys[i].time, keys[i].value, 0.0f, 0.0f};
+        if (i > 0 && !keys[i - 1].ease) key.inTangent = slope(i - 1);
+        if (i + 1 < keys.size() && !keys[i].ease) key.outTangent = slope(i);
+        curve.AddKey(key);
+    }
 }
 
 AnimationClip::AnimationClip(std::string name, WrapMode wrapMode) : name_(std::move(name)), wrapMode_(wrapMode) {}
 
 AnimationClip& AnimationClip::AddCurve(AnimatedProperty property, std::vector<Keyframe> keys) {
-    std::stable_sort(keys.begin(), keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
-    if (!keys.empty()) length_ = std::max(length_, keys.back().time);
-    curves_.push_back({property, std::move(keys)});
+    PropertyCurve added(property, std::move(keys));
+    if (!added.curve.Empty()) length_ = std::max(length_, added.curve.Keys().back().time);
+    curves_.push_back(std::move(added));
     return *this;
 }
 

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/AnimationCurve.h"
+
 namespace engine {
 
 // What a curve drives on the animated object.
@@ -22,13 +24,15 @@ struct Keyframe {
     bool ease = false;
 };
 
-// Keys of one property, sorted by time. Before the first key it holds the first value, after the
-// last the last.
-struct AnimationCurve {
+// The curve of one property. Before the first key it holds the first value, after the last the
+// last.
+struct PropertyCurve {
     AnimatedProperty property = AnimatedProperty::AnchoredPositionX;
-    std::vector<Keyframe> keys;
+    AnimationCurve curve;
 
-    float Evaluate(float time) const;
+    // Keys may come in any order; linear segments, or smooth-step where a key eases.
+    PropertyCurve(AnimatedProperty property, std::vector<Keyframe> keys);
+    float Evaluate(float time) const { return curve.Evaluate(time); }
 };
 
 // A named set of curves played over time.
@@ -44,7 +48,7 @@ public:
     WrapMode GetWrapMode() const { return wrapMode_; }
     // The time of the latest key.
     float Length() const { return length_; }
-    const std::vector<AnimationCurve>& Curves() const { return curves_; }
+    const std::vector<PropertyCurve>& Curves() const { return curves_; }
 
     // Keys may come in any order.
     AnimationClip& AddCurve(AnimatedProperty property, std::vector<Keyframe> keys);
@@ -55,7 +59,7 @@ private:
     std::string name_;
     WrapMode wrapMode_;
     float length_ = 0.0f;
-    std::vector<AnimationCurve> curves_;
+    std::vector<PropertyCurve> curves_;
 };
 
 }  // namespace engine

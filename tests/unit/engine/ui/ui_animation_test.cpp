@@ -19,8 +19,8 @@ AnimationClip SlideClip(const std::string& name, WrapMode mode) {
     return clip;
 }
 
-TEST(AnimationCurveTest, InterpolatesLinearlyOrEasedAndHoldsOutsideItsKeys) {
-    AnimationCurve curve{AnimatedProperty::ScaleX, {{0, 0, false}, {1, 10, true}, {3, 30}}};
+TEST(PropertyCurveTest, InterpolatesLinearlyOrEasedAndHoldsOutsideItsKeys) {
+    PropertyCurve curve{AnimatedProperty::ScaleX, {{0, 0, false}, {1, 10, true}, {3, 30}}};
     struct Case {
         float time;
         float value;

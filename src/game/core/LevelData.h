@@ -1,0 +1,49 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/core/WordData.h"
+
+// One level of the catalogue: its words, read from a text resource, and its stored progress under
+// "LevelData_{ID}" (the words) and "LevelCompleted_{ID}" (the completion mark).
+class LevelData {
+public:
+    // The level's title: the first line of the word list, verbatim.
+    std::string levelName;
+    // 1-based; it forms the level's preference keys.
+    int ID = 0;
+    // Resource name of the word list; "LevelPosition/" + name + "_Position" is the level's
+    // position resource.
+    std::string wordListAsset;
+    // Resource name of the position file, kept with the record; the game locates it by name.
+    std::string positionAsset;
+    // Shared with the session's layers and the board, so a word marked found is seen everywhere.
+    std::vector<std::shared_ptr<WordData>> wordsInLevel;
+    // Set by Save; completion is always read from the store.
+    bool levelCompleted = false;
+
+    // Reads the word list into wordsInLevel unless the list already holds records.
+    void SetUp();
+    bool IsLevelCompleted() const;
+    // Replaces the words with the stored progress, or resets them when nothing is stored.
+    void LoadFoundWord();
+    // Marks every not yet completed record spelled exactly word, storing the progress after each.
+    void FoundWord(const std::string& word);
+    void SaveFoundWord() const;
+    // Marks the level won, except during a daily challenge.
+    void Save();
+    // Resets every word and stores the reset.
+    void ClearData();
+    // ClearData, also restarting the count of completed words.
+    void ClearDataWhenReplay();
+    // Completed words, recounted on every load; counted up by FoundWord on level 1 only.
+    int WordsCompleted() const { return wordsCompleted_; }
+
+private:
+    std::string ProgressKey() const;
+    std::string CompletedKey() const;
+    void ResetWords();
+
+    int wordsCompleted_ = 0;
+};

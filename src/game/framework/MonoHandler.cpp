@@ -1,0 +1,3 @@
+#include "game/framework/MonoHandler.h"
+
+void MonoHandler::GUIEditor() {}

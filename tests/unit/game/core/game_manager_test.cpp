@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/core/ActivationBatch.h"
+#include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
+#include "engine/io/Prefs.h"
+#include "game/core/GameManager.h"
+#include "game/services/UserDataStorage.h"
+#include "unit/game/core/RecordsTestSupport.h"
+#include "unit/game/framework/NavigationTestScene.h"
+
+namespace {
+
+using engine::DateTime;
+using engine::Prefs;
+using records_test::RecordsTest;
+
+// A stored player record with the gift date given and every other member at a value of its own.
+std::string StoredRecord(int progressEarnReward, int year, int month, int day) {
+    return "{\"gold\":100,\"lastLevel\":4,\"currentTheme\":2,\"boosterShuffle\":3,\"boosterWordHintTile\":4,"
+           "\"boosterShowFullWord\":5,\"levelDaily\":6,\"muteSound\":true,\"muteMusic\":false,\"dayGift\":" +
+           std::to_string(day) + ",\"monthGift\":" + std::to_string(month) + ",\"yearGift\":" + std::to_string(year) +
+           ",\"dayChallenge\":7,\"monthChallenge\":8,\"yearChallenge\":2023,\"totalDay\":9,\"newLevelDailyChallenge\":true,"
+           "\"ProgressEarnReward\":" +
+           std::to_string(progressEarnReward) + ",\"wordHintTileShowPosition\":12}";
+}
+
+// The session in a scene whose popup manager knows the popup "gift".
+class GameManagerTest : public RecordsTest {
+protected:
+    // Builds a fresh scene; author sets the session's fields before it wakes.
+    GameManager* StartSession(const std::function<void(GameManager&)>& author = {}) {
+        if (root_ != nullptr) {
+            engine::Destroy(root_);
+            host.Step();
+        }
+        host.ClearLog();
+        engine::ActivationBatch batch;
+        root_ = navigation_test::MakeCanvas();
+        gift = navigation_test::AddPopup(root_, Popup::AnimType::Fade, 0.3f, true);
+        navigation_test::AddPopupManager(root_, {{"gift", gift}});
+        auto* session = engine::GameObject::Create("Session", root_)->AddComponent<GameManager>();
+        if (author) author(*session);
+        return session;
+    }
+
+    navigation_test::RecordingPopup* gift = nullptr;
+
+private:
+    engine::GameObject* root_ = nullptr;
+};
+
+TEST_F(GameManagerTest, FirstStartInstallsTheStartingRecordWritesItAndOpensTheGift) {
+    GameManager* session = StartSession([](GameManager& s) {
+        DataInGame& start = *s.dataDefaultFirstPlayGame;
+        start = DataInGame{100, 1, 2, 3, 4, 5, 6, true, false, 1, 1, 2000, 7, 8, 2023, 9, true, 11, 12};
+    });
+    EXPECT_EQ(session->GetDataInGame(), session->dataDefaultFirstPlayGame) << "the same object, not a copy";
+    EXPECT_EQ(Prefs::GetString("Data"),
+              "{\"gold\":100,\"lastLevel\":1,\"currentTheme\":2,\"boosterShuffle\":3,\"boosterWordHintTile\":4,"
+              "\"boosterShowFullWord\":5,\"levelDaily\":6,\"muteSound\":true,\"muteMusic\":false,\"dayGift\":15,"
+              "\"monthGift\":3,\"yearGift\":2024,\"dayChallenge\":7,\"monthChallenge\":8,\"yearChallenge\":2023,"
+              "\"totalDay\":9,\"newLevelDailyChallenge\":false,\"ProgressEarnReward\":11,\"wordHintTileShowPosition\":12}")
+        << "gift date today, no new challenge level, no bonus subtraction";
+    EXPECT_TRUE(nlohmann::json::accept(Prefs::GetString("Data")));
+    EXPECT_TRUE(gift->IsShowing());
+    EXPECT_TRUE(host.Logged("DailyChallengeMode False"));
+}
+
+TEST_F(GameManagerTest, StoredRecordIsReadIntoANewRecordAndWrittenBackUnchanged) {
+    const std::string stored = StoredRecord(5, 2024, 3, 15);
+    Prefs::SetString("Data", stored);
+    GameManager* session = StartSession();
+    const DataInGame& record = *session->GetDataInGame();
+    EXPECT_NE(session->GetDataInGame(), session->dataDefaultFirstPlayGame);
+    EXPECT_EQ(record.gold, 100);
+    EXPECT_EQ(record.lastLevel, 4);
+    EXPECT_TRUE(record.muteSound);
+    EXPECT_TRUE(record.newLevelDailyChallenge);
+    EXPECT_EQ(record.wordHintTileShowPosition, 12);
+    EXPECT_EQ(Prefs::GetString("Data"), stored);
+    EXPECT_FALSE(gift->IsShowing());
+}
+
+TEST_F(GameManagerTest, StoredRecordIsReadTolerantly) {
+    Prefs::SetString("Data", R"({"lastLevel":7,"unknown":{"a":1},"gold":"many","dayGift":15,"monthGift":3,"yearGift":2024})");
+    GameManager* session = StartSession();
+    EXPECT_EQ(session->GetDataInGame()->lastLevel, 7);
+    EXPECT_EQ(session->GetDataInGame()->gold, 0) << "a member of the wrong type keeps the zero value";
+    EXPECT_FALSE(gift->IsShowing());
+}
+
+TEST_F(GameManagerTest, CompletionProgressAboveTheBonusStepLosesOneStep) {
+    struct Case {
+        int step;
+        int stored;
+        int loaded;
+    };
+    const std::vector<Case> cases = {{10, 25, 15}, {10, 10, 10}, {10, 11, 1}, {10, 20, 10}, {10, 9, 9},
+                                     {10, 0, 0},   {10, -3, -3}, {5, 12, 7},  {5, 5, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.stored << " with a step of " << c.step);
+        Prefs::SetString("Data", StoredRecord(c.stored, 2024, 3, 15));
+        GameManager* session = StartSession([&c](GameManager& s) { s.COMPLETED_STAGES_EARN_GOLD = c.step; });
+        EXPECT_EQ(session->GetDataInGame()->ProgressEarnReward, c.loaded);
+        EXPECT_EQ(Prefs::GetString("Data"), StoredRecord(c.loaded, 2024, 3, 15)) << "written at once";
+    }
+}
+
+TEST_F(GameManagerTest, GiftOpensOnceTheCalendarDayHasChanged) {
+    struct Case {
+        const char* what;
+        DateTime now;
+        int year, month, day;
+        bool opens;
+    };
+    const std::vector<Case> cases = {
+        {"today, morning", {2024, 3, 15, 0, 0, 0}, 2024, 3, 15, false},
+        {"today, late", {2024, 3, 15, 23, 59, 59}, 2024, 3, 15, false},
+        {"yesterday, just after midnight", {2024, 3, 15, 0, 0, 0}, 2024, 3, 14, true},
+        {"yesterday, late today", {2024, 3, 15, 23, 59, 59}, 2024, 3, 14, true},
+        {"across a month and a leap day", {2024, 3, 1, 0, 0, 1}, 2024, 2, 29, true},
+        {"across a year", {2024, 1, 1, 8, 0, 0}, 2023, 12, 31, true},
+        {"a year ago", {2024, 3, 15, 12, 0, 0}, 2023, 3, 15, true},
+        {"a date still to come", {2024, 3, 15, 12, 0, 0}, 2024, 3, 16, false},
+        {"all zeros", {2024, 3, 15, 12, 0, 0}, 0, 0, 0, true},
+        {"no such day", {2024, 3, 15, 12, 0, 0}, 2023, 2, 29, true},
+        {"month 13", {2024, 3, 15, 12, 0, 0}, 2024, 13, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Clock::Set(c.now);
+        Prefs::SetString("Data", StoredRecord(0, c.year, c.month, c.day));
+        StartSession();
+        EXPECT_EQ(gift->IsShowing(), c.opens);
+    }
+}
+
+TEST_F(GameManagerTest, MalformedStoredRecordIsLoggedAndTreatedAsANewPlayer) {
+    for (const std::string stored : {"{\"gold\":", "gold=5", "[]", "17"}) {
+        SCOPED_TRACE(stored);
+        Prefs::SetString("Data", stored);
+        GameManager* session = StartSession([](GameManager& s) { s.dataDefaultFirstPlayGame->gold = 40; });
+        EXPECT_TRUE(host.Logged("'Data'"));
+        EXPECT_EQ(session->GetDataInGame(), session->dataDefaultFirstPlayGame);
+        EXPECT_EQ(Prefs::GetString("Data"), engine::JsonRecord::ToString(*session->dataDefaultFirstPlayGame));
+        EXPECT_TRUE(gift->IsShowing());
+    }
+}
+
+TEST_F(GameManagerTest, LayoutAuthoringIgnoresTheStoredRecordAndOpensNoGift) {
+    Prefs::SetString("Data", StoredRecord(0, 2020, 1, 1));
+    GameManager* session = StartSession([](GameManager& s) { s.makeLevelPosition = true; });
+    EXPECT_EQ(session->GetDataInGame(), session->dataDefaultFirstPlayGame);
+    EXPECT_EQ(session->GetDataInGame()->yearGift, 2024);
+    EXPECT_FALSE(gift->IsShowing());
+}
+
+TEST_F(GameManagerTest, GoldChangesAreStoredAtOnce) {
+    GameManager* session = StartSession([](GameManager& s) { s.dataDefaultFirstPlayGame->gold = 50; });
+    session->UpdateGold(25, true);
+    session->UpdateGold(-60, false);
+    EXPECT_EQ(session->GetDataInGame()->gold, 15);
+    EXPECT_EQ(nlohmann::json::parse(Prefs::GetString("Data"))["gold"], 15);
+}
+
+TEST_F(GameManagerTest, DailyChallengeModeKeepsThePlayerRecordAndTheWinUnwritten) {
+    GameManager* session = StartSession();
+    session->allLevel.push_back(MakeLevel(1, {"CAT", "DOG"}));
+    const std::string before = Prefs::GetString("Data");
+    session->SetDailyChallengeMode(true);
+    session->SetCurrentLevelData(0);
+    session->UpdateGold(30, false);
+    session->GetCurrentLevelData()->FoundWord("CAT");
+    session->GetCurrentLevelData()->Save();
+    EXPECT_TRUE(host.Logged("DailyChallengeMode True"));
+    EXPECT_EQ(Prefs::GetString("Data"), before);
+    EXPECT_FALSE(Prefs::HasKey("LevelCompleted_1"));
+    EXPECT_TRUE(Prefs::HasKey("LevelData_1")) << "word progress is written in both modes";
+
+    session->SetDailyChallengeMode(false);
+    session->SaveData();
+    EXPECT_EQ(nlohmann::json::parse(Prefs::GetString("Data"))["gold"], 30) << "the next save carries the change";
+}
+
+TEST_F(GameManagerTest, SaveDataLogsTheModeEachTime) {
+    GameManager* session = StartSession();
+    host.ClearLog();
+    session->SaveData();
+    session->SetDailyChallengeMode(true);
+    session->SaveData();
+    EXPECT_EQ(host.Lines(), (std::vector<std::string>{"DailyChallengeMode False", "DailyChallengeMode True"}));
+}
+
+TEST_F(GameManagerTest, CurrentLevelLoadsItsProgressOrStaysForAPositionOutsideTheCatalogue) {
+    GameManager* session = StartSession();
+    session->allLevel = {MakeLevel(1, {"CAT", "DOG"}), MakeLevel(2, {"OWL", "BAT"})};
+    EXPECT_EQ(session->GetCurrentLevelData(), nullptr);
+    session->SetCurrentLevelData(2);
+    session->SetCurrentLevelData(-1);
+    EXPECT_EQ(session->GetCurrentLevelData(), nullptr);
+
+    Prefs::SetString("LevelData_2", R"({"private_ad":[{"word":"OWL","hintShow":2,"completed":false},{"word":"BAT","hintShow":0,"completed":true}]})");
+    session->SetCurrentLevelData(1);
+    EXPECT_EQ(session->GetCurrentLevelData(), session->allLevel[1]);
+    EXPECT_EQ(Completed(*session->GetCurrentLevelData()), (std::vector<bool>{false, true}));
+    EXPECT_EQ(session->GetCurrentLevelData()->wordsInLevel[0]->hintShow, 2);
+
+    session->SetCurrentLevelData(0);
+    EXPECT_EQ(Words(*session->GetCurrentLevelData()), (std::vector<std::string>{"CAT", "DOG"}));
+    EXPECT_FALSE(Prefs::HasKey("LevelData_1")) << "nothing is written until a word is found";
+    session->SetCurrentLevelData(5);
+    EXPECT_EQ(session->GetCurrentLevelData(), session->allLevel[0]);
+}
+
+TEST_F(GameManagerTest, ReplayOfAWonLevelStartsAfreshAndStaysWon) {
+    GameManager* session = StartSession();
+    session->allLevel = {MakeLevel(1, {"CAT", "DOG"})};
+    Prefs::SetInt("LevelCompleted_1", 1);
+    Prefs::SetString("LevelData_1", R"({"private_ad":[{"word":"CAT","hintShow":3,"completed":true},{"word":"DOG","hintShow":0,"completed":true}]})");
+    session->allLevel[0]->SetUp();
+    session->allLevel[0]->LoadFoundWord();
+    ASSERT_EQ(session->allLevel[0]->WordsCompleted(), 2);
+
+    session->SetCurrentLevelData(0);
+    const LevelData& level = *session->GetCurrentLevelData();
+    EXPECT_EQ(Completed(level), (std::vector<bool>{false, false}));
+    EXPECT_EQ(level.wordsInLevel[0]->hintShow, 0);
+    EXPECT_EQ(level.WordsCompleted(), 0);
+    EXPECT_EQ(Prefs::GetString("LevelData_1"),
+              R"({"private_ad":[{"word":"CAT","hintShow":0,"completed":false},{"word":"DOG","hintShow":0,"completed":false}]})");
+    EXPECT_EQ(Prefs::GetInt("LevelCompleted_1"), 1);
+}
+
+TEST_F(GameManagerTest, LevelOrderMapsBothWaysAndLeavesOtherNumbersAlone) {
+    GameManager* session = StartSession();
+    EXPECT_EQ(session->GetLevelIdFromConfigByIndex(7), 7) << "an empty order maps every number to itself";
+    DataModel::UserDataStorage::mapLevels = {{1, 3}, {3, 1}, {2, 5}, {5, 2}};
+    struct Case {
+        int in, out;
+    };
+    for (const Case c : {Case{1, 3}, Case{3, 1}, Case{2, 5}, Case{5, 2}, Case{4, 4}, Case{0, 0}}) {
+        EXPECT_EQ(session->GetLevelIdFromConfigByIndex(c.in), c.out) << c.in;
+    }
+}
+
+TEST_F(GameManagerTest, AnyButtonEventIsNeverEmptyAndReachesItsSubscribers) {
+    GameManager* session = StartSession();
+    EXPECT_FALSE(session->OnAnyButtonClick.Empty());
+    int clicks = 0;
+    session->OnAnyButtonClick.Add([&clicks] { ++clicks; });
+    session->AnyButtonClicked();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(GameManagerTest, SessionIsReachedThroughTheSingletonSearch) {
+    GameManager* session = StartSession();
+    EXPECT_EQ(GameManager::Instance(), session);
+    EXPECT_FALSE(host.Logged("[SingletonComponent]"));
+}
+
+class GameManagerWithoutPopupsTest : public RecordsTest {};
+
+TEST_F(GameManagerWithoutPopupsTest, FirstStartGoesOnQuietly) {
+    host.ClearLog();
+    auto* session = engine::GameObject::Create("Session")->AddComponent<GameManager>();
+    EXPECT_EQ(host.Lines(), (std::vector<std::string>{"DailyChallengeMode False"}));
+    EXPECT_EQ(session->GetDataInGame(), session->dataDefaultFirstPlayGame);
+    EXPECT_TRUE(Prefs::HasKey("Data"));
+}
+
+}  // namespace
