@@ -21,6 +21,9 @@ const char* CommandLine::Usage() {
            "  --screenshot FILE    write a PNG of the last frame\n"
            "  --seed N             fix the random seed\n"
            "  --size WxH           window or image size in pixels (default 1080x1920)\n"
+           "  --make-level-positions OUT_DIR\n"
+           "                       lay out every level of the catalogue and write its position\n"
+           "                       file into OUT_DIR, then exit (headless, no rendering)\n"
            "  --help               this text\n";
 }
 
@@ -44,6 +47,9 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
         } else if (arg == "--data-dir") {
             if (!value(v)) return std::nullopt;
             cl.dataDir = v;
+        } else if (arg == "--make-level-positions") {
+            if (!value(v)) return std::nullopt;
+            cl.makeLevelPositions = v;
         } else if (arg == "--screenshot") {
             if (!value(v)) return std::nullopt;
             cl.screenshot = v;

@@ -12,6 +12,7 @@ struct CommandLine {
     int width = 1080;
     int height = 1920;
     bool help = false;
+    std::string makeLevelPositions;  // non-empty: write every level's position file there and exit
 
     // Parses argv; on a bad argument returns nullopt and sets error.
     static std::optional<CommandLine> Parse(int argc, char** argv, std::string& error);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "content/LevelPositionBatch.h"
 #include "content/DemoScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -57,6 +58,12 @@ int main(int argc, char** argv) {
     if (cl.help) {
         std::fputs(CommandLine::Usage(), stdout);
         return 0;
+    }
+    if (!cl.makeLevelPositions.empty()) {
+        // A build step: no window, no sound, and the player's store stays untouched.
+        SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
+        return LevelPositionBatch::Run(AssetsRoot(), cl.makeLevelPositions);
     }
     if (!cl.headless && !DisplayAvailable()) {
         engine::Log::Info("lexicomb: no display found; running headless");

@@ -14,11 +14,15 @@ class GameManager : public SingletonComponent<GameManager> {
 public:
     // Levels per pack.
     static constexpr int MAX_LEVEL_IN_PACK = 10;
+    // Letters per board layer.
+    static constexpr int MAX_WORD_ON_ONE_LEXICOMB_CONTAINER = 25;
 
     GameManager();
 
     // Levels won per completion bonus.
     int COMPLETED_STAGES_EARN_GOLD = 10;
+    // Board variants stored per layer; the shuffle draws among them.
+    int TOTAL_SHUFFLE_GIRD_ONE_LEVEL = 10;
 
     // Position i holds the level whose ID is i + 1.
     std::vector<std::shared_ptr<LevelData>> allLevel;

@@ -1,0 +1,131 @@
+#include "game/core/LexicombContainerCreateLevelPosition.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstddef>
+#include <memory>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "game/core/GameManager.h"
+#include "game/core/JsonArray.h"
+#include "game/core/LexicombCell.h"
+#include "game/core/ListExtensions.h"
+#include "game/core/WordLayers.h"
+
+namespace {
+
+// A float in the general format with seven significant digits and an upper-case exponent:
+// 30 -> "30", 100.0f / 3 -> "33.33333".
+std::string FloatText(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7G", static_cast<double>(value));
+    return text;
+}
+
+void Remove(std::vector<engine::Ref<LexicombObj>>& tiles, const LexicombObj* tile) {
+    const auto found = std::find_if(tiles.begin(), tiles.end(), [tile](const engine::Ref<LexicombObj>& t) { return t.Get() == tile; });
+    if (found != tiles.end()) tiles.erase(found);
+}
+
+}  // namespace
+
+LexicombContainer* LexicombContainerCreateLevelPosition::GetLexicombContainer() {
+    if (!lexicombContainer_) lexicombContainer_ = gameObject->GetComponent<LexicombContainer>();
+    return lexicombContainer_.Get();
+}
+
+void LexicombContainerCreateLevelPosition::Setup() {
+    gridCellsData_.clear();
+    jsonData.clear();
+    countCreateBoardSuccess_ = 0;
+    LoadBoardSuccess = false;
+}
+
+void LexicombContainerCreateLevelPosition::MakeLevelPosition() {
+    LexicombContainer* container = GetLexicombContainer();
+    const GameManager* session = GameManager::Instance();
+    if (container == nullptr || session == nullptr) {
+        engine::Log::Error("LexicombContainerCreateLevelPosition: needs a board layer beside it and a game session");
+        return;
+    }
+    const int total = session->TOTAL_SHUFFLE_GIRD_ONE_LEVEL;
+    lexicombsInLevel_.clear();
+    lexicombObjsMakePosition_.clear();
+
+    const std::vector<std::shared_ptr<WordData>>& words = container->GetWordData();
+    std::vector<std::vector<std::string>> letters;
+    size_t letterCount = 0;
+    for (const std::shared_ptr<WordData>& word : words) {
+        letters.push_back(WordLayers::Letters(word->word));
+        letterCount += letters.back().size();
+    }
+    const std::vector<engine::Ref<LexicombObj>>& tiles = container->lexicombObjs;
+    lexicombObjsMakePosition_.assign(tiles.begin(), tiles.begin() + static_cast<std::ptrdiff_t>(std::min(letterCount, tiles.size())));
+    ListExtensions::Shuffle(lexicombObjsMakePosition_);
+    for (const engine::Ref<LexicombObj>& tile : lexicombObjsMakePosition_) {
+        if (tile) tile->SetHasWord(false);
+    }
+
+    for (size_t w = 0; w < words.size(); ++w) {
+        // The pool only runs dry on a template with fewer tiles than the layer has letters.
+        LexicombObj* tile = lexicombObjsMakePosition_.empty() ? nullptr : lexicombObjsMakePosition_.front().Get();
+        if (tile == nullptr) {
+            LogProgress(total);
+            return;
+        }
+        tile->SetHasWord(true);
+        lexicombObjsMakePosition_.erase(lexicombObjsMakePosition_.begin());
+        std::vector<engine::Ref<LexicombObj>> chain{tile};
+        for (size_t j = 1; j < letters[w].size(); ++j) {
+            const std::vector<LexicombObj*> free = tile->GetRemainLexicombConnect();
+            if (free.empty()) {
+                LogProgress(total);
+                return;
+            }
+            // The upper bound is n - 1, exclusive: the last free neighbour is taken only when it
+            // is the only one.
+            tile = free[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(free.size()) - 1))];
+            tile->SetHasWord(true);
+            Remove(lexicombObjsMakePosition_, tile);
+            chain.push_back(tile);
+        }
+        if (!lexicombsInLevel_.emplace(words[w]->word, std::move(chain)).second) {
+            engine::Log::Error("LexicombContainerCreateLevelPosition: the word '" + words[w]->word +
+                               "' is twice in one layer; the layer cannot be laid out");
+            return;
+        }
+    }
+
+    gridCellsData_.push_back(BuildVariant(*container));
+    ++countCreateBoardSuccess_;
+    if (countCreateBoardSuccess_ < total) return;
+    jsonData = JsonArray::ToJson(gridCellsData_);
+    engine::Log::Info("json " + jsonData);
+    if (onLoadBoardSuccess) onLoadBoardSuccess();
+    LoadBoardSuccess = true;
+}
+
+void LexicombContainerCreateLevelPosition::LogProgress(int total) const {
+    engine::Log::Info("Proccess : " + FloatText(static_cast<float>(countCreateBoardSuccess_) / static_cast<float>(total) * 100.0f) +
+                      "%");
+}
+
+std::string LexicombContainerCreateLevelPosition::BuildVariant(const LexicombContainer& container) const {
+    const std::vector<engine::Ref<LexicombObj>>& tiles = container.lexicombObjs;
+    std::vector<std::string> wordStrings;
+    for (const std::shared_ptr<WordData>& word : container.GetWordData()) {
+        const std::vector<engine::Ref<LexicombObj>>& chain = lexicombsInLevel_.at(word->word);
+        const std::vector<std::string> letters = WordLayers::Letters(word->word);
+        std::vector<LexicombCell> cells;
+        for (size_t j = 0; j < letters.size(); ++j) {
+            const LexicombObj* tile = chain[j].Get();
+            const auto index = std::find(tiles.begin(), tiles.end(), tile) - tiles.begin();
+            cells.push_back({tile->x, tile->y, letters[j], word->word, static_cast<int>(index)});
+        }
+        wordStrings.push_back(JsonArray::ToJson(cells));
+    }
+    return JsonArray::ToJson(wordStrings);
+}

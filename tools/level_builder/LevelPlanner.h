@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "level_builder/ThemeLibrary.h"
+
+// One level of the catalogue.
+struct LevelEntry {
+    int id = 0;
+    int position = 0;          // play position under the default level order
+    std::size_t theme = 0;     // index into the theme library
+    std::string name;          // the title shown in the game header
+    std::vector<std::string> words;  // uppercase, in list order
+    std::size_t layers = 0;    // board layers of the game's split of `words`
+};
+
+// Draws the levels from the themes, graded by play position along DifficultyCurve. Each level
+// takes its words from one theme, the theme used longest ago that can fill it; inside a theme the
+// words used least often so far are taken first. Every layer lists its words shortest first. The
+// result depends only on the themes and the seed.
+class LevelPlanner {
+public:
+    static constexpr int kLevelCount = 1500;
+    static constexpr std::uint64_t kSeed = 0x4C657869636F6D62ull;
+    static constexpr std::size_t kMaxNameLength = 18;
+
+    explicit LevelPlanner(const ThemeLibrary& library) : library_(library) {}
+
+    // The levels for play positions 1 to count, listed by id (entry i has id i + 1). Throws
+    // std::runtime_error if count leaves out ids of the default level order, or if no theme can
+    // fill a level.
+    std::vector<LevelEntry> Plan(int count) const;
+
+    // The level name for the occurrence-th level (1-based, in play order) of a theme used `uses`
+    // times: the title, then " 2", " 3"... from the second level on. The title is shortened the
+    // same way for all levels of the theme so that every name fits kMaxNameLength.
+    static std::string LevelName(const std::string& title, int occurrence, int uses);
+
+private:
+    const ThemeLibrary& library_;
+};
