@@ -59,7 +59,7 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::Update() {
-    const float dt = Time::deltaTime;
+    const float dt = useUnscaledTime ? Time::unscaledDeltaTime : Time::deltaTime;
     // Gravity points down the simulation space, in its units.
     const Vector2 fall = EmitterToSimulation().ApplyVector({0.0f, -gravity});
     for (Particle& p : particles_) {

@@ -44,6 +44,7 @@ public:
     float duration = 1.0f;  // seconds of emission per cycle
     bool loop = true;
     bool playOnAwake = true;  // plays each time the component is enabled
+    bool useUnscaledTime = false;  // keeps moving while the game's time scale is 0
     float rateOverTime = 10.0f;  // particles per second while emitting
 
     ParticleRange startLifetime{1.0f, 1.0f};
