@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "level_builder/CatalogueWriter.h"
 #include "level_builder/DifficultyCurve.h"
 #include "level_builder/DifficultyReport.h"
@@ -36,8 +38,10 @@ void WriteFile(const fs::path& path, const std::string& text) {
     out << text;
 }
 
+// Per process: CTest runs the cases of one suite in parallel processes.
 fs::path ScratchDir(const std::string& name) {
-    const fs::path dir = fs::temp_directory_path() / ("level_builder_test_" + name);
+    const fs::path dir =
+        fs::temp_directory_path() / ("level_builder_test_" + name + "_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;
