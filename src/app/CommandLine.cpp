@@ -21,6 +21,10 @@ const char* CommandLine::Usage() {
            "  --screenshot FILE    write a PNG of the last frame\n"
            "  --seed N             fix the random seed\n"
            "  --size WxH           window or image size in pixels (default 1080x1920)\n"
+           "  --autoplay N         a bot plays N levels from the stored progress by touch, then\n"
+           "                       exits (non-zero, with the reason, if a level cannot be won)\n"
+           "  --shots DIR          with --autoplay: write mid_play.png, layer_change.png and\n"
+           "                       win.png into DIR as those moments of play come\n"
            "  --make-level-positions OUT_DIR\n"
            "                       lay out every level of the catalogue and write its position\n"
            "                       file into OUT_DIR, then exit (headless, no rendering)\n"
@@ -50,6 +54,15 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
         } else if (arg == "--make-level-positions") {
             if (!value(v)) return std::nullopt;
             cl.makeLevelPositions = v;
+        } else if (arg == "--autoplay") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, cl.autoplay) || cl.autoplay < 1) {
+                error = "--autoplay needs a number of levels of at least 1, got '" + std::string(v) + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--shots") {
+            if (!value(v)) return std::nullopt;
+            cl.shots = v;
         } else if (arg == "--screenshot") {
             if (!value(v)) return std::nullopt;
             cl.screenshot = v;
@@ -78,6 +91,10 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             error = "unknown argument '" + std::string(arg) + "'";
             return std::nullopt;
         }
+    }
+    if (!cl.shots.empty() && cl.autoplay == 0) {
+        error = "--shots needs --autoplay";
+        return std::nullopt;
     }
     return cl;
 }

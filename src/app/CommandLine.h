@@ -13,6 +13,8 @@ struct CommandLine {
     int height = 1920;
     bool help = false;
     std::string makeLevelPositions;  // non-empty: write every level's position file there and exit
+    int autoplay = 0;        // > 0: the bot plays this many levels from the stored progress, then exit
+    std::string shots;       // with autoplay: write pictures of moments of play into this folder
 
     // Parses argv; on a bad argument returns nullopt and sets error.
     static std::optional<CommandLine> Parse(int argc, char** argv, std::string& error);

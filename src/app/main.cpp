@@ -5,8 +5,9 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "content/AutoPlayer.h"
+#include "content/GameScene.h"
 #include "content/LevelPositionBatch.h"
-#include "content/DemoScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -36,6 +37,49 @@ std::string DataDir(const CommandLine& cl) {
         SDL_free(pref);
     }
     return dir;
+}
+
+bool WriteScreenshot(engine::Engine& engine, const std::string& path) {
+    engine::Renderer* renderer = engine.GetRenderer();
+    if (renderer != nullptr && renderer->Screenshot(path)) {
+        std::printf("screenshot: %s\n", std::filesystem::absolute(path).c_str());
+        return true;
+    }
+    std::fprintf(stderr, "lexicomb: could not write the screenshot %s\n", path.c_str());
+    return false;
+}
+
+const char* MomentFile(AutoPlayer::Moment moment) {
+    switch (moment) {
+        case AutoPlayer::Moment::MidPlay: return "mid_play.png";
+        case AutoPlayer::Moment::LayerChange: return "layer_change.png";
+        case AutoPlayer::Moment::Win: return "win.png";
+    }
+    return "moment.png";
+}
+
+// The bot's run, after the scene has loaded: every level's win on stdout; the exit code. errors
+// counts the error lines logged since the boot.
+int Autoplay(engine::Engine& engine, const CommandLine& cl, const int& errors) {
+    AutoPlayer bot(engine, cl.shots.empty() ? AutoPlayer::kDefaultFrameTime : kFrameTime);
+    bool shotsOk = true;
+    if (!cl.shots.empty()) {
+        std::filesystem::create_directories(cl.shots);
+        bot.onMoment = [&](AutoPlayer::Moment moment) {
+            shotsOk = WriteScreenshot(engine, (std::filesystem::path(cl.shots) / MomentFile(moment)).string()) && shotsOk;
+        };
+    }
+    bot.onLevelWon = [](int won) {
+        std::printf("autoplay: %d won\n", won);
+        std::fflush(stdout);
+    };
+    const AutoPlayer::Result result = bot.Play(cl.autoplay);
+    if (!result.ok) {
+        std::fprintf(stderr, "lexicomb: autoplay stopped after %d won: %s\n", result.levelsWon, result.message.c_str());
+        return 1;
+    }
+    std::printf("autoplay: %d levels won, %d errors logged\n", result.levelsWon, errors);
+    return errors == 0 && shotsOk ? 0 : 1;
 }
 
 bool DisplayAvailable() {
@@ -81,28 +125,39 @@ int main(int argc, char** argv) {
     config.height = cl.height;
     config.seed = cl.seed;
     config.assetsRoot = AssetsRoot();
+    // A headless bot run draws only when it has pictures to take.
+    config.render = !(cl.headless && cl.autoplay > 0 && cl.shots.empty() && cl.screenshot.empty());
     int exitCode = 0;
+    // A bot run shows only warnings and errors, and counts the errors.
+    int errors = 0;
+    int listener = -1;
+    if (cl.autoplay > 0) {
+        listener = engine::Log::AddListener([&errors](engine::LogLevel level, const std::string& line) {
+            if (level == engine::LogLevel::Info) return;
+            if (level == engine::LogLevel::Error && line != GameScene::kMissingGiftPopupError) ++errors;
+            std::fprintf(stderr, "%s\n", line.c_str());
+        });
+        engine::Log::SetQuiet(true);
+    }
     {
         engine::Engine engine(config);
-        DemoScene::Register();
-        engine::SceneManager::LoadSceneNow(DemoScene::kPath);
+        GameScene::Register();
+        engine::SceneManager::LoadSceneNow(GameScene::kPath);
 
         const int frames = cl.frames >= 0 ? cl.frames : (cl.headless ? kDefaultHeadlessFrames : -1);
-        if (frames < 0) {
+        if (cl.autoplay > 0) {
+            exitCode = Autoplay(engine, cl, errors);
+        } else if (frames < 0) {
             exitCode = engine.Run();
         } else {
             for (int i = 0; i < frames && !engine.QuitRequested(); ++i) engine.Step(kFrameTime);
             exitCode = engine.ExitCode();
         }
-        if (!cl.screenshot.empty()) {
-            engine::Renderer* renderer = engine.GetRenderer();
-            if (renderer != nullptr && renderer->Screenshot(cl.screenshot)) {
-                std::printf("screenshot: %s\n", std::filesystem::absolute(cl.screenshot).c_str());
-            } else {
-                std::fprintf(stderr, "lexicomb: could not write the screenshot %s\n", cl.screenshot.c_str());
-                exitCode = 1;
-            }
-        }
+        if (!cl.screenshot.empty() && !WriteScreenshot(engine, cl.screenshot)) exitCode = 1;
+    }
+    if (listener >= 0) {
+        engine::Log::SetQuiet(false);
+        engine::Log::RemoveListener(listener);
     }
     engine::Prefs::Close();
     return exitCode;

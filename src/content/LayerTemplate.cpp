@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "content/GameLook.h"
+#include "content/TileTemplate.h"
 #include "engine/core/GameObject.h"
-#include "engine/io/Resources.h"
-#include "engine/ui/Image.h"
 #include "game/core/LexicombContainer.h"
 #include "game/core/LexicombContainerCreateLevelPosition.h"
 #include "game/core/LexicombObj.h"
@@ -61,25 +61,36 @@ std::vector<std::pair<int, int>> NeighbourCells(int x, int y) {
 
 engine::Prefab LayerTemplate::Make() { return engine::Prefab("LexicombContainer", &LayerTemplate::Build); }
 
+float LayerTemplate::TileRadius() {
+    // 1.5 radii per column step plus a tile's full width; a height per row plus the half-height
+    // shift of the odd columns.
+    return std::min(kBoardSize / (1.5f * (kColumns - 1) + 2.0f), kBoardSize / ((kRows + 0.5f) * kSqrt3));
+}
+
+engine::Vector2 LayerTemplate::TileSize() {
+    const float radius = TileRadius();
+    return {2.0f * radius * kTileFill, kSqrt3 * radius * kTileFill};
+}
+
 void LayerTemplate::Build(engine::GameObject& root) {
     root.transform->sizeDelta = {kBoardSize, kBoardSize};
     auto* container = root.AddComponent<LexicombContainer>();
     root.AddComponent<LexicombContainerCreateLevelPosition>();
 
-    // The radius that fits the grid in the board: 1.5 radii per column step plus a tile's full
-    // width; a height per row plus the half-height shift of the odd columns.
-    const float radius = std::min(kBoardSize / (1.5f * (kColumns - 1) + 2.0f), kBoardSize / ((kRows + 0.5f) * kSqrt3));
-    const engine::Vector2 tileSize{2.0f * radius * kTileFill, kSqrt3 * radius * kTileFill};
-    const auto hex = engine::Resources::LoadSprite("art/ui/hex");
+    const float radius = TileRadius();
+    const engine::Vector2 tileSize = TileSize();
 
+    // Each tile rests at (0, 0) in a holder at its place on the board.
     std::map<std::pair<int, int>, LexicombObj*> byCell;
     for (const Cell& cell : CellsFromCentre()) {
-        engine::GameObject* go = engine::GameObject::Create("Tile " + std::to_string(cell.x) + "," + std::to_string(cell.y), &root);
-        go->transform->sizeDelta = tileSize;
-        go->transform->anchoredPosition = {static_cast<float>(cell.dx) * radius / 4.0f,
-                                           static_cast<float>(cell.dy) * kSqrt3 * radius / 4.0f};
-        go->AddComponent<engine::Image>()->sprite = hex;
-        auto* tile = go->AddComponent<LexicombObj>();
+        const std::string name = std::to_string(cell.x) + "," + std::to_string(cell.y);
+        engine::GameObject* holder = engine::GameObject::Create("Tile " + name, &root);
+        holder->transform->sizeDelta = tileSize;
+        holder->transform->anchoredPosition = {static_cast<float>(cell.dx) * radius / 4.0f,
+                                               static_cast<float>(cell.dy) * kSqrt3 * radius / 4.0f};
+        engine::GameObject* go = engine::GameObject::Create("Lexicomb " + name, holder);
+        TileTemplate::Build(*go, tileSize, GameLook::TileColour(cell.x, cell.y));
+        auto* tile = go->GetComponent<LexicombObj>();
         tile->SetXY(cell.x, cell.y);
         container->lexicombObjs.emplace_back(tile);
         byCell[{cell.x, cell.y}] = tile;

@@ -1,18 +1,55 @@
 #include "game/core/GameManager.h"
 
+#include "game/hints/TutorialView.h"
+
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/io/JsonRecord.h"
 #include "engine/io/Prefs.h"
+#include "engine/routine/Wait.h"
+#include "game/core/LexicombContainer.h"
+#include "game/core/LexicombContainerManager.h"
+#include "game/core/ShowWordSelected.h"
+#include "game/core/WordLayers.h"
 #include "game/framework/PopupManager.h"
+#include "game/framework/ScreenObjManager.h"
+#include "game/framework/Timer.h"
+#include "game/framework/UIAnimation.h"
+#include "game/hints/BoosterManager.h"
+#include "game/hints/EffectManager.h"
+#include "game/hints/TextShowEffect.h"
+#include "game/hints/WordHintTileManager.h"
+#include "game/screens/SoundManager.h"
 #include "game/services/UserDataStorage.h"
 
 namespace {
 
 constexpr long long kSecondsPerDay = 24 * 60 * 60;
+constexpr const char* kGameScreen = "game";
+constexpr const char* kWinPopup = "win";
+
+void PlaySound(const std::string& name) {
+    if (SoundManager* sounds = SoundManager::Instance()) sounds->SoundPlayOneShot(name);
+}
+
+LexicombContainer* CurrentLayer() {
+    LexicombContainerManager* board = LexicombContainerManager::Instance();
+    return board != nullptr ? board->GetCurrentLexicombLayer() : nullptr;
+}
+
+void ShowScreen(const std::string& id) {
+    if (ScreenObjManager* screens = ScreenObjManager::Instance()) screens->Show(id);
+}
+
+void ShowPopup(const std::string& id) {
+    if (PopupManager* popups = PopupManager::instance.Get()) popups->Show(id);
+}
 
 // True once today's date is later than the gift date, and for a gift date that is no calendar date.
 bool GiftDayHasPassed(const DataInGame& record) {
@@ -84,13 +121,261 @@ int GameManager::GetLevelIdFromConfigByIndex(int level) const {
     return found != order.end() ? found->second : level;
 }
 
-void GameManager::UpdateGold(int value, [[maybe_unused]] bool useSound) {
-    dataInGame->gold += value;
+void GameManager::OpenDailyGift() { ShowPopup("gift"); }
+
+
+void GameManager::SetUpGame(int level, bool dailyChallenge) {
+    const int levels = static_cast<int>(allLevel.size());
+    if (levels == 0) {
+        engine::Log::Error("GameManager: the level catalogue is empty; no level to start");
+        return;
+    }
+    // Layout authoring moves through the catalogue once.
+    if (makeLevelPosition && level >= levels) {
+        engine::Log::Info("GameManager: every level of the catalogue has its position file");
+        return;
+    }
+    textEffectIndex = 0;
+    const int position = (level % levels + levels) % levels;
+    SetCurrentLevelData(GetLevelIdFromConfigByIndex(position + 1) - 1);
+    if (!currentLevelData) {
+        engine::Log::Error("GameManager: play position " + std::to_string(position + 1) + " maps to no level of the catalogue");
+        return;
+    }
+    LoadLayerLevelData();
+
+    SetPlay(true);
+    lexicombsSelected.clear();
+    dataInGame->wordHintTileShowPosition = 0;
+    selectedWord.clear();
+
+    if (dailyChallenge) {
+        ShowHeaderInfor({"daily challenge", currentLevelData->levelName});
+    } else {
+        ShowHeaderInfor({"Level " + std::to_string(GetLevelIdFromConfigByIndex(currentLevelData->ID)), currentLevelData->levelName});
+    }
+    // Closed until the layers' opening sequence ends.
+    SetBoardOpen(false);
+
+    if (LexicombContainerManager* board = LexicombContainerManager::Instance()) board->SetUp();
+    if (WordHintTileManager* hints = WordHintTileManager::Instance()) hints->Reset();
+    if (ShowWordSelected* display = ShowWordSelected::Instance()) display->SetUp();
+    dailyChallengeMode_ = dailyChallenge;
+    // A normal start also writes whatever a daily challenge left unsaved.
     SaveData();
+}
+
+void GameManager::PlayGameLastLevel() {
+    SetUpGame(dataInGame->lastLevel - 1, false);
+    ShowScreen(kGameScreen);
+    OnAnyButtonClick.Invoke();
+}
+
+void GameManager::PlayGameSelectedLevel(int level) {
+    SetUpGame(level - 1, false);
+    ShowScreen(kGameScreen);
+}
+
+void GameManager::PlayDailyChallenge() {
+    const int levels = static_cast<int>(allLevel.size());
+    if (levels == 0) {
+        engine::Log::Error("GameManager: the level catalogue is empty; no daily challenge");
+        return;
+    }
+    int position = dataInGame->levelDaily;
+    // The last level is never drawn; a stored position outside the catalogue draws anew.
+    if (dataInGame->newLevelDailyChallenge || position < 0 || position >= levels) {
+        position = engine::Random::Range(0, std::max(levels - 1, 1));
+    }
+    dataInGame->levelDaily = position;
+    dataInGame->newLevelDailyChallenge = false;
+    SaveData();
+    SetUpGame(allLevel[static_cast<size_t>(position)]->ID - 1, true);
+    ShowScreen(kGameScreen);
+}
+
+void GameManager::LoadLayerLevelData() {
+    WordLayers layers = WordLayers::Split(currentLevelData->wordsInLevel);
+    allWordsInLevel = std::move(layers.allWordsInLevel);
+    totalCharInLayer = std::move(layers.totalCharInLayer);
+}
+
+void GameManager::ShowWord(LexicombObj* lexicomb, bool useBooster) {
+    if (lexicomb == nullptr) return;
+    selectedWord += lexicomb->GetWord();
+    lexicombsSelected.emplace_back(lexicomb, lexicomb->GetWord());
+    ShowSelectedWord();
+    if (!IsWordInLevel()) return;
+
+    // A word pieced together from letters of several placed words.
+    const int keyWord = lexicombsSelected.front().first ? lexicombsSelected.front().first->GetKeyWord() : lexicomb->GetKeyWord();
+    const bool pieced = std::any_of(lexicombsSelected.begin(), lexicombsSelected.end(), [keyWord](const auto& selected) {
+        return selected.first && selected.first->GetKeyWord() != keyWord;
+    });
+    if (pieced) {
+        RetargetSelectedTiles();
+        Timer::Schedule(this, kRelayoutDelay, [] {
+            if (BoosterManager* boosters = BoosterManager::Instance()) boosters->OnEventBoosterShuffle(true);
+        });
+    }
+    currentLevelData->FoundWord(selectedWord);
+    if (!DataModel::UserDataStorage::IsTutorialComplete()) {
+        if (TutorialView* tutorial = TutorialView::Find()) tutorial->TutorialComplete();
+    }
+    // The board ignores touches, the release of this one included, until the step below is over.
+    SetBoardOpen(false);
+    Timer::Schedule(this, useBooster ? kFoundWordDelayBooster : kFoundWordDelay, [this, useBooster] { FoundWordStep(useBooster); });
+}
+
+void GameManager::RetargetSelectedTiles() {
+    const auto found = lexicombsLayer.find(selectedWord);
+    if (found == lexicombsLayer.end()) return;
+    std::vector<decltype(LexicombObj::Target)> targets;
+    for (const engine::Ref<LexicombObj>& tile : found->second) {
+        if (tile) targets.push_back(tile->Target);
+    }
+    for (size_t i = 0; i < lexicombsSelected.size() && i < targets.size(); ++i) {
+        if (LexicombObj* tile = lexicombsSelected[i].first.Get()) tile->Target = targets[i];
+    }
+}
+
+void GameManager::FoundWordStep(bool useBooster) {
+    PlaySound("word_correct");
+    const SelectedLexicombs selected = lexicombsSelected;
+    for (const auto& [tile, letter] : selected) {
+        if (tile) tile->DestroyWord();
+        // Counted even when the tile is gone; the layer's last tile moves the board on.
+        if (LexicombContainer* layer = CurrentLayer()) layer->RemoveLexicombFound(tile.Get());
+    }
+    Timer::Schedule(this, kRefreshWordDelay, [this] { ShowSelectedWord(); });
+    Timer::Schedule(this, kReopenBoardDelay, [this, useBooster] {
+        // After a word of the full-board reveal the next layer's arrival reopens the board.
+        if (!useBooster) SetBoardOpen(true);
+    });
+    if (TextShowEffect* praise = TextShowEffect::Instance()) praise->ShowTextEffect(textEffectIndex);
+    ++textEffectIndex;
+    lexicombsSelected.clear();
+    if (LexicombContainerManager* board = LexicombContainerManager::Instance()) board->ClearSelectWord();
+    selectedWord.clear();
+}
+
+bool GameManager::IsWordInLevel() const {
+    const LexicombContainer* layer = CurrentLayer();
+    if (layer == nullptr) return false;
+    const std::vector<std::shared_ptr<WordData>>& words = layer->GetWordData();
+    return std::any_of(words.begin(), words.end(),
+                       [this](const std::shared_ptr<WordData>& word) { return !word->completed && word->word == selectedWord; });
+}
+
+void GameManager::RemoveWord(LexicombObj* lexicomb) {
+    std::erase_if(lexicombsSelected, [lexicomb](const auto& selected) { return selected.first.Get() == lexicomb; });
+    selectedWord.clear();
+    for (const auto& selected : lexicombsSelected) selectedWord += selected.second;
+    ShowSelectedWord();
+}
+
+void GameManager::SelectedWrongWord() {
+    PlaySound("word_wrong");
+    for (const auto& selected : lexicombsSelected) {
+        if (selected.first) selected.first->SetSelected(false, true);
+    }
+    lexicombsSelected.clear();
+    selectedWord.clear();
+    Timer::Schedule(this, kWrongWordRefreshDelay, [this] { ShowSelectedWord(); });
+}
+
+void GameManager::WinGame() {
+    SetPlay(false);
+    Timer::Schedule(this, kWinPopupDelay, [this] {
+        const ScreenObjManager* screens = ScreenObjManager::Instance();
+        // Left the game screen meanwhile: no popup.
+        if (screens == nullptr || screens->CurrentScreenId() != kGameScreen) return;
+        ShowHeaderInfor({""});
+        ShowPopup(kWinPopup);
+    });
+}
+
+void GameManager::SetBoardOpen(bool open) {
+    SetPlay(open);
+    if (BoosterManager* boosters = BoosterManager::Instance()) boosters->VisibleButtonBooster(open);
+}
+
+void GameManager::UpdateGold(int value, bool useSound) {
+    if (useSound) PlaySound("gold_earn");
+    dataInGame->gold += value;
+    if (goldText) goldText->text = std::to_string(dataInGame->gold);
+    SaveData();
+}
+
+bool GameManager::CanBuy(int value) {
+    if (dataInGame->gold >= value) return true;
+    StartRoutine(ScaleAnimation(goldContainer, kCanBuyPulseScale));
+    return false;
+}
+
+engine::Routine GameManager::EarnRewardGold(int total, engine::Vector3 position) { return EarnRewardGoldRoutine(this, total, position); }
+
+engine::Routine GameManager::EarnRewardGoldRoutine(engine::Ref<GameManager> session, int total, engine::Vector3 position) {
+    const int third = static_cast<int>(std::floor(static_cast<float>(total) / 3.0f));
+    for (const int part : {third, third, total - 2 * third}) {
+        EffectManager* effects = EffectManager::Instance();
+        GoldMoveEffect* coin = effects != nullptr ? effects->RegisterGoldMove() : nullptr;
+        if (!session) co_return;
+        if (coin != nullptr) {
+            coin->GetRect()->SetPosition(position);
+            coin->updateGold.Remove(session.Get(), &GameManager::GoldMoveEffectUpdateGold);
+            coin->updateGold.Add(session.Get(), &GameManager::GoldMoveEffectUpdateGold);
+            const engine::Vector3 target = session->goldIconPoint ? session->goldIconPoint->GetPosition() : engine::Vector3{};
+            coin->Move(target, part);
+        } else {
+            // No coin to fly: the part is paid at once.
+            session->GoldMoveEffectUpdateGold(part);
+        }
+        co_await engine::WaitForSeconds(kCoinInterval);
+    }
+}
+
+engine::Routine GameManager::ScaleAnimation(engine::Ref<engine::RectTransform> rect, float scale) {
+    if (!rect) co_return;
+    UIAnimation::ScaleX(rect.Get(), scale, kScaleTime)->Play();
+    UIAnimation::ScaleY(rect.Get(), scale, kScaleTime)->Play();
+    co_await engine::WaitForSeconds(kScaleTime);
+    if (!rect) co_return;
+    UIAnimation::ScaleX(rect.Get(), 1.0f, kScaleTime)->Play();
+    UIAnimation::ScaleY(rect.Get(), 1.0f, kScaleTime)->Play();
+}
+
+void GameManager::GoldMoveEffectUpdateGold(int value) { UpdateGold(value, true); }
+
+void GameManager::ShowHeaderInfor(const std::vector<std::string>& infors) {
+    for (const engine::Ref<engine::Text>& line : textInfors) {
+        if (line) line->gameObject->SetActive(false);
+    }
+    if (infors.size() > textInfors.size()) {
+        engine::Log::Warning("GameManager: the header has " + std::to_string(textInfors.size()) + " lines for " +
+                             std::to_string(infors.size()) + " texts");
+    }
+    for (size_t i = 0; i < infors.size() && i < textInfors.size(); ++i) {
+        if (engine::Text* line = textInfors[i].Get()) {
+            line->gameObject->SetActive(true);
+            line->text = infors[i];
+        }
+    }
+}
+
+void GameManager::VisibleShowObjOnMenu(bool visible) {
+    for (const engine::Ref<engine::GameObject>& object : objsNotShowOnMenu) {
+        if (object) object->SetActive(visible);
+    }
 }
 
 void GameManager::AnyButtonClicked() { OnAnyButtonClick.Invoke(); }
 
-void GameManager::OpenDailyGift() {
-    if (PopupManager* popups = PopupManager::instance.Get()) popups->Show("gift");
+void GameManager::OnEventEarnFreeGold() {
+    OnAnyButtonClick.Invoke();
+    ShowPopup("getcoins");
+}
+
+void GameManager::ShowSelectedWord() const {
+    if (ShowWordSelected* display = ShowWordSelected::Instance()) display->ShowWord(selectedWord);
 }

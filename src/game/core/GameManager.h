@@ -1,21 +1,40 @@
 #pragma once
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector2.h"
+#include "engine/routine/Routine.h"
+#include "engine/ui/Text.h"
 #include "game/core/DataInGame.h"
 #include "game/core/LevelData.h"
+#include "game/core/LexicombContainer.h"
+#include "game/core/LexicombObj.h"
 #include "game/core/PackData.h"
+#include "game/core/WordData.h"
 #include "game/framework/SingletonComponent.h"
 
-// The game session: the level catalogue, the live player record, the current level and the gold
-// balance. Its creation hook only loads the player record; it is found through Instance's search.
+// The game session: the level catalogue, the live player record, the current level and its
+// layers of words, the word being spelled, the gold balance and the board's input gate. Its
+// creation hook only loads the player record; it is found through Instance's search.
 class GameManager : public SingletonComponent<GameManager> {
 public:
     // Levels per pack.
     static constexpr int MAX_LEVEL_IN_PACK = 10;
+    // Letters per hint row.
+    static constexpr int MAX_WORD_ON_ONE_ROW = 14;
+    // Width of one hint slot.
+    static constexpr float SIZE_WORD_HINT_TILE = 60.0f;
     // Letters per board layer.
     static constexpr int MAX_WORD_ON_ONE_LEXICOMB_CONTAINER = 25;
+
+    // The selected tiles with their letters, in selection order.
+    using SelectedLexicombs = std::vector<std::pair<engine::Ref<LexicombObj>, std::string>>;
 
     GameManager();
 
@@ -23,6 +42,12 @@ public:
     int COMPLETED_STAGES_EARN_GOLD = 10;
     // Board variants stored per layer; the shuffle draws among them.
     int TOTAL_SHUFFLE_GIRD_ONE_LEVEL = 10;
+    // Gold of the completion bonus.
+    int GOLD_REWARD_COMPLETED_WORD = 60;
+    // Gold for winning a daily challenge.
+    int GOLD_REWARD_DAILY_CHALLENGE = 60;
+    // Gold of the free-coins offer.
+    int GOLD_REWARD_FREE_COIN = 30;
 
     // Position i holds the level whose ID is i + 1.
     std::vector<std::shared_ptr<LevelData>> allLevel;
@@ -33,14 +58,42 @@ public:
     std::shared_ptr<DataInGame> dataInGame;
     // The level being played; null until the first level starts.
     std::shared_ptr<LevelData> currentLevelData;
-    // Layout-authoring mode: the stored player record is ignored.
+    // Layout-authoring mode: the stored player record is ignored and levels generate their
+    // position files instead of being played.
     bool makeLevelPosition = false;
+
+    // The lines of the game header (scene); ShowHeaderInfor fills them.
+    std::vector<engine::Ref<engine::Text>> textInfors;
+    // Shows the gold balance (scene).
+    engine::Ref<engine::Text> goldText;
+    // The gold display, pulsed when a purchase is refused (scene).
+    engine::Ref<engine::RectTransform> goldContainer;
+    // Where flying coins land (scene).
+    engine::Ref<engine::RectTransform> goldIconPoint;
+    // Shown only with the game screen (scene).
+    std::vector<engine::Ref<engine::GameObject>> objsNotShowOnMenu;
     // Never empty: it starts with a handler that does nothing.
     engine::Event<> OnAnyButtonClick;
+    // The daily-gift amounts (scene).
+    std::vector<int> rewardDailyGifts;
+    // The letters of the selected tiles, in selection order.
+    std::string selectedWord;
+    SelectedLexicombs lexicombsSelected;
+    // Published by the current layer.
+    LexicombsLayer lexicombsLayer;
+    // Words found since the level started; picks the praise effect.
+    int textEffectIndex = 0;
+    // The level's words split into layers, layer 0 first.
+    std::vector<std::vector<std::shared_ptr<WordData>>> allWordsInLevel;
+    // The letters of each layer, same order.
+    std::vector<int> totalCharInLayer;
 
     // While true the player record ("Data") and the completion marks are not written.
     bool DailyChallengeMode() const { return dailyChallengeMode_; }
     void SetDailyChallengeMode(bool dailyChallenge) { dailyChallengeMode_ = dailyChallenge; }
+    // The input gate: the board takes touches only while it is true.
+    bool Play() const { return play_; }
+    void SetPlay(bool play) { play_ = play; }
 
     // Loads the player record only; the session does not register itself here.
     void Awake() override;
@@ -54,19 +107,91 @@ public:
     void SetCurrentLevelData(int level);
     // The level id of a 1-based play position through the remote level order (and back).
     int GetLevelIdFromConfigByIndex(int level) const;
-    // Adds value (negative to spend) to the balance and stores the record.
+
+    // Starts the level at the 0-based play position level. A position past the catalogue wraps
+    // round to its start, so a player who has won every level replays them in order; in layout-
+    // authoring mode it ends the run through the catalogue instead.
+    void SetUpGame(int level, bool dailyChallenge);
+    // The play button: the furthest level reached.
+    void PlayGameLastLevel();
+    // A level of the level list; level is a 1-based play position.
+    void PlayGameSelectedLevel(int level);
+    void PlayDailyChallenge();
+    // Splits the current level's words, in list order, into layers of at most
+    // MAX_WORD_ON_ONE_LEXICOMB_CONTAINER letters.
+    void LoadLayerLevelData();
+
+    // Adds a tile to the spelled word and takes the word as soon as it is an unfound word of the
+    // current layer. useBooster: the tile comes from the full-board reveal.
+    void ShowWord(LexicombObj* lexicomb, bool useBooster);
+    // The spelled word is an unfound word of the current layer.
+    bool IsWordInLevel() const;
+    // Takes a tile back out of the spelled word.
+    void RemoveWord(LexicombObj* lexicomb);
+    // Ends a spelling attempt that made no word.
+    void SelectedWrongWord();
+    // The level is won: the board closes and, 1.2 s later on the game screen, the win popup opens.
+    void WinGame();
+    void AddLexicombLayer(const LexicombsLayer& layer) { lexicombsLayer = layer; }
+
+    // Opens or closes the board: Play, and the booster bar's buttons (BoosterManager::
+    // VisibleButtonBooster) when the scene has a booster bar.
+    void SetBoardOpen(bool open);
+
+    // Adds value (negative to spend) to the balance, shows it and stores the record.
     void UpdateGold(int value, bool useSound);
+    // The balance covers value; when it does not, the gold display pulses.
+    bool CanBuy(int value);
+    // Pays total gold in three flying coins from the world position; run it on the caller.
+    engine::Routine EarnRewardGold(int total, engine::Vector3 position);
+    // A pulse: x and y scale to scale over kScaleTime, a kScaleTime wait, back to 1.
+    static engine::Routine ScaleAnimation(engine::Ref<engine::RectTransform> rect, float scale);
+    // The landing of a flying coin.
+    void GoldMoveEffectUpdateGold(int value);
+    // Hides every header line, then shows one per entry with its text.
+    void ShowHeaderInfor(const std::vector<std::string>& infors);
+    void VisibleShowObjOnMenu(bool visible);
     void AnyButtonClicked();
+    // The free-gold button.
+    void OnEventEarnFreeGold();
 
     const std::vector<std::shared_ptr<LevelData>>& GetAllLevel() const { return allLevel; }
     const std::vector<PackData>& GetPacksData() const { return packsData; }
     const std::shared_ptr<DataInGame>& GetDataInGame() const { return dataInGame; }
     const std::shared_ptr<LevelData>& GetCurrentLevelData() const { return currentLevelData; }
+    const std::vector<std::vector<std::shared_ptr<WordData>>>& GetAllWordsInLevel() const { return allWordsInLevel; }
+    engine::RectTransform* GetGoldIconPoint() const { return goldIconPoint.Get(); }
+    bool GetMakeLevelPosition() const { return makeLevelPosition; }
+
+    // Delay of the found-word step after the last letter: by a finger, by the full-board reveal.
+    static constexpr float kFoundWordDelay = 0.02f;
+    static constexpr float kFoundWordDelayBooster = 0.1f;
+    // After the found-word step: the word display refreshes, then the board reopens.
+    static constexpr float kRefreshWordDelay = 0.3f;
+    static constexpr float kReopenBoardDelay = 0.4f;
+    // The free re-layout after a word spelled from letters of several placed words.
+    static constexpr float kRelayoutDelay = 1.0f;
+    // The word display's refresh after a failed attempt.
+    static constexpr float kWrongWordRefreshDelay = 0.02f;
+    // From the win to the win popup.
+    static constexpr float kWinPopupDelay = 1.2f;
+    // Each half of the gold display's pulse, and its scale.
+    static constexpr float kScaleTime = 0.3f;
+    static constexpr float kCanBuyPulseScale = 1.2f;
+    // Between two flying coins.
+    static constexpr float kCoinInterval = 0.04f;
 
 private:
     static constexpr const char* kPlayerRecordKey = "Data";
 
     void OpenDailyGift();
+    // The found-word step, delay seconds after the word was completed.
+    void FoundWordStep(bool useBooster);
+    // Gives the selected tiles, in order, the hint slots of the found word's own tiles.
+    void RetargetSelectedTiles();
+    void ShowSelectedWord() const;
+    static engine::Routine EarnRewardGoldRoutine(engine::Ref<GameManager> session, int total, engine::Vector3 position);
 
     bool dailyChallengeMode_ = false;
+    bool play_ = false;
 };

@@ -1,29 +1,141 @@
 #pragma once
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Vector2.h"
+#include "engine/routine/Routine.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/core/LexicombCell.h"
 #include "game/core/LexicombObj.h"
 #include "game/core/WordData.h"
 #include "game/framework/MonoHandler.h"
+#include "game/hints/WordHintLayer.h"
 
-// One board layer: the template's fixed set of tiles and the words laid out on them.
+// The tiles of each word in play on a layer, in letter order, by word text.
+using LexicombsLayer = std::map<std::string, std::vector<engine::Ref<LexicombObj>>>;
+
+// One board layer: the template's fixed set of tiles, of which a stored layout variant puts some
+// in play with the letters of the layer's words. It also runs the layer's own animations (opening,
+// stepping back, coming forward, shuffling) and the full-board reveal.
 class LexicombContainer : public MonoHandler {
 public:
     // All tiles of the template, in the template's order; the layout generator starts words on the
     // first ones.
     std::vector<engine::Ref<LexicombObj>> lexicombObjs;
 
-    // Records the layer's stored string and its words, in level order. The tiles are not touched:
-    // in layout-generation mode the layer only serves the generator.
-    void Setup(const std::string& data, std::vector<std::shared_ptr<WordData>> words);
+    // The layer's index within the level, set by the layers manager.
+    int Layer = 0;
+    // The last set-up put at least one tile in play.
+    bool LoadSuccess = false;
+    // The last open, hide or next-layer animation has finished.
+    bool FinishAnimation = false;
+    // The opening animation has started since the last Reset.
+    bool PlayingAnimation = false;
+    // Seconds from the start of the last shuffle to the full regrowth of its tiles.
+    float DurationLoadShuffleSuccess = 0.0f;
+    // Seconds the booster buttons stay locked after a letter hint that completes a word.
+    float DurationHintBoosterTime = kHintBoosterTime;
 
+    // Lays out variant dataIndex of the stored layer string data (one string per variant) with the
+    // layer's words, in level order; cells of found words stay out. In layout-generation mode it
+    // only records data and words. A string that is missing, unreadable or short of variants is
+    // logged and replaced: variant 0 stands in for a missing variant, and a layout made here by the
+    // generator beside the layer for a missing or unreadable string. A layer left with nothing to
+    // play leaves the level.
+    void Setup(std::string data, std::vector<std::shared_ptr<WordData>> words, int dataIndex = 0);
+    // Puts the cells' tiles in play, word by word, and reports ready to the layers manager 0.02 s
+    // later.
+    void SetupLexicomb();
+    // Hides the arrows, takes every tile out of play and stops a running full-board reveal.
+    void Reset();
+    // Hides the direction arrow of every tile in play.
+    void ResetSelected();
+    // Activates or deactivates every tile of the template.
+    void VisibleLexicombObj(bool visible);
+    // Hands this layer's word-to-tiles map to the game session.
+    void AddLexicombLayer();
+    // Gives every tile in play the hint slot of its word's letter.
+    void SetTargetMoveLexicombObj();
+    // Counts one found tile (null counts too); the last one ends the layer: the next layer starts
+    // at once, and this one hides 1 s later.
+    void RemoveLexicombFound(LexicombObj* tile);
+    // Shrinks the tiles, lays the remaining words out as a random stored variant and regrows them.
+    void Shuffle();
+    // The first-level tutorial on this layer (TutorialDemonstration): after 2 s, the hand traces
+    // the first word still on the board, again and again, until a word is found.
+    engine::Routine TutorialShowFirstWord();
+    engine::Routine TutorialStart();
+
+    // The layer appears at the start of a level; with hide it stops taking touches.
+    engine::Routine AnimationOpenLexicombBeginGame(bool hide);
+    // Steps back behind the next layer: rows fade out, the layer to alpha 0.3 and scale 0.8.
+    engine::Routine AnimationHideLayer();
+    // Comes forward as the current layer after 1.1 s: rows and layer back to alpha 1 and fit scale.
+    engine::Routine AnimationNextLayer();
+    // Tiles shrink to nothing, or regrow with their letters when loadGirdSuccess.
+    engine::Routine AnimationShuffle(bool loadGirdSuccess);
+    // Spells every remaining word letter by letter, each letter brought by a trail from position
+    // (a booster button's world position). Runs on the caller; Reset stops it.
+    engine::Routine BoosterShowFullWordOnLayer(engine::Vector3 position);
+
+    // The layer's own opacity group (added when the object has none) and rectangle, fetched on
+    // first use.
+    engine::CanvasGroup* GetOpacityGroup();
+    engine::RectTransform* GetRectT();
     const std::vector<std::shared_ptr<WordData>>& GetWordData() const { return wordDatas_; }
+    const std::vector<engine::Ref<LexicombObj>>& GetLexicombObjsInGame() const { return lexicombObjsInGame_; }
     const std::vector<engine::Ref<LexicombObj>>& GetLexicombObjs() const { return lexicombObjs; }
+    const std::vector<LexicombCell>& GetLexicombCells() const { return lexicombCells_; }
+    const LexicombsLayer& GetLexicombsLayer() const { return lexicombsLayer_; }
+    const std::vector<std::string>& GetLexicombCellsData() const { return lexicombCellsData_; }
+    const std::shared_ptr<WordHintLayer>& GetWordHintLayer() const { return wordHintLayer_; }
+    const std::string& GetDataGrid() const { return dataGrid_; }
+    int GetTotalCharRemainInLevel() const { return totalCharRemainInLevel_; }
+
+    static constexpr float kHintBoosterTime = 1.5f;
 
 private:
+    // The cells of variant dataIndex of lexicombCellsData_, found words left out; false when the
+    // variant cannot be read.
+    bool ReadVariant(int dataIndex);
+    // Replaces dataGrid_ and lexicombCellsData_ by variants laid out now by the generator beside
+    // the layer; false when there is none or it finds no layout.
+    bool MakeLayoutNow();
+    // Fades each hint row and the layer to alpha over duration and scales the layer to scale.
+    void FadeRowsAndLayer(float rowAlpha, float layerAlpha, float scale, float duration);
+    void SetTouchable(bool touchable);
+
+    static engine::Routine OpenRoutine(engine::Ref<LexicombContainer> self, bool hide);
+    static engine::Routine HideRoutine(engine::Ref<LexicombContainer> self);
+    static engine::Routine NextLayerRoutine(engine::Ref<LexicombContainer> self);
+    static engine::Routine ShuffleRoutine(engine::Ref<LexicombContainer> self, bool loadGirdSuccess);
+    static engine::Routine RevealRoutine(engine::Ref<LexicombContainer> self, engine::Vector3 position);
+    // Sends one trail from start to tile; on arrival the tile is spelled, unless the reveal of
+    // generation was stopped meanwhile.
+    void SendRevealTrail(LexicombObj* tile, engine::Vector3 start, uint64_t generation);
+
+    // Cells of the chosen variant still in play, in stored order.
+    std::vector<LexicombCell> lexicombCells_;
+    // The tiles in play, in the order of lexicombCells_.
+    std::vector<engine::Ref<LexicombObj>> lexicombObjsInGame_;
+    // The layer's words, in level order.
     std::vector<std::shared_ptr<WordData>> wordDatas_;
+    // This layer's hint rows, built when it opens.
+    std::shared_ptr<WordHintLayer> wordHintLayer_;
+    LexicombsLayer lexicombsLayer_;
+    // The stored variants, one string each.
+    std::vector<std::string> lexicombCellsData_;
+    engine::Ref<engine::RectTransform> rectT_;
+    engine::Ref<engine::CanvasGroup> opacityGroup_;
+    // Tiles in play not yet found.
+    int totalCharRemainInLevel_ = 0;
     // The stored string as last given to Setup (all variants).
     std::string dataGrid_;
+    // Raised by Reset; a full-board reveal started under another value stops.
+    uint64_t revealGeneration_ = 0;
 };

@@ -9,7 +9,12 @@
 #include "game/core/GameManager.h"
 #include "game/core/JsonArray.h"
 
-void MakePositionCreateFile::Awake() { originPath = DataPath() + kResourceFolder; }
+void MakePositionCreateFile::Awake() {
+    originPath = DataPath() + kResourceFolder;
+    playGameLastLevel = [] {
+        if (GameManager* session = GameManager::Instance()) session->PlayGameLastLevel();
+    };
+}
 
 void MakePositionCreateFile::CreateFileJson(const std::vector<engine::Ref<LexicombContainerCreateLevelPosition>>& generators) {
     engine::Log::Info("Create Level Position Success");

@@ -19,10 +19,11 @@ public:
 
     // The output folder, set when the component first becomes active.
     std::string originPath;
-    // Starts the level that lastLevel now names (GameManager::PlayGameLastLevel); the chain of
-    // levels stops after this one while it is unset.
+    // Starts the level that lastLevel now names: GameManager::PlayGameLastLevel, set when the
+    // component first becomes active. The chain of levels stops after this one while it is unset.
     std::function<void()> playGameLastLevel;
 
+    // Sets originPath and playGameLastLevel.
     void Awake() override;
 
     // Writes the current level's file from its generators' layer strings (layer order), raises

@@ -33,6 +33,11 @@ protected:
     LexicombContainer* Instantiate() { return engine::Instantiate<LexicombContainer>(LayerTemplate::Make()); }
 };
 
+// Where a tile sits on its layer, whatever holders lie between them.
+engine::Vector2 OnLayer(const LexicombContainer& layer, const LexicombObj& tile) {
+    return layer.transform->WorldToLocal().Apply(tile.transform->GetPosition().XY());
+}
+
 TEST_F(LayerTemplateTest, TilesHaveUniqueCellsAndFitTheBoard) {
     const LexicombContainer* layer = Instantiate();
     ASSERT_NE(layer, nullptr);
@@ -42,7 +47,7 @@ TEST_F(LayerTemplateTest, TilesHaveUniqueCellsAndFitTheBoard) {
     for (const engine::Ref<LexicombObj>& tile : layer->lexicombObjs) {
         EXPECT_TRUE(cells.insert({tile->x, tile->y}).second) << tile->x << "," << tile->y;
         EXPECT_FALSE(tile->HasWord());
-        const engine::Vector2 position = tile->transform->anchoredPosition;
+        const engine::Vector2 position = OnLayer(*layer, *tile);
         const engine::Vector2 half = tile->transform->sizeDelta / 2.0f;
         EXPECT_LE(std::abs(position.x) + half.x, LayerTemplate::kBoardSize / 2 + 0.01f);
         EXPECT_LE(std::abs(position.y) + half.y, LayerTemplate::kBoardSize / 2 + 0.01f);
@@ -54,10 +59,11 @@ TEST_F(LayerTemplateTest, TilesHaveUniqueCellsAndFitTheBoard) {
 TEST_F(LayerTemplateTest, NeighboursAreTheAdjacentHexagonsInDirectionOrder) {
     const LexicombContainer* layer = Instantiate();
     const std::vector<engine::Ref<LexicombObj>>& tiles = layer->lexicombObjs;
+    auto at = [layer](const engine::Ref<LexicombObj>& tile) { return OnLayer(*layer, *tile); };
     float step = 1e9f;
     for (const auto& a : tiles) {
         for (const auto& b : tiles) {
-            if (a != b) step = std::min(step, engine::Vector2::Distance(a->transform->anchoredPosition, b->transform->anchoredPosition));
+            if (a != b) step = std::min(step, engine::Vector2::Distance(at(a), at(b)));
         }
     }
     const float directions[] = {90, 30, -30, -90, -150, 150};
@@ -65,7 +71,7 @@ TEST_F(LayerTemplateTest, NeighboursAreTheAdjacentHexagonsInDirectionOrder) {
         std::vector<const LexicombObj*> expected;
         for (const float degrees : directions) {
             for (const auto& other : tiles) {
-                const engine::Vector2 d = other->transform->anchoredPosition - tile->transform->anchoredPosition;
+                const engine::Vector2 d = at(other) - at(tile);
                 if (other != tile && std::abs(d.Length() - step) < 0.5f &&
                     std::abs(std::atan2(d.y, d.x) - degrees * kPi / 180) < 0.05f) {
                     expected.push_back(other.Get());
@@ -92,7 +98,7 @@ TEST_F(LayerTemplateTest, TileListRunsFromTheCentreOutwards) {
     const LexicombContainer* layer = Instantiate();
     float previous = 0;
     for (const auto& tile : layer->lexicombObjs) {
-        const float distance = tile->transform->anchoredPosition.Length();
+        const float distance = OnLayer(*layer, *tile).Length();
         EXPECT_GE(distance, previous - 0.01f) << tile->x << "," << tile->y;
         previous = distance;
     }

@@ -1,0 +1,204 @@
+#include "content/AutoPlayer.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "content/InterimWinFlow.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Camera.h"
+#include "game/core/GameManager.h"
+#include "game/core/LexicombContainer.h"
+#include "game/core/LexicombContainerManager.h"
+#include "game/framework/PopupManager.h"
+#include "game/hints/TextShowEffect.h"
+
+namespace {
+
+// Drags per level that may end without their word (a re-layout may catch a drag half-way).
+constexpr int kMissedDrags = 8;
+// Into a layer change (its 1.1 s wait and half its tween) and into the win celebration.
+constexpr float kLayerChangeMoment = 1.35f;
+constexpr float kWinMoment = 0.6f;
+// A path this long shows arrows worth a picture.
+constexpr size_t kMidPlayPathLength = 3;
+
+bool InPlay(const LexicombObj* tile) { return tile != nullptr && !tile->isCompleted && tile->gameObject->ActiveInHierarchy(); }
+
+// Whether the letters of tile start word at offset.
+bool Spells(const LexicombObj& tile, const std::string& word, size_t offset) {
+    const std::string& letter = tile.GetWord();
+    return !letter.empty() && word.compare(offset, letter.size(), letter) == 0;
+}
+
+}  // namespace
+
+AutoPlayer::AutoPlayer(engine::Engine& engine, float frameTime) : engine_(engine), frameTime_(frameTime) {}
+
+AutoPlayer::Result AutoPlayer::Play(int levels) {
+    Result result;
+    while (result.levelsWon < levels) {
+        if (!PlayLevel(result.message)) {
+            result.ok = false;
+            return result;
+        }
+        ++result.levelsWon;
+        if (onLevelWon) onLevelWon(result.levelsWon);
+    }
+    return result;
+}
+
+bool AutoPlayer::PlayLevel(std::string& message) {
+    int missed = 0;
+    while (true) {
+        if (!WaitForTurn()) {
+            message = LevelLabel() + ": the board did not open and the level was not won within " + std::to_string(kWaitLimit) + " s";
+            return false;
+        }
+        if (WinShowing()) break;
+        const LexicombContainer* layer = LexicombContainerManager::Instance()->GetCurrentLexicombLayer();
+        const std::string word = NextWord(*layer);
+        const std::optional<std::vector<LexicombObj*>> path = FindPath(*layer, word);
+        if (!path) {
+            message = LevelLabel() + ": no path of neighbouring tiles spells '" + word + "'";
+            return false;
+        }
+        Drag(*path);
+        if (!WordFound(*layer, word) && ++missed > kMissedDrags) {
+            message = LevelLabel() + ": the board did not take '" + word + "' in " + std::to_string(missed) + " drags";
+            return false;
+        }
+    }
+    // The celebration ends with the next level's set-up.
+    while (WinShowing()) {
+        NoteWaitingMoments();
+        Step();
+    }
+    return true;
+}
+
+bool AutoPlayer::WaitForTurn() {
+    for (float waited = 0.0f; waited <= kWaitLimit; waited += frameTime_) {
+        if (WinShowing() || BoardTakesWord()) return true;
+        NoteWaitingMoments();
+        Step();
+    }
+    return false;
+}
+
+void AutoPlayer::Drag(const std::vector<LexicombObj*>& path) {
+    // Reporting moments, the finger goes straight from tile to tile, so that the praise of the
+    // last word is still up when the arrows show.
+    const bool quick = static_cast<bool>(onMoment);
+    engine::Input::InjectPointerDown(ScreenPosition(*path.front()));
+    Step();
+    for (size_t i = 1; i < path.size(); ++i) {
+        if (!quick) {
+            engine::Input::InjectPointerMove(engine::Vector2::Lerp(ScreenPosition(*path[i - 1]), ScreenPosition(*path[i]), 0.5f));
+            Step();
+        }
+        engine::Input::InjectPointerMove(ScreenPosition(*path[i]));
+        Step();
+        if (quick && i + 1 == kMidPlayPathLength && i + 1 < path.size() && PraiseShowing()) Report(Moment::MidPlay);
+    }
+    engine::Input::InjectPointerUp(ScreenPosition(*path.back()));
+    Step();
+}
+
+void AutoPlayer::Step() { engine_.Step(frameTime_); }
+
+void AutoPlayer::NoteWaitingMoments() {
+    const LexicombContainerManager* board = LexicombContainerManager::Instance();
+    const bool changing = board != nullptr && (board->gameState == GameState::ANIMATION_SHOW_NEXT_LAYER ||
+                                               board->gameState == GameState::WAIT_RUN_ANIMATION_NEXT_LAYER);
+    layerChangeTime_ = changing ? layerChangeTime_ + frameTime_ : 0.0f;
+    if (layerChangeTime_ >= kLayerChangeMoment) Report(Moment::LayerChange);
+    winTime_ = WinShowing() ? winTime_ + frameTime_ : 0.0f;
+    if (winTime_ >= kWinMoment) Report(Moment::Win);
+}
+
+void AutoPlayer::Report(Moment moment) {
+    if (!onMoment || std::find(reported_.begin(), reported_.end(), moment) != reported_.end()) return;
+    reported_.push_back(moment);
+    onMoment(moment);
+}
+
+std::optional<std::vector<LexicombObj*>> AutoPlayer::FindPath(const LexicombContainer& layer, const std::string& word) {
+    if (word.empty()) return std::nullopt;
+    // The word's own placement, when all of its tiles are still there in a chain.
+    if (const auto placed = layer.GetLexicombsLayer().find(word); placed != layer.GetLexicombsLayer().end()) {
+        std::vector<LexicombObj*> path;
+        size_t offset = 0;
+        for (const engine::Ref<LexicombObj>& tile : placed->second) {
+            if (offset == word.size()) break;
+            if (!InPlay(tile.Get()) || !Spells(*tile, word, offset) || (!path.empty() && !path.back()->CanConnect(tile.Get()))) break;
+            path.push_back(tile.Get());
+            offset += tile->GetWord().size();
+        }
+        if (offset == word.size()) return path;
+    }
+    // Any chain of neighbouring tiles in play that spells it.
+    std::vector<LexicombObj*> path;
+    std::function<bool(LexicombObj*, size_t)> extend = [&](LexicombObj* tile, size_t offset) {
+        path.push_back(tile);
+        offset += tile->GetWord().size();
+        if (offset == word.size()) return true;
+        for (const engine::Ref<LexicombObj>& next : tile->GetLexicombsConnectAround()) {
+            LexicombObj* candidate = next.Get();
+            if (InPlay(candidate) && Spells(*candidate, word, offset) && std::find(path.begin(), path.end(), candidate) == path.end() &&
+                extend(candidate, offset)) {
+                return true;
+            }
+        }
+        path.pop_back();
+        return false;
+    };
+    for (const engine::Ref<LexicombObj>& start : layer.GetLexicombObjsInGame()) {
+        if (InPlay(start.Get()) && Spells(*start, word, 0) && extend(start.Get(), 0)) return path;
+    }
+    return std::nullopt;
+}
+
+bool AutoPlayer::WordFound(const LexicombContainer& layer, const std::string& word) {
+    return std::any_of(layer.GetWordData().begin(), layer.GetWordData().end(),
+                       [&word](const std::shared_ptr<WordData>& data) { return data->completed && data->word == word; });
+}
+
+std::string AutoPlayer::NextWord(const LexicombContainer& layer) {
+    std::string next;
+    for (const std::shared_ptr<WordData>& word : layer.GetWordData()) {
+        if (!word->completed && (next.empty() || word->word.size() < next.size())) next = word->word;
+    }
+    return next;
+}
+
+bool AutoPlayer::WinShowing() {
+    const PopupManager* popups = PopupManager::instance.Get();
+    const Popup* win = popups != nullptr ? popups->GetPopupById(InterimWinFlow::kId) : nullptr;
+    return win != nullptr && win->IsShowing();
+}
+
+bool AutoPlayer::BoardTakesWord() {
+    const GameManager* session = GameManager::Instance();
+    const LexicombContainerManager* board = LexicombContainerManager::Instance();
+    if (session == nullptr || board == nullptr || !session->Play() || board->gameState != GameState::NONE) return false;
+    const LexicombContainer* layer = board->GetCurrentLexicombLayer();
+    return layer != nullptr && !NextWord(*layer).empty();
+}
+
+bool AutoPlayer::PraiseShowing() {
+    const TextShowEffect* praise = TextShowEffect::Instance();
+    return praise != nullptr && std::any_of(praise->textEffects.begin(), praise->textEffects.end(),
+                                            [](const engine::Ref<engine::GameObject>& picture) { return picture && picture->ActiveSelf(); });
+}
+
+engine::Vector2 AutoPlayer::ScreenPosition(const LexicombObj& tile) {
+    return engine::Camera::Main().WorldToScreenPoint(tile.transform->GetPosition()).XY();
+}
+
+std::string AutoPlayer::LevelLabel() {
+    const GameManager* session = GameManager::Instance();
+    if (session == nullptr || !session->currentLevelData) return "no level";
+    return "level " + std::to_string(session->currentLevelData->ID) + " (" + session->currentLevelData->levelName + ")";
+}

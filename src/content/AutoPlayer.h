@@ -1,0 +1,83 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Vector2.h"
+
+namespace engine {
+class Engine;
+}
+class LexicombContainer;
+class LexicombObj;
+
+// A player that plays the game scene through touches only, as a finger would: on the current
+// layer it drags along each remaining word's tiles, from tile to neighbouring tile, and lifts. It
+// reads the board and the words from the game objects, as a tester reads the screen, and acts only
+// through the engine's pointer input, stepping the engine a frame at a time.
+class AutoPlayer {
+public:
+    // Frames of this length between two moves of the finger, and while waiting.
+    static constexpr float kDefaultFrameTime = 1.0f / 30.0f;
+    // Longest wait, in game seconds, for the board to open or the win to come.
+    static constexpr float kWaitLimit = 30.0f;
+
+    // Moments of play worth a picture; each is reported once.
+    enum class Moment {
+        MidPlay,      // a path with arrows, a word already in its slots, the praise still up
+        LayerChange,  // the next layer coming forward
+        Win,          // the win celebration
+    };
+
+    struct Result {
+        int levelsWon = 0;
+        bool ok = true;
+        // Why the last level could not be won.
+        std::string message;
+    };
+
+    explicit AutoPlayer(engine::Engine& engine, float frameTime = kDefaultFrameTime);
+
+    // Called after each won level with the number won so far.
+    std::function<void(int levelsWon)> onLevelWon;
+    // When set, the bot starts each word as soon as the board opens and reports the moments.
+    std::function<void(Moment moment)> onMoment;
+
+    // Waits for the current level's board, then plays until levels levels are won, or one cannot be.
+    Result Play(int levels);
+
+    // The tiles, in order, that spell word on the layer from neighbour to neighbour among the tiles
+    // still in play: the word's own placement when it is whole, else any such path; nullopt when
+    // there is none.
+    static std::optional<std::vector<LexicombObj*>> FindPath(const LexicombContainer& layer, const std::string& word);
+    // The next word to spell on the layer: the shortest one not found yet (a word that begins a
+    // longer one goes first, so the longer one's path never spells it on the way), or empty.
+    static std::string NextWord(const LexicombContainer& layer);
+    static bool WordFound(const LexicombContainer& layer, const std::string& word);
+
+private:
+    // One level, from the open board to the win popup; false with message when it cannot be won.
+    bool PlayLevel(std::string& message);
+    // Steps until the board takes a word or the win popup is up; false after kWaitLimit.
+    bool WaitForTurn();
+    // Down on the first tile, across each next one, up on the last.
+    void Drag(const std::vector<LexicombObj*>& path);
+    void Step();
+    // Watches for the layer-change and win moments while waiting.
+    void NoteWaitingMoments();
+    void Report(Moment moment);
+
+    static bool WinShowing();
+    static bool BoardTakesWord();
+    static bool PraiseShowing();
+    static engine::Vector2 ScreenPosition(const LexicombObj& tile);
+    static std::string LevelLabel();
+
+    engine::Engine& engine_;
+    float frameTime_;
+    std::vector<Moment> reported_;
+    // Game seconds spent in the current layer change and with the win popup up.
+    float layerChangeTime_ = 0.0f;
+    float winTime_ = 0.0f;
+};

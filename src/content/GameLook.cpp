@@ -1,0 +1,61 @@
+#include "content/GameLook.h"
+
+#include <map>
+
+#include "engine/io/Resources.h"
+
+namespace {
+
+// Nine-slice insets of the stretched art, in its own units: left, bottom, right, top.
+struct Border {
+    float left, bottom, right, top;
+};
+
+const std::map<std::string, Border>& Borders() {
+    static const std::map<std::string, Border> borders{
+        {"art/game/board_panel", {48, 48, 48, 48}},  {"art/game/header_bar", {48, 48, 48, 48}},
+        {"art/game/gold_frame", {32, 36, 32, 34}},   {"art/game/slot", {20, 20, 20, 20}},
+        {"art/game/slot_filled", {22, 22, 22, 22}},  {"art/menu/play_button", {64, 64, 64, 64}},
+        {"art/menu/pack_row", {56, 56, 56, 56}},     {"art/menu/level_button", {40, 40, 40, 40}},
+    };
+    return borders;
+}
+
+}  // namespace
+
+engine::Color GameLook::TileColour(int x, int y) { return kTileColours[(x + 2 * y) % kTileColourCount]; }
+
+std::shared_ptr<engine::Sprite> GameLook::Art(const std::string& name) { return LoadArt("art/game/" + name); }
+
+std::shared_ptr<engine::Sprite> GameLook::LoadArt(const std::string& path) {
+    std::shared_ptr<engine::Sprite> sprite = engine::Resources::LoadSprite(path);
+    if (const auto border = Borders().find(path); sprite && border != Borders().end()) {
+        sprite->borderLeft = border->second.left;
+        sprite->borderBottom = border->second.bottom;
+        sprite->borderRight = border->second.right;
+        sprite->borderTop = border->second.top;
+    }
+    return sprite;
+}
+
+engine::Image* GameLook::AddImage(engine::GameObject* parent, const std::string& name, std::shared_ptr<engine::Sprite> sprite,
+                                  engine::Color color, bool raycastTarget) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    auto* image = go->AddComponent<engine::Image>();
+    image->sprite = std::move(sprite);
+    image->color = color;
+    image->raycastTarget = raycastTarget;
+    return image;
+}
+
+engine::Text* GameLook::AddText(engine::GameObject* parent, const std::string& name, const std::string& content, float size,
+                                engine::Color color) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    auto* text = go->AddComponent<engine::Text>();
+    text->text = content;
+    text->fontSize = size;
+    text->color = color;
+    text->raycastTarget = false;
+    text->wrap = false;
+    return text;
+}

@@ -1,0 +1,120 @@
+#include "content/GameScene.h"
+
+#include <optional>
+#include <string>
+
+#include "content/ArrowsTemplate.h"
+#include "content/CoinTemplate.h"
+#include "content/GameLook.h"
+#include "content/GameScreen.h"
+#include "content/HintSlotTemplate.h"
+#include "content/InterimStartLastLevel.h"
+#include "content/InterimWinFlow.h"
+#include "content/LayerTemplate.h"
+#include "content/TileTemplate.h"
+#include "content/TrailTemplate.h"
+#include "content/TutorialHandBuilder.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/io/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "game/core/GameManager.h"
+#include "game/core/LevelCatalogue.h"
+#include "game/framework/PopupManager.h"
+#include "game/framework/ScreenObjManager.h"
+#include "game/framework/TemplateRegistry.h"
+#include "game/hints/EffectManager.h"
+#include "game/screens/SoundManager.h"
+#include "game/screens/SpriteManager.h"
+
+using engine::GameObject;
+
+namespace {
+
+const char* const kEffects[] = {"Button", "complete_level", "gold_earn", "hint_used", "word_correct", "word_wrong"};
+constexpr float kMusicVolume = 0.45f;
+
+void SetUpSession(GameManager& session) {
+    if (std::optional<LevelCatalogue> catalogue = LevelCatalogue::Load(LevelCatalogue::kResource)) {
+        session.allLevel = std::move(catalogue->allLevel);
+        session.packsData = std::move(catalogue->packsData);
+    }
+    DataInGame& first = *session.dataDefaultFirstPlayGame;
+    first.lastLevel = 1;
+    first.gold = GameScene::kStartingGold;
+    first.boosterWordHintTile = GameScene::kStartingHints;
+    first.boosterShowFullWord = GameScene::kStartingReveals;
+    first.boosterShuffle = GameScene::kStartingShuffles;
+}
+
+void SetUpTemplates(TemplateRegistry& templates) {
+    templates.wordHintTileTemplate = HintSlotTemplate::Make();
+    templates.goldMoveEffectTemplate = CoinTemplate::Make();
+    templates.lexicombObjTemplate = TileTemplate::Make();
+    templates.lexicombContainerTemplate = LayerTemplate::Make();
+    templates.arrowDirectionObjTemplate = ArrowsTemplate::Make();
+    templates.trailTemplate = TrailTemplate::Make();
+}
+
+engine::AudioSource* AddSource(GameObject* parent, const std::string& name) {
+    return GameObject::Create(name, parent)->AddComponent<engine::AudioSource>();
+}
+
+void SetUpSounds(GameObject* parent) {
+    auto* sounds = parent->AddComponent<SoundManager>();
+    engine::AudioSource* music = AddSource(parent, "Music");
+    music->clip = engine::Resources::LoadClip("sounds/music");
+    music->loop = true;
+    music->volume = kMusicVolume;
+    sounds->musicSource = music;
+    sounds->soundSource = AddSource(parent, "Effects");
+    for (const char* name : kEffects) sounds->soundClipInfors.push_back({name, engine::Resources::LoadClip(std::string("sounds/") + name)});
+}
+
+// The letter pictures drawn at build time into letters/<L>_normal and letters/<L>_selected.
+void SetUpSprites(SpriteManager& sprites) {
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        const std::string name(1, letter);
+        sprites.wordsImage.push_back({name, engine::Resources::LoadSprite("letters/" + name + "_normal"),
+                                      engine::Resources::LoadSprite("letters/" + name + "_selected")});
+    }
+    sprites.blocksSelected = {GameLook::Art("tile"), GameLook::Art("tile_selected")};
+}
+
+}  // namespace
+
+void GameScene::Register() { engine::SceneManager::Register(kPath, &GameScene::Build); }
+
+void GameScene::Build(engine::Scene&) {
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    GameLook::AddImage(canvas, "Background", GameLook::Art("board_bg"))->transform->Stretch();
+
+    // Components wake in the order they are added: the popups are registered before the session
+    // loads the player record, which may open one.
+    GameObject* systems = GameObject::Create("Systems", canvas);
+    auto* popups = GameObject::Create("PopupManager", systems)->AddComponent<PopupManager>();
+    auto* session = GameObject::Create("GameManager", systems)->AddComponent<GameManager>();
+    SetUpSession(*session);
+    SetUpTemplates(*GameObject::Create("TemplateRegistry", systems)->AddComponent<TemplateRegistry>());
+    SetUpSounds(GameObject::Create("SoundManager", systems));
+    SetUpSprites(*GameObject::Create("SpriteManager", systems)->AddComponent<SpriteManager>());
+
+    auto* screens = GameObject::Create("ScreenObjManager", systems)->AddComponent<ScreenObjManager>();
+    screens->homeScreenId = GameScreen::kId;
+    screens->screens.emplace_back(GameScreen::Build(canvas, *session));
+
+    // Arrows, trails and coins fly over the screens.
+    GameObject* effects = GameObject::Create("Effects", canvas);
+    effects->transform->Stretch();
+    effects->AddComponent<EffectManager>();
+    // The tutorial's hand points over the board and its arrows.
+    TutorialHandBuilder::Build(canvas);
+
+    GameObject* popupLayer = GameObject::Create("Popups", canvas);
+    popupLayer->transform->Stretch();
+    popups->popupInfos.push_back({InterimWinFlow::kId, InterimWinFlow::Build(popupLayer)});
+
+    systems->AddComponent<InterimStartLastLevel>();
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace engine {
+class Scene;
+}
+
+// The game scene "Scenes/Game": one canvas with the screen manager and its game screen, the popup
+// manager and its popups, the game session with the level catalogue and the starting player
+// record, the template registry, the board effects, the sounds and the letter pictures.
+class GameScene {
+public:
+    static constexpr const char* kPath = "Scenes/Game";
+    // A new player's record opens the daily gift, whose popup comes with a later screen; until then
+    // the popup manager logs this at the first start. Bot runs expect no other error.
+    static constexpr const char* kMissingGiftPopupError = "[PopupController] Popup with id gift does not exist";
+    // The starting record of a new player.
+    static constexpr int kStartingGold = 200;
+    static constexpr int kStartingHints = 3;
+    static constexpr int kStartingReveals = 2;
+    static constexpr int kStartingShuffles = 1;
+
+    static void Register();
+    static void Build(engine::Scene& scene);
+};

@@ -1,0 +1,252 @@
+#include "content/GameScreen.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "content/GameLook.h"
+#include "content/HintRowTemplate.h"
+#include "content/HintWordTemplate.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/Animation.h"
+#include "engine/ui/AnimationClip.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "game/core/GameManager.h"
+#include "game/core/LexicombContainerManager.h"
+#include "game/core/ShowWordSelected.h"
+#include "game/framework/ScreenObj.h"
+#include "game/hints/BoosterManager.h"
+#include "game/hints/TextShowEffect.h"
+#include "game/hints/WordHintTileManager.h"
+#include "game/screens/SoundButton.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+
+namespace {
+
+// Bands of the screen, in canvas units from its top edge.
+constexpr float kMargin = 24.0f;
+constexpr float kHeaderTop = 30.0f;
+constexpr float kHeaderHeight = 140.0f;
+constexpr float kHintsTop = 196.0f;
+constexpr float kHintsHeight = 360.0f;
+// The spelled word sits on the tray's top edge, the praise above it.
+constexpr float kWordDisplayCentre = 664.0f;
+constexpr float kPraiseCentre = 560.0f;
+constexpr float kBoardTop = 664.0f;
+constexpr float kBoardHeight = 1000.0f;
+// The tiles keep this far inside the tray.
+constexpr float kBoardInset = 26.0f;
+// The booster row, from the bottom edge to the buttons' centres.
+constexpr float kBoosterCentre = 132.0f;
+constexpr float kBoosterSize = 196.0f;
+constexpr float kBoosterGap = 300.0f;
+// The widest hint row: 14 slots and a word gap, with a little air.
+constexpr float kHintRowsWidth = 1010.0f;
+
+// Booster prices in gold, when the stock is empty.
+constexpr int kHintCost = 25;
+constexpr int kRevealCost = 80;
+constexpr int kShuffleCost = 20;
+
+const char* const kPraises[] = {"praise_great", "praise_super", "praise_awesome", "praise_excellent", "praise_amazing"};
+
+// A band across the screen: top units below the top edge, height high, margin from each side.
+void PlaceBand(engine::RectTransform* rect, float top, float height, float margin) {
+    rect->anchorMin = {0.0f, 1.0f};
+    rect->anchorMax = {1.0f, 1.0f};
+    rect->pivot = {0.5f, 1.0f};
+    rect->sizeDelta = {-2.0f * margin, height};
+    rect->anchoredPosition = {0.0f, -top};
+}
+
+// A box of size centred centre units below the top edge, at x from the middle.
+void PlaceFromTop(engine::RectTransform* rect, float x, float centre, Vector2 size) {
+    rect->SetAnchor({0.5f, 1.0f}, size);
+    rect->anchoredPosition = {x, -centre};
+}
+
+// The two header lines and the gold display with its coin.
+void BuildHeader(GameObject* screen, GameManager& session) {
+    engine::Image* bar = GameLook::AddImage(screen, "Header", GameLook::Art("header_bar"));
+    PlaceBand(bar->transform, kHeaderTop, kHeaderHeight, kMargin);
+
+    // The lines share the bar left of the gold display.
+    GameObject* lines = GameObject::Create("Lines", bar->gameObject);
+    lines->transform->Stretch(40.0f, 300.0f, 0.0f, 0.0f);
+    engine::Text* level = GameLook::AddText(lines, "Level", "", 62.0f, GameLook::kLight);
+    level->transform->Stretch(0.0f, 0.0f, 56.0f, 8.0f);
+    engine::Text* name = GameLook::AddText(lines, "Name", "", 36.0f, GameLook::kLightSoft);
+    name->transform->Stretch(0.0f, 0.0f, 12.0f, 80.0f);
+    session.textInfors = {level, name};
+
+    GameObject* gold = GameObject::Create("Gold", bar->gameObject);
+    gold->transform->SetAnchor({1.0f, 0.5f}, {250.0f, 84.0f});
+    gold->transform->anchoredPosition = {-150.0f, 0.0f};
+    engine::Image* frame = GameLook::AddImage(gold, "Frame", GameLook::Art("gold_frame"));
+    frame->transform->Stretch(34.0f, 0.0f, 0.0f, 0.0f);
+    engine::Text* amount = GameLook::AddText(frame->gameObject, "Amount", "0", 44.0f, GameLook::kLight);
+    amount->transform->Stretch(64.0f, 26.0f, 4.0f, 0.0f);
+    amount->alignment = engine::TextAnchor::MiddleRight;
+    engine::Image* coin = GameLook::AddImage(gold, "Coin", GameLook::Art("coin"));
+    coin->transform->SetAnchor({0.0f, 0.5f}, {96.0f, 96.0f});
+    coin->transform->anchoredPosition = {44.0f, 2.0f};
+    session.goldText = amount;
+    session.goldContainer = gold->transform;
+    session.goldIconPoint = coin->transform;
+}
+
+// The rows of letter slots, stacked in the middle of their band; narrow screens scale them down.
+void BuildHintRows(GameObject* screen) {
+    GameObject* rows = GameObject::Create("HintRows", screen);
+    PlaceBand(rows->transform, kHintsTop, kHintsHeight, 0.0f);
+    auto* layout = rows->AddComponent<engine::VerticalLayoutGroup>();
+    layout->spacing = 14.0f;
+    layout->childAlignment = engine::ChildAlignment::MiddleCenter;
+    layout->childControlWidth = true;
+    const float canvasWidth = engine::Canvas::kReferenceSize.y * static_cast<float>(engine::Screen::width) /
+                              static_cast<float>(std::max(engine::Screen::height, 1));
+    const float fit = std::min(1.0f, canvasWidth / kHintRowsWidth);
+    rows->transform->localScale = {fit, fit};
+    rows->transform->sizeDelta = {canvasWidth / fit - canvasWidth, kHintsHeight};
+
+    auto* hints = rows->AddComponent<WordHintTileManager>();
+    hints->rowContainerTemplate = HintRowTemplate::Make();
+    hints->wordHintContainerTemplate = HintWordTemplate::Make();
+}
+
+// The spelled word on a dark pill that grows with it.
+void BuildWordDisplay(GameObject* screen) {
+    GameObject* display = GameObject::Create("SelectedWord", screen);
+    PlaceFromTop(display->transform, 0.0f, kWordDisplayCentre, {200.0f, 84.0f});
+    auto* group = display->AddComponent<engine::CanvasGroup>();
+    group->alpha = 0.0f;
+    group->blocksRaycasts = false;
+    auto* pill = display->AddComponent<engine::Image>();
+    pill->sprite = GameLook::Art("gold_frame");
+    pill->raycastTarget = false;
+    auto* layout = display->AddComponent<engine::HorizontalLayoutGroup>();
+    layout->padding = {44.0f, 44.0f, 6.0f, 10.0f};
+    layout->childAlignment = engine::ChildAlignment::MiddleCenter;
+    layout->childControlWidth = true;
+    layout->childControlHeight = true;
+    display->AddComponent<engine::ContentSizeFitter>()->horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    engine::Text* word = GameLook::AddText(display, "Word", "", 54.0f, GameLook::kLight);
+
+    auto* shown = display->AddComponent<ShowWordSelected>();
+    shown->opacityGroup = group;
+    shown->selectedWord = word;
+}
+
+// A praise picture pops in and holds for its half second.
+engine::AnimationClip PraiseClip() {
+    engine::AnimationClip clip("praise");
+    const std::vector<engine::Keyframe> scale{{0.0f, 0.45f, true}, {0.12f, 1.1f, true}, {0.2f, 1.0f}, {0.5f, 1.04f}};
+    clip.AddCurve(engine::AnimatedProperty::ScaleX, scale);
+    clip.AddCurve(engine::AnimatedProperty::ScaleY, scale);
+    clip.AddCurve(engine::AnimatedProperty::Alpha, {{0.0f, 0.0f}, {0.06f, 1.0f}});
+    return clip;
+}
+
+void BuildPraise(GameObject* screen) {
+    GameObject* praise = GameObject::Create("Praise", screen);
+    PlaceFromTop(praise->transform, 0.0f, kPraiseCentre, {540.0f, 180.0f});
+    auto* effect = praise->AddComponent<TextShowEffect>();
+    for (const char* name : kPraises) {
+        engine::Image* picture = GameLook::AddImage(praise, name, GameLook::Art(name));
+        picture->transform->Stretch();
+        picture->gameObject->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
+        auto* pop = picture->gameObject->AddComponent<engine::Animation>();
+        engine::AnimationClip clip = PraiseClip();
+        pop->defaultClip = clip.Name();
+        pop->AddClip(std::move(clip));
+        picture->gameObject->SetActive(false);
+        effect->textEffects.emplace_back(picture->gameObject);
+    }
+}
+
+// The tray that takes the touches; the layers sit in its middle.
+void BuildBoard(GameObject* screen) {
+    engine::Image* tray = GameLook::AddImage(screen, "Board", GameLook::Art("board_panel"), Color::White(), true);
+    PlaceBand(tray->transform, kBoardTop, kBoardHeight, kMargin);
+    GameObject* area = GameObject::Create("BoardArea", tray->gameObject);
+    area->transform->Stretch(kBoardInset, kBoardInset, kBoardInset, kBoardInset);
+    GameObject* touch = GameObject::Create("TouchPoint", tray->gameObject);
+    touch->transform->sizeDelta = {0.0f, 0.0f};
+    auto* board = tray->gameObject->AddComponent<LexicombContainerManager>();
+    board->rectT = area->transform;
+    board->touchPoint = touch->transform;
+}
+
+// One round booster button: its icon, its stock or price badge and the coin shown with a price.
+HintData BuildBooster(GameObject* bar, BoosterType type, const char* icon, int cost, float x, engine::Ref<engine::Button>& button) {
+    engine::Image* face = GameLook::AddImage(bar, icon, GameLook::Art("booster_button"), Color::White(), true);
+    face->transform->SetAnchor({0.5f, 0.5f}, {kBoosterSize, kBoosterSize});
+    face->transform->anchoredPosition = {x, 0.0f};
+    // Locked buttons dim a little but stay solid.
+    button = face->gameObject->AddComponent<engine::Button>();
+    button->disabledColor = Color::Hex(0xb9b2d6);
+    face->gameObject->AddComponent<SoundButton>();
+    engine::Image* picture = GameLook::AddImage(face->gameObject, "Icon", GameLook::Art(icon));
+    picture->transform->sizeDelta = {kBoosterSize * 0.78f, kBoosterSize * 0.78f};
+    picture->transform->anchoredPosition = {0.0f, kBoosterSize * 3.0f / 160.0f};
+
+    engine::Image* badge = GameLook::AddImage(face->gameObject, "Badge", GameLook::Art("badge"));
+    badge->transform->SetAnchor({1.0f, 1.0f}, {80.0f, 80.0f});
+    badge->transform->anchoredPosition = {-18.0f, -20.0f};
+    engine::Text* label = GameLook::AddText(badge->gameObject, "Label", "", 32.0f, GameLook::kBadge);
+    label->transform->Stretch(0.0f, 0.0f, 4.0f, 0.0f);
+    engine::Image* coin = GameLook::AddImage(face->gameObject, "Gold", GameLook::Art("coin"));
+    coin->transform->SetAnchor({1.0f, 1.0f}, {50.0f, 50.0f});
+    coin->transform->anchoredPosition = {-78.0f, -26.0f};
+
+    HintData data;
+    data.boosterType = type;
+    data.cost = cost;
+    data.goldObj = coin->gameObject;
+    data.boosterText = label;
+    return data;
+}
+
+void BuildBoosters(GameObject* screen) {
+    GameObject* bar = GameObject::Create("Boosters", screen);
+    bar->transform->anchorMin = {0.0f, 0.0f};
+    bar->transform->anchorMax = {1.0f, 0.0f};
+    bar->transform->sizeDelta = {0.0f, kBoosterSize};
+    bar->transform->anchoredPosition = {0.0f, kBoosterCentre};
+    auto* boosters = bar->AddComponent<BoosterManager>();
+    boosters->hintDatas = {
+        BuildBooster(bar, BoosterType::WORD_HINT_TILE, "booster_hint", kHintCost, -kBoosterGap, boosters->buttonShowWordHintTile),
+        BuildBooster(bar, BoosterType::SHOW_FULL_WORD, "booster_reveal", kRevealCost, 0.0f, boosters->buttonShowFullWordOnLayer),
+        BuildBooster(bar, BoosterType::SHUFFLE, "booster_shuffle", kShuffleCost, kBoosterGap, boosters->buttonShuffle)};
+}
+
+}  // namespace
+
+ScreenObj* GameScreen::Build(GameObject* canvas, GameManager& session) {
+    GameObject* screen = GameObject::Create("GameScreen", canvas);
+    screen->transform->Stretch();
+    // Hidden until the screen manager shows it: its hide is not animated.
+    auto* group = screen->AddComponent<engine::CanvasGroup>();
+    group->alpha = 0.0f;
+    group->interactable = false;
+    group->blocksRaycasts = false;
+    auto* view = screen->AddComponent<ScreenObj>();
+    view->id = kId;
+
+    BuildHeader(screen, session);
+    BuildHintRows(screen);
+    BuildBoard(screen);
+    BuildWordDisplay(screen);
+    BuildPraise(screen);
+    BuildBoosters(screen);
+    return view;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+class GameManager;
+class ScreenObj;
+
+namespace engine {
+class GameObject;
+}
+
+// The game screen "game": the header with the level lines and the gold display, the hint rows, the
+// spelled-word display, the praise pictures, the board tray with the layers manager and the three
+// booster buttons. It wires the session's scene fields to its parts.
+class GameScreen {
+public:
+    static constexpr const char* kId = "game";
+
+    static ScreenObj* Build(engine::GameObject* canvas, GameManager& session);
+};

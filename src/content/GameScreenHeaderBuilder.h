@@ -1,0 +1,18 @@
+#pragma once
+
+class GameManager;
+class GameScreenObj;
+class SettingPopup;
+
+namespace engine {
+class RectTransform;
+}
+
+// The settings part of the game screen's header: the gear and its column (music, sound, home,
+// packs, rate), wired to the screen's settings fields.
+class GameScreenHeaderBuilder {
+public:
+    // header: the game screen's header band (along the screen's top edge, pivot at its top).
+    // Call it after the screen's other parts so that the open column draws over them.
+    static void Build(GameScreenObj& screen, engine::RectTransform* header, SettingPopup& settings, GameManager& session);
+};

@@ -1,0 +1,59 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "content/GameLook.h"
+#include "engine/core/Color.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/framework/ScreenObj.h"
+
+// The look shared by the menu, the pack list and the settings panel: their art, the header band
+// and the screens' swipe.
+class MenuLook {
+public:
+    // The header band, as on the game screen: from the top edge, its height, its side margin.
+    static constexpr float kHeaderTop = 30.0f;
+    static constexpr float kHeaderHeight = 140.0f;
+    static constexpr float kMargin = 24.0f;
+    static constexpr float kHeaderBottom = kHeaderTop + kHeaderHeight;
+    // Screens swipe in and out.
+    static constexpr float kSwipeDuration = 0.35f;
+
+    static constexpr engine::Color kRowCurrent = engine::Color::Hex(0xffd166);
+    static constexpr engine::Color kRowCompleted = engine::Color::Hex(0x1fcf98);
+    static constexpr engine::Color kLevelFace = engine::Color::Hex(0xf4f0ff);
+    static constexpr engine::Color kShade = engine::Color{0.08f, 0.04f, 0.2f, 0.5f};
+
+    // "art/menu/<name>", with its nine-slice border set where the art has one.
+    static std::shared_ptr<engine::Sprite> Art(const std::string& name);
+
+    // A touchable image with a button that plays the button sound.
+    static engine::Button* AddButton(engine::GameObject* parent, const std::string& name, std::shared_ptr<engine::Sprite> face,
+                                     engine::Vector2 size, engine::Color color = engine::Color::White());
+    // A band across the top of parent: top units below its top edge, height high, margin from each side.
+    static void PlaceBand(engine::RectTransform* rect, float top, float height, float margin);
+    // The header band with its bar.
+    static engine::Image* AddHeader(engine::GameObject* screen);
+
+    // A full-screen screen component T with id, authored invisible, swiping in and out.
+    template <class T>
+    static T* AddScreen(engine::GameObject* canvas, const std::string& name, const std::string& id) {
+        engine::GameObject* object = engine::GameObject::Create(name, canvas);
+        object->transform->Stretch();
+        auto* group = object->AddComponent<engine::CanvasGroup>();
+        group->alpha = 0.0f;
+        group->interactable = false;
+        group->blocksRaycasts = false;
+        T* screen = object->AddComponent<T>();
+        screen->id = id;
+        SetSwipe(screen->showTransition);
+        SetSwipe(screen->hideTransition);
+        return screen;
+    }
+
+private:
+    static void SetSwipe(ScreenObj::TransitionInfo& transition);
+};

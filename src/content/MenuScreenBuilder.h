@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+class GameManager;
+class MenuScreenObj;
+class SettingPopup;
+
+namespace engine {
+class GameObject;
+}
+
+// The start screen "menu": the header with the settings gear, the game's name on a row of hex
+// tiles, the play button, the achievements button with its badge and the (hidden) daily-challenge
+// button.
+class MenuScreenBuilder {
+public:
+    // The screen under canvas. The achievements button shows achievementsScreenId.
+    static MenuScreenObj* Build(engine::GameObject* canvas, GameManager& session, SettingPopup& settings,
+                                const std::string& achievementsScreenId);
+    // The menu header's settings gear (for LevelsScreenBuilder).
+    static engine::GameObject* SettingsGear(const MenuScreenObj& menu);
+};

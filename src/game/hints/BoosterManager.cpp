@@ -1,0 +1,147 @@
+#include "game/hints/BoosterManager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "game/core/GameManager.h"
+#include "game/core/LexicombContainer.h"
+#include "game/framework/Timer.h"
+#include "game/core/LexicombContainerManager.h"
+#include "game/hints/WordHintTileManager.h"
+#include "game/screens/SoundManager.h"
+
+namespace {
+
+constexpr const char* kBoosterUsedSound = "hint_used";
+
+}  // namespace
+
+void BoosterManager::Awake() {
+    SingletonComponent<BoosterManager>::Awake();
+    if (buttonShowWordHintTile) buttonShowWordHintTile->onClick.Add(this, &BoosterManager::OnEventBoosterWordHintTile);
+    if (buttonShowFullWordOnLayer) {
+        buttonShowFullWordOnLayer->onClick.Add(this, &BoosterManager::OnEventBoosterFullWordOnLayer);
+    }
+    if (buttonShuffle) buttonShuffle->onClick.Add(this, &BoosterManager::OnButtonShuffle);
+}
+
+void BoosterManager::Start() {
+    for (BoosterType type :
+         {BoosterType::NONE, BoosterType::WORD_HINT_TILE, BoosterType::SHOW_FULL_WORD, BoosterType::SHUFFLE}) {
+        UpdateBoosterText(type);
+    }
+}
+
+void BoosterManager::OnEventBoosterWordHintTile() {
+    WordHintTileManager* hints = WordHintTileManager::Instance();
+    PressBooster(BoosterType::WORD_HINT_TILE, true, hints->HasWordForHint(), [this, hints](LexicombContainer&) {
+        hints->OnEndWordWithHint.Add(this, &BoosterManager::DisableButtonsIfHintDestroysWord);
+        hints->BoosterWordHintTile();
+        hints->OnEndWordWithHint.Remove(this, &BoosterManager::DisableButtonsIfHintDestroysWord);
+    });
+}
+
+void BoosterManager::OnEventBoosterFullWordOnLayer() {
+    PressBooster(BoosterType::SHOW_FULL_WORD, true, HasWordToFind(LexicombContainerManager::CurrentLayer()),
+                 [this](LexicombContainer& layer) {
+                     // The reveal clears the layer; the layers manager unlocks with the next one.
+                     VisibleButtonBooster(false);
+                     StartRoutine(layer.BoosterShowFullWordOnLayer(buttonShowFullWordOnLayer->transform->GetPosition()));
+                 });
+}
+
+void BoosterManager::OnEventBoosterShuffle(bool shuffleWrongPosition) {
+    PressBooster(BoosterType::SHUFFLE, !shuffleWrongPosition, HasWordToFind(LexicombContainerManager::CurrentLayer()),
+                 [this](LexicombContainer& layer) {
+                     layer.Shuffle();
+                     VisibleButtonBooster(false);
+                     UnlockButtonsAfter(layer.DurationLoadShuffleSuccess);
+                 });
+}
+
+template <class Apply>
+void BoosterManager::PressBooster(BoosterType boosterType, bool takeFromStock, bool usable, Apply apply) {
+    GameManager* session = GameManager::Instance();
+    LexicombContainer* layer = LexicombContainerManager::CurrentLayer();
+    int* stock = Stock(boosterType);
+    const HintData* data = Data(boosterType);
+    if (!usable || layer == nullptr || stock == nullptr || data == nullptr) {
+        session->AnyButtonClicked();
+        return;
+    }
+    if (*stock <= 0) {
+        if (session->CanBuy(data->cost)) {
+            AddBooster(boosterType, 1);
+            session->UpdateGold(-data->cost, false);
+        } else if (takeFromStock) {
+            session->AnyButtonClicked();
+            return;
+        }
+    }
+    apply(*layer);
+    SoundManager::Instance()->SoundPlayOneShot(kBoosterUsedSound);
+    if (takeFromStock) AddBooster(boosterType, -1);
+    session->AnyButtonClicked();
+}
+
+void BoosterManager::VisibleButtonBooster(bool visible) {
+    for (const engine::Ref<engine::Button>& button :
+         {buttonShuffle, buttonShowFullWordOnLayer, buttonShowWordHintTile, buttonSetting}) {
+        if (button) button->interactable = visible;
+    }
+    for (const engine::Ref<engine::Button>& button : buttonsCoins) {
+        if (button) button->interactable = visible;
+    }
+    if (GameManager* session = GameManager::Instance()) session->SetPlay(visible);
+}
+
+void BoosterManager::UpdateBoosterText(BoosterType boosterType) {
+    const HintData* data = Data(boosterType);
+    const int* stock = Stock(boosterType);
+    if (data == nullptr || stock == nullptr) return;
+    const bool inStock = *stock >= 1;
+    if (data->boosterText) data->boosterText->text = inStock ? "x" + std::to_string(*stock) : std::to_string(data->cost);
+    if (data->goldObj) data->goldObj->SetActive(!inStock);
+}
+
+void BoosterManager::AddBooster(BoosterType boosterType, int value) {
+    if (int* stock = Stock(boosterType)) {
+        *stock += value;
+        UpdateBoosterText(boosterType);
+    }
+    GameManager::Instance()->SaveData();
+}
+
+void BoosterManager::DisableButtonsIfHintDestroysWord() {
+    VisibleButtonBooster(false);
+    const LexicombContainer* layer = LexicombContainerManager::CurrentLayer();
+    UnlockButtonsAfter(layer != nullptr ? layer->DurationHintBoosterTime : 0.0f);
+}
+
+int* BoosterManager::Stock(BoosterType boosterType) {
+    DataInGame* record = GameManager::Instance()->GetDataInGame().get();
+    if (record == nullptr) return nullptr;
+    switch (boosterType) {
+        case BoosterType::WORD_HINT_TILE: return &record->boosterWordHintTile;
+        case BoosterType::SHOW_FULL_WORD: return &record->boosterShowFullWord;
+        case BoosterType::SHUFFLE: return &record->boosterShuffle;
+        case BoosterType::NONE: break;
+    }
+    return nullptr;
+}
+
+HintData* BoosterManager::Data(BoosterType boosterType) {
+    const int index = static_cast<int>(boosterType) - 1;
+    if (index < 0 || index >= static_cast<int>(hintDatas.size())) return nullptr;
+    return &hintDatas[static_cast<size_t>(index)];
+}
+
+bool BoosterManager::HasWordToFind(const LexicombContainer* layer) {
+    if (layer == nullptr) return false;
+    const auto& words = layer->GetWordData();
+    return std::any_of(words.begin(), words.end(), [](const auto& word) { return !word->completed; });
+}
+
+void BoosterManager::UnlockButtonsAfter(float delay) {
+    Timer::Schedule(this, delay, [this] { VisibleButtonBooster(true); });
+}

@@ -1,0 +1,195 @@
+#include "game/screens/WinPopup.h"
+
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Time.h"
+#include "engine/routine/Wait.h"
+#include "engine/ui/ParticleSystem.h"
+#include "game/core/GameManager.h"
+#include "game/framework/ScreenObjManager.h"
+#include "game/framework/Timer.h"
+#include "game/screens/SoundManager.h"
+#include "game/services/AdsShower.h"
+#include "game/services/MonitoringActions.h"
+#include "game/services/UserDataStorage.h"
+
+namespace {
+
+constexpr const char* kMenuScreen = "menu";
+constexpr const char* kWinSound = "complete_level";
+
+}  // namespace
+
+void WinPopup::OnShowing(const Values* /*inData*/) {
+    GameManager* session = GameManager::Instance();
+    const DataInGame& record = *session->GetDataInGame();
+    const int total = session->COMPLETED_STAGES_EARN_GOLD;
+
+    if (dailyRewardText) dailyRewardText->text = "Claim: " + std::to_string(session->GOLD_REWARD_DAILY_CHALLENGE);
+    ShowLevelWords();
+    if (SoundManager* sounds = SoundManager::Instance()) sounds->SoundPlayOneShot(kWinSound);
+    VisibleButtonDaily(true);
+    if (rewardPoint) rewardPoint->gameObject->SetActive(true);
+    if (progressSlider) progressSlider->fillAmount = Fill(record.ProgressEarnReward, total);
+
+    const bool firstWin = AdvanceProgress();
+    if (progressText) progressText->text = std::to_string(record.ProgressEarnReward) + "/" + std::to_string(total);
+    CurrentFillAmount = Fill(record.ProgressEarnReward, total);
+    StartRoutine(AnimationProgressSlider());
+
+    if (progressSliderObj) progressSliderObj->SetActive(firstWin);
+    const bool daily = session->DailyChallengeMode();
+    if (dailyWinObj) dailyWinObj->SetActive(daily);
+    if (normalWinObj) normalWinObj->SetActive(!daily);
+    if (_sliderCompletedPack) _sliderCompletedPack->SetActive(DataModel::UserDataStorage::IsSliderCompletedPack());
+    session->currentLevelData->Save();
+    PlayWinEffect();
+    MonitoringActions::EventWinRound();
+}
+
+bool WinPopup::AdvanceProgress() {
+    GameManager* session = GameManager::Instance();
+    DataInGame& record = *session->GetDataInGame();
+    const LevelData& level = *session->currentLevelData;
+    if (level.IsLevelCompleted()) {
+        if (level.ID == record.lastLevel) ++record.lastLevel;
+        return false;
+    }
+    ++record.lastLevel;
+    ++record.ProgressEarnReward;
+    session->SaveData();
+    return true;
+}
+
+float WinPopup::Fill(int progress, int total) {
+    return total > 0 ? static_cast<float>(progress) / static_cast<float>(total) : 1.0f;
+}
+
+void WinPopup::ShowLevelWords() {
+    if (!txtResult) return;
+    const bool show = DataModel::UserDataStorage::IsWordsOnWinPageEnabled();
+    txtResult->gameObject->SetActive(show);
+    if (!show) return;
+    std::string words;
+    for (const std::shared_ptr<WordData>& word : GameManager::Instance()->currentLevelData->wordsInLevel) words += word->word + "<br>";
+    txtResult->text = words;
+}
+
+void WinPopup::PlayWinEffect() {
+    if (!effWin) return;
+    effWin->SetActive(true);
+    for (engine::ParticleSystem* particles : effWin->GetComponentsInChildren<engine::ParticleSystem>()) {
+        particles->Clear();
+        particles->Play();
+    }
+}
+
+void WinPopup::HideWinEffect() {
+    if (effWin) effWin->SetActive(false);
+}
+
+engine::Routine WinPopup::AnimationProgressSlider() {
+    co_await engine::WaitForSeconds(kSliderDelay);
+    float elapsed = 0.0f;
+    do {
+        elapsed += engine::Time::deltaTime;
+        if (engine::Image* fill = progressSlider.Get()) {
+            const float gap = CurrentFillAmount - fill->fillAmount;
+            fill->fillAmount = std::fabs(gap) > kSliderStep ? fill->fillAmount + std::copysign(kSliderStep, gap) : CurrentFillAmount;
+        }
+        co_await engine::EndOfFrame();
+    } while (elapsed <= kSliderTime);
+
+    GameManager* session = GameManager::Instance();
+    DataInGame& record = *session->GetDataInGame();
+    if (record.ProgressEarnReward >= session->COMPLETED_STAGES_EARN_GOLD) {
+        record.ProgressEarnReward = 0;
+        session->SaveData();
+        const engine::Vector3 from = rewardPoint ? rewardPoint->GetPosition() : engine::Vector3{};
+        if (rewardPoint) rewardPoint->gameObject->SetActive(false);
+        StartRoutine(session->EarnRewardGold(session->GOLD_REWARD_COMPLETED_WORD, from));
+    }
+    if (progressSlider) progressSlider->fillAmount = CurrentFillAmount;
+}
+
+void WinPopup::OnEventNextLevel() {
+    GameManager* session = GameManager::Instance();
+    const int lastLevel = session->GetDataInGame()->lastLevel;
+    if (DataModel::UserDataStorage::ShowAdsAfterLevel() < lastLevel) StartRoutine(StartAds());
+    MonitoringActions::EventContinueAfterWin();
+    HideWinEffect();
+    const int levels = static_cast<int>(session->GetAllLevel().size());
+    if (lastLevel <= levels) {
+        session->PlayGameLastLevel();
+        return;
+    }
+    // Past the end of the catalogue the furthest level no longer moves: go on from the level just
+    // played instead of replaying the first one for ever.
+    const int played = session->GetLevelIdFromConfigByIndex(session->currentLevelData->ID);
+    session->PlayGameSelectedLevel(played % levels + 1);
+}
+
+engine::Routine WinPopup::StartAds() {
+    AdsShower* ads = AdsShower::Instance();
+    if (ads != nullptr && ads->IsInterstitialAvailable(InterstitialAdsId)) ads->ShowAd(AdType::Interstitial, InterstitialAdsId, nullptr);
+    co_await engine::NextFrame();
+}
+
+void WinPopup::OnEarnReward() {
+    VisibleButtonDaily(false);
+    HideWinEffect();
+    PayDailyReward(GameManager::Instance()->GOLD_REWARD_DAILY_CHALLENGE, noTksPoint);
+    ScheduleCloseToMenu();
+    SaveDataDaily();
+}
+
+void WinPopup::OnEarnx2Reward() { StartRoutine(EarnX2Reward()); }
+
+engine::Routine WinPopup::EarnX2Reward() {
+    HideWinEffect();
+    AdsShower* ads = AdsShower::Instance();
+    Ads::IRewardedVideoAdController* rewarded = ads != nullptr ? ads->RewardedVideoAdController : nullptr;
+    if (rewarded == nullptr || !rewarded->IsRewardedVideoAvailable(RewardedAdsId)) co_return;
+
+    const auto result = std::make_shared<std::optional<bool>>();
+    rewarded->ShowRewardVideo([result](bool earned) { *result = earned; }, RewardedAdsId);
+    VisibleButtonDaily(false);
+    while (!result->has_value()) co_await engine::NextFrame();
+
+    if (**result) PayDailyReward(2 * GameManager::Instance()->GOLD_REWARD_DAILY_CHALLENGE, x2RewardPoint);
+    ScheduleCloseToMenu();
+    SaveDataDaily();
+}
+
+void WinPopup::PayDailyReward(int gold, const engine::Ref<engine::RectTransform>& from) {
+    const engine::Vector3 position = from ? from->GetPosition() : engine::Vector3{};
+    StartRoutine(GameManager::Instance()->EarnRewardGold(gold, position));
+}
+
+void WinPopup::ScheduleCloseToMenu() {
+    Timer::Schedule(this, kDailyCloseDelay, [this] {
+        if (ScreenObjManager* screens = ScreenObjManager::Instance()) screens->Show(kMenuScreen);
+        Hide(false);
+    });
+}
+
+void WinPopup::VisibleButtonDaily(bool visible) {
+    if (btn_x2Reward) btn_x2Reward->interactable = visible;
+    if (btn_noTks) btn_noTks->interactable = visible;
+}
+
+void WinPopup::SaveDataDaily() {
+    GameManager* session = GameManager::Instance();
+    DataInGame& record = *session->GetDataInGame();
+    // One reading of the clock, so that the date cannot straddle midnight.
+    const engine::DateTime today = engine::Clock::Now();
+    record.dayChallenge = today.day;
+    record.monthChallenge = today.month;
+    record.yearChallenge = today.year;
+    session->currentLevelData->ClearData();
+    session->SaveData();
+}

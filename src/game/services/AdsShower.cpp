@@ -1,0 +1,66 @@
+#include "game/services/AdsShower.h"
+
+#include "engine/core/Log.h"
+
+void AdsShower::Awake() {
+    mediationModule_ = std::make_unique<Ads::NoAdsModule>();
+    BannerAdController = mediationModule_.get();
+    InterstitialAdController = mediationModule_.get();
+    RewardedVideoAdController = mediationModule_.get();
+    BannerAdController->HideBanner();
+    SetGameEndCount(0);
+    SetGameStartCount(0);
+    LoadAd(AdType::Banner);
+}
+
+void AdsShower::ShowAd(AdType type, AdsPlacement placement, const Hook& onAdsClosed) {
+    if (isNoAds || mediationModule_ == nullptr) return;
+    switch (type) {
+        case AdType::Interstitial:
+            engine::Log::Info("[ADS] trying to show ads: " + AdTypeName(type) + ", " + AdsPlacementName(placement));
+            InterstitialAdController->SetOnBeforeShowAds([] { OnBeforeShowAds.Invoke(); });
+            InterstitialAdController->SetOnAfterShowAds([onAdsClosed] {
+                OnAfterShowAds.Invoke();
+                if (onAdsClosed) onAdsClosed();
+            });
+            InterstitialAdController->ShowInterstitial(placement);
+            break;
+        case AdType::Banner:
+            BannerAdController->ShowBanner();
+            break;
+        case AdType::Rewarded:
+            break;
+    }
+}
+
+void AdsShower::CheckToShowAd() {
+    if (InterstitialAdController != nullptr) InterstitialAdController->LoadInterstitial();
+}
+
+void AdsShower::LoadAd(AdType type) {
+    if (isNoAds || mediationModule_ == nullptr) return;
+    if (type == AdType::Banner) BannerAdController->LoadBanner();
+    if (type == AdType::Interstitial) InterstitialAdController->LoadInterstitial();
+}
+
+void AdsShower::HideAd(AdType type) {
+    if (type == AdType::Banner && BannerAdController != nullptr) BannerAdController->HideBanner();
+}
+
+bool AdsShower::IsInterstitialAvailable(AdsPlacement placement) {
+    return InterstitialAdController != nullptr && InterstitialAdController->IsInterstitialAvailable(placement);
+}
+
+bool AdsShower::IsRewardedAvailable(AdsPlacement placement) {
+    return RewardedVideoAdController != nullptr && RewardedVideoAdController->IsRewardedVideoAvailable(placement);
+}
+
+void AdsShower::SetGameStartCount(int count) {
+    gameStartCount_ = count;
+    CheckToShowAd();
+}
+
+void AdsShower::SetGameEndCount(int count) {
+    gameEndCount_ = count;
+    CheckToShowAd();
+}

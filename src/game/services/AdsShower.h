@@ -1,0 +1,56 @@
+#pragma once
+#include <functional>
+#include <memory>
+
+#include "engine/core/Event.h"
+#include "game/framework/MonoSingleton.h"
+#include "game/services/AdType.h"
+#include "game/services/AdsPlacement.h"
+#include "game/services/IBannerAdController.h"
+#include "game/services/IInterstitialAdController.h"
+#include "game/services/IRewardedVideoAdController.h"
+#include "game/services/NoAdsModule.h"
+
+// The scene's advert orchestrator: it owns the advert module, preloads adverts and is the way
+// screens show interstitials and the banner; rewarded videos go through RewardedVideoAdController.
+// The module is the offline one (NoAdsModule): nothing is ever available and no reward is paid.
+class AdsShower : public MonoSingleton<AdsShower> {
+public:
+    using Hook = std::function<void()>;
+
+    // All three are the module.
+    Ads::IBannerAdController* BannerAdController = nullptr;
+    Ads::IInterstitialAdController* InterstitialAdController = nullptr;
+    Ads::IRewardedVideoAdController* RewardedVideoAdController = nullptr;
+    // Set in the scene: when true, ShowAd and LoadAd do nothing.
+    bool isNoAds = false;
+
+    // Raised when any interstitial shown through ShowAd opens and closes.
+    static inline engine::Event<> OnBeforeShowAds;
+    static inline engine::Event<> OnAfterShowAds;
+
+    // Creates the module, resets both counters (each asks for an interstitial) and loads the banner.
+    void Awake() override;
+
+    // Interstitial: shows one for placement if available, running onAdsClosed (may be empty) after
+    // OnAfterShowAds when it closes. Banner: shows the banner. Rewarded: nothing.
+    void ShowAd(AdType type, AdsPlacement placement, const Hook& onAdsClosed);
+    // Asks the module to preload an interstitial.
+    void CheckToShowAd();
+    void LoadAd(AdType type);
+    // Hides the banner; other types have nothing to hide.
+    void HideAd(AdType type);
+    bool IsInterstitialAvailable(AdsPlacement placement);
+    bool IsRewardedAvailable(AdsPlacement placement);
+
+    int GameStartCount() const { return gameStartCount_; }
+    int GameEndCount() const { return gameEndCount_; }
+    // Each setter also calls CheckToShowAd.
+    void SetGameStartCount(int count);
+    void SetGameEndCount(int count);
+
+private:
+    std::unique_ptr<Ads::NoAdsModule> mediationModule_;
+    int gameStartCount_ = 0;
+    int gameEndCount_ = 0;
+};

@@ -1,0 +1,106 @@
+#include "game/services/MonitoringActions.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/io/JsonRecord.h"
+#include "engine/io/Prefs.h"
+
+namespace {
+
+using Type = AnalyticsEvent::Type;
+using Json = engine::JsonRecord::Json;
+
+const char* TypeName(Type type) {
+    switch (type) {
+        case Type::SCREEN: return "SCREEN";
+        case Type::EVENT: return "EVENT";
+        case Type::ACTION: return "ACTION";
+    }
+    return "";
+}
+
+std::string BoolText(bool value) { return value ? "True" : "False"; }
+
+}  // namespace
+
+void MonitoringActions::ScreenSplash() { SendToBoth(Type::SCREEN, ScrSplash); }
+void MonitoringActions::ScreenMainMenu() { SendToBoth(Type::SCREEN, ScrMainMenu); }
+void MonitoringActions::ScreenLevels() { SendToBoth(Type::SCREEN, ScrLevels); }
+void MonitoringActions::ScreenGame(int level) {
+    Send(AnalyticsEvent(Type::SCREEN, ScrGame, AnalyticsEvent::ParameterList{{"level", std::to_string(level)}}, true));
+}
+void MonitoringActions::ScreenAchievements() { SendToBoth(Type::SCREEN, ScrAchievements); }
+void MonitoringActions::ScreenClaimAchievement() { SendToBoth(Type::SCREEN, SrcClaimAchievement); }
+void MonitoringActions::ScreenShop() { SendToBoth(Type::SCREEN, SrcShop); }
+void MonitoringActions::EventWinRound() { SendToBoth(Type::SCREEN, ScrWin); }
+void MonitoringActions::EventDailyGift() { SendToBoth(Type::SCREEN, ScrDailyGift); }
+void MonitoringActions::EventGetCoins() { SendToBoth(Type::SCREEN, ScrGetCoins); }
+void MonitoringActions::EventButtonHomePressed() { SendToBoth(Type::ACTION, BtnHomePlay); }
+void MonitoringActions::EventButtonSettingsPressed() { Send(AnalyticsEvent(Type::ACTION, BtnSettings)); }
+void MonitoringActions::EventGoldPanelPressed() { Send(AnalyticsEvent(Type::ACTION, BtnGoldPanel)); }
+void MonitoringActions::EventDailyButtonPressed(bool canPlay) {
+    Send(AnalyticsEvent(Type::ACTION, BtnDailyButton, AnalyticsEvent::ParameterList{{"canPay", BoolText(canPlay)}}));
+}
+void MonitoringActions::EventContinueAfterWin() { Send(AnalyticsEvent(Type::ACTION, BtnContinueAfterWin)); }
+void MonitoringActions::EventTakeDailyGift() { Send(AnalyticsEvent(Type::ACTION, BtnTakeDailyGift)); }
+void MonitoringActions::EventTakeX2DailyGift() { SendToBoth(Type::ACTION, BtnTakeX2DailyGift); }
+void MonitoringActions::EventChooseLevel(int level) {
+    Send(AnalyticsEvent(Type::ACTION, BtnChooseLevel, AnalyticsEvent::ParameterList{{"level", std::to_string(level)}}, true));
+}
+void MonitoringActions::EventTakeAchievementReward(const AchievementData& data) {
+    Send(AnalyticsEvent(Type::ACTION, BtnTakeAchievementReward,
+                        AnalyticsEvent::ParameterList{{"achievementType", AchievementsTypeName(data.Type())},
+                                                      {"goldReward", std::to_string(data.goldReward)}},
+                        true));
+}
+void MonitoringActions::EventBtnRate() { SendToBoth(Type::ACTION, BtnRate); }
+void MonitoringActions::EventClickSound(bool isMute) {
+    Send(AnalyticsEvent(Type::ACTION, BtnSound, AnalyticsEvent::ParameterList{{"switchOn", BoolText(isMute)}}, true));
+}
+void MonitoringActions::EventClickMusic(bool isMute) {
+    Send(AnalyticsEvent(Type::ACTION, BtnMusic, AnalyticsEvent::ParameterList{{"switchOn", BoolText(isMute)}}, true));
+}
+void MonitoringActions::EventBoosterWordHintTilePressed(bool hasBooster) {
+    Send(AnalyticsEvent(Type::ACTION, BtnBoosterWordHintTile, AnalyticsEvent::ParameterList{{"hasBooster", BoolText(hasBooster)}}));
+}
+void MonitoringActions::EventBoosterShuffle(bool hasBooster) {
+    Send(AnalyticsEvent(Type::ACTION, BtnBoosterShuffle, AnalyticsEvent::ParameterList{{"hasBooster", BoolText(hasBooster)}}));
+}
+void MonitoringActions::EventBoosterFullWordOnLayer(bool hasBooster) {
+    Send(AnalyticsEvent(Type::ACTION, BtnBoosterFullWordOnLayer, AnalyticsEvent::ParameterList{{"hasBooster", BoolText(hasBooster)}}));
+}
+void MonitoringActions::EventLevelPassed(int level) {
+    Send(AnalyticsEvent(Type::EVENT, ActionLevelPassed, AnalyticsEvent::ParameterList{{"level", std::to_string(level)}}, true));
+}
+void MonitoringActions::EventLevelPassedX5(int level) { SendToBoth(Type::EVENT, std::string(ActionLevelPassed) + "_" + std::to_string(level)); }
+void MonitoringActions::EventLevel1WordComplete(int wordNumber) {
+    SendToBoth(Type::EVENT, std::string(ActionLevel1WordComplete) + "_" + std::to_string(wordNumber));
+}
+void MonitoringActions::IsInterShow() { SendToBoth(Type::EVENT, ActionIsInterShow); }
+void MonitoringActions::IsRewardShow() { SendToBoth(Type::EVENT, ActionIsRewardShow); }
+void MonitoringActions::EventShopPurchase() { SendToBoth(Type::EVENT, ActionBuyCoinsSuccess); }
+void MonitoringActions::EventShopPurchaseFailure() { SendToBoth(Type::EVENT, ActionShopPurchaseFailure); }
+
+void MonitoringActions::SendToBoth(Type type, const std::string& name) { Send(AnalyticsEvent(type, name, true)); }
+
+void MonitoringActions::Send(const AnalyticsEvent& event) {
+    const std::string& store = engine::Prefs::FilePath();
+    if (store.empty()) return;
+    Json line = Json::object();
+    line["time"] = engine::Clock::Now().ToString();
+    line["type"] = TypeName(event.EventType());
+    line["event"] = event.EventID();
+    line["secondary"] = event.isForSecondary;
+    if (const auto& parameters = event.Parameters()) {
+        Json values = Json::object();
+        for (const auto& [name, value] : *parameters) values[name] = value;
+        line["parameters"] = std::move(values);
+    }
+    const std::filesystem::path file = std::filesystem::path(store).parent_path() / kLogFile;
+    std::ofstream out(file, std::ios::app);
+    out << line.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+    if (!out) engine::Log::Warning("MonitoringActions: cannot write " + file.string());
+}

@@ -1,0 +1,88 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "content/AutoPlayer.h"
+#include "content/GameScene.h"
+#include "content/InterimWinFlow.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/SceneManager.h"
+#include "engine/io/Prefs.h"
+#include "game/core/GameManager.h"
+#include "game/core/LexicombContainer.h"
+#include "game/core/LexicombContainerManager.h"
+#include "game/framework/PopupManager.h"
+#include "support/TestHost.h"
+#include "support/TouchDriver.h"
+
+namespace board_scene {
+
+// The real game scene, booted headless on a fresh store, with touches at tiles' world positions.
+class BoardScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Prefs::DeleteAll();
+        soundListener_ = engine::AudioSystem::Played().Add([this](const engine::AudioSource&, const std::string& clip) { sounds.push_back(clip); });
+    }
+    void TearDown() override {
+        engine::AudioSystem::Played().Remove(soundListener_);
+        engine::Prefs::DeleteAll();
+    }
+    // How often the clip was played since the last clear.
+    int Played(const std::string& clip) const { return static_cast<int>(std::count(sounds.begin(), sounds.end(), clip)); }
+
+    // Loads the scene and steps until the first level's board takes words.
+    void Boot() {
+        GameScene::Register();
+        engine::SceneManager::LoadSceneNow(GameScene::kPath);
+        ASSERT_TRUE(WaitForBoard());
+    }
+    // Steps until the board is open with no layer animation running.
+    bool WaitForBoard(int maxFrames = 900) {
+        return host.StepUntil([this] { return BoardOpen(); }, maxFrames);
+    }
+    bool BoardOpen() const {
+        const LexicombContainerManager* board = LexicombContainerManager::Instance();
+        return Session().Play() && board != nullptr && board->gameState == GameState::NONE && board->GetCurrentLexicombLayer() != nullptr;
+    }
+
+    static GameManager& Session() { return *GameManager::Instance(); }
+    static LexicombContainerManager& Board() { return *LexicombContainerManager::Instance(); }
+    static LexicombContainer& Layer() { return *Board().GetCurrentLexicombLayer(); }
+    static bool WinShowing() { return PopupManager::instance->GetPopupById(InterimWinFlow::kId)->IsShowing(); }
+
+    static engine::Vector2 At(const LexicombObj* tile) { return tile->transform->GetPosition().XY(); }
+    // The tiles of word's own placement on the current layer.
+    static std::vector<LexicombObj*> PathOf(const std::string& word) {
+        const auto path = AutoPlayer::FindPath(Layer(), word);
+        return path ? *path : std::vector<LexicombObj*>{};
+    }
+    // Drags along the tiles, a move on each, and lifts on the last.
+    void DragAlong(const std::vector<LexicombObj*>& path) {
+        touch.Down(At(path.front()));
+        for (size_t i = 1; i < path.size(); ++i) touch.Move(At(path[i]));
+        touch.Up(At(path.back()));
+    }
+    std::vector<std::string> FoundWords() const {
+        std::vector<std::string> found;
+        for (const auto& word : Layer().GetWordData()) {
+            if (word->completed) found.push_back(word->word);
+        }
+        return found;
+    }
+
+    testing_support::TestHost host;
+    testing_support::TouchDriver touch{host};
+    // Every clip played, by name.
+    std::vector<std::string> sounds;
+
+private:
+    uint64_t soundListener_ = 0;
+};
+
+}  // namespace board_scene

@@ -1,0 +1,304 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/ActivationBatch.h"
+#include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
+#include "engine/io/JsonRecord.h"
+#include "engine/io/Prefs.h"
+#include "game/core/JsonArray.h"
+#include "game/screens/AchievementScreenObj.h"
+#include "game/services/AdsShower.h"
+#include "game/services/MonitoringActions.h"
+#include "game/services/ReviewController.h"
+#include "game/services/UserDataStorage.h"
+#include "support/TestHost.h"
+#include "unit/engine/io/IoTestSupport.h"
+
+namespace {
+
+using Json = engine::JsonRecord::Json;
+
+// The preference store in a folder of its own, with the analytics log beside it.
+class StoredDataTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Clock::Set({2024, 5, 14, 10, 0, 0});
+        ASSERT_TRUE(engine::Prefs::Open(data_.Path().string()));
+        engine::Prefs::DeleteAll();
+    }
+    void TearDown() override {
+        engine::Prefs::Close();
+        engine::Clock::UseSystem();
+    }
+    std::vector<Json> LogLines() const {
+        std::vector<Json> lines;
+        std::ifstream in(data_.Path() / MonitoringActions::kLogFile);
+        for (std::string line; std::getline(in, line);) lines.push_back(engine::JsonRecord::ParseDocument(line).value_or(Json()));
+        return lines;
+    }
+
+    io_test::TempDir data_;
+};
+
+using AnalyticsTest = StoredDataTest;
+
+TEST_F(AnalyticsTest, EveryReportWritesItsEventAsOneLine) {
+    AchievementData reward;
+    reward.achievementsType = static_cast<int>(AchievementsType::USE_SHUFFLE);
+    reward.goldReward = 25;
+    struct Case {
+        std::function<void()> report;
+        const char* type;
+        const char* event;
+        bool secondary;
+        const char* parameters;  // the parameter object as text; null: none
+    };
+    const std::vector<Case> cases{
+        {MonitoringActions::ScreenSplash, "SCREEN", "scr_splash", true, nullptr},
+        {MonitoringActions::ScreenMainMenu, "SCREEN", "scr_home", true, nullptr},
+        {MonitoringActions::ScreenLevels, "SCREEN", "scr_levels", true, nullptr},
+        {[] { MonitoringActions::ScreenGame(7); }, "SCREEN", "scr_gameplay", true, R"({"level":"7"})"},
+        {MonitoringActions::ScreenAchievements, "SCREEN", "scr_achievements", true, nullptr},
+        {MonitoringActions::ScreenClaimAchievement, "SCREEN", "scr_claim_achievement", true, nullptr},
+        {MonitoringActions::ScreenShop, "SCREEN", "scr_shop", true, nullptr},
+        {MonitoringActions::EventWinRound, "SCREEN", "scr_win", true, nullptr},
+        {MonitoringActions::EventDailyGift, "SCREEN", "scr_daily_gift", true, nullptr},
+        {MonitoringActions::EventGetCoins, "SCREEN", "scr_get_coins", true, nullptr},
+        {MonitoringActions::EventButtonHomePressed, "ACTION", "btn_home_play", true, nullptr},
+        {MonitoringActions::EventButtonSettingsPressed, "ACTION", "btn_setting_opened", false, nullptr},
+        {MonitoringActions::EventGoldPanelPressed, "ACTION", "btn_gold_panel", false, nullptr},
+        {[] { MonitoringActions::EventDailyButtonPressed(true); }, "ACTION", "btn_daily_button", false, R"({"canPay":"True"})"},
+        {MonitoringActions::EventContinueAfterWin, "ACTION", "btn_win_continue", false, nullptr},
+        {MonitoringActions::EventTakeDailyGift, "ACTION", "btn_take_daily_gift", false, nullptr},
+        {MonitoringActions::EventTakeX2DailyGift, "ACTION", "btn_take_x2_daily_gift", true, nullptr},
+        {[] { MonitoringActions::EventChooseLevel(12); }, "ACTION", "btn_choose_level", true, R"({"level":"12"})"},
+        {[&reward] { MonitoringActions::EventTakeAchievementReward(reward); }, "ACTION", "btn_take_achievement_reward", true,
+         R"({"achievementType":"USE_SHUFFLE","goldReward":"25"})"},
+        {MonitoringActions::EventBtnRate, "ACTION", "btn_rate", true, nullptr},
+        {[] { MonitoringActions::EventClickSound(true); }, "ACTION", "btn_sound", true, R"({"switchOn":"True"})"},
+        {[] { MonitoringActions::EventClickMusic(false); }, "ACTION", "btn_music", true, R"({"switchOn":"False"})"},
+        {[] { MonitoringActions::EventBoosterWordHintTilePressed(true); }, "ACTION", "action_booster_search_used", false,
+         R"({"hasBooster":"True"})"},
+        {[] { MonitoringActions::EventBoosterShuffle(false); }, "ACTION", "action_booster_shuffle_used", false,
+         R"({"hasBooster":"False"})"},
+        {[] { MonitoringActions::EventBoosterFullWordOnLayer(true); }, "ACTION", "action_booster_solve_used", false,
+         R"({"hasBooster":"True"})"},
+        {[] { MonitoringActions::EventLevelPassed(9); }, "EVENT", "action_level_passed", true, R"({"level":"9"})"},
+        {[] { MonitoringActions::EventLevelPassedX5(4); }, "EVENT", "action_level_passed_4", true, nullptr},
+        {[] { MonitoringActions::EventLevelPassedX5(100); }, "EVENT", "action_level_passed_100", true, nullptr},
+        {[] { MonitoringActions::EventLevel1WordComplete(3); }, "EVENT", "action_level_1_word_complete_3", true, nullptr},
+        {MonitoringActions::IsInterShow, "EVENT", "action_is_inter_show", true, nullptr},
+        {MonitoringActions::IsRewardShow, "EVENT", "action_is_rewarded_show", true, nullptr},
+        {MonitoringActions::EventShopPurchase, "EVENT", "action_buy_coins_success", true, nullptr},
+        {MonitoringActions::EventShopPurchaseFailure, "EVENT", "action_shop_purchase_failure", true, nullptr},
+    };
+    for (const Case& c : cases) c.report();
+
+    const std::vector<Json> lines = LogLines();
+    ASSERT_EQ(lines.size(), cases.size());
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        const Json& line = lines[i];
+        SCOPED_TRACE(c.event);
+        EXPECT_EQ(line.value("event", ""), c.event);
+        EXPECT_EQ(line.value("type", ""), c.type);
+        EXPECT_EQ(line.value("secondary", !c.secondary), c.secondary);
+        EXPECT_EQ(line.value("time", ""), "2024-05-14 10:00:00");
+        if (c.parameters == nullptr) {
+            EXPECT_FALSE(line.contains("parameters"));
+        } else {
+            ASSERT_TRUE(line.contains("parameters"));
+            EXPECT_EQ(line["parameters"].dump(), c.parameters) << "parameters in their order";
+        }
+    }
+}
+
+TEST_F(AnalyticsTest, NothingIsWrittenWhileTheStoreIsInMemory) {
+    MonitoringActions::EventWinRound();
+    engine::Prefs::Close();
+    ASSERT_TRUE(engine::Prefs::FilePath().empty());
+    io_test::LogRecorder log;
+    MonitoringActions::EventContinueAfterWin();
+    EXPECT_EQ(log.Count(), 0u);
+    ASSERT_TRUE(engine::Prefs::Open(data_.Path().string()));
+    const std::vector<Json> lines = LogLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].value("event", ""), "scr_win");
+}
+
+TEST(AdsShowerTest, WithoutAnAdvertNetworkNothingIsAvailableAndNoRewardIsPaid) {
+    testing_support::TestHost host;
+    auto* ads = engine::GameObject::Create("Ads")->AddComponent<AdsShower>();
+    host.Step();
+    ASSERT_NE(ads->RewardedVideoAdController, nullptr);
+    int before = 0;
+    int after = 0;
+    const uint64_t beforeId = AdsShower::OnBeforeShowAds.Add([&before] { ++before; });
+    const uint64_t afterId = AdsShower::OnAfterShowAds.Add([&after] { ++after; });
+    for (int p = 0; p <= static_cast<int>(AdsPlacement::GamePlayBanner); ++p) {
+        const auto placement = static_cast<AdsPlacement>(p);
+        SCOPED_TRACE(AdsPlacementName(placement));
+        EXPECT_FALSE(ads->IsInterstitialAvailable(placement));
+        EXPECT_FALSE(ads->IsRewardedAvailable(placement));
+        EXPECT_FALSE(ads->RewardedVideoAdController->IsRewardedVideoAvailable(placement));
+        std::vector<bool> results;
+        ads->RewardedVideoAdController->ShowRewardVideo([&results](bool earned) { results.push_back(earned); }, placement);
+        EXPECT_EQ(results, std::vector<bool>{false}) << "one answer, never a reward";
+        bool closed = false;
+        for (AdType type : {AdType::Banner, AdType::Interstitial, AdType::Rewarded}) ads->ShowAd(type, placement, [&closed] { closed = true; });
+        host.Step();
+        EXPECT_FALSE(closed);
+    }
+    EXPECT_EQ(before + after, 0) << "no advert ever opened";
+    EXPECT_TRUE(host.Logged("[ADS] trying to show ads: Interstitial, WinGameInterstitial"));
+    AdsShower::OnBeforeShowAds.Remove(beforeId);
+    AdsShower::OnAfterShowAds.Remove(afterId);
+}
+
+TEST(AdsShowerTest, PlacementsAndTypesCarryTheirNetworkNames) {
+    const std::vector<std::pair<AdsPlacement, const char*>> placements{
+        {AdsPlacement::GetGoldOnPanelClickRewarded, "GetGoldOnPanelClickRewarded"},
+        {AdsPlacement::BoostedDailyGiftRewarded, "BoostedDailyGiftRewarded"},
+        {AdsPlacement::DailyChallengeRewarded, "DailyChallengeRewarded"},
+        {AdsPlacement::WinGameInterstitial, "WinGameInterstitial"},
+        {AdsPlacement::BoostedWinGameRewardRewarded, "BoostedWinGameRewardRewarded"},
+        {AdsPlacement::GamePlayBanner, "GamePlayBanner"},
+    };
+    for (size_t i = 0; i < placements.size(); ++i) {
+        EXPECT_EQ(static_cast<size_t>(placements[i].first), i);
+        EXPECT_EQ(AdsPlacementName(placements[i].first), placements[i].second);
+    }
+    EXPECT_EQ(AdsPlacementName(static_cast<AdsPlacement>(6)), "");
+    EXPECT_EQ(AdTypeName(AdType::Banner), "Banner");
+    EXPECT_EQ(AdTypeName(AdType::Interstitial), "Interstitial");
+    EXPECT_EQ(AdTypeName(AdType::Rewarded), "Rewarded");
+}
+
+// The achievements screen with a catalogue of one shuffle ladder of two steps (goals 3 and 5).
+class AchievementsTest : public StoredDataTest {
+protected:
+    void SetUp() override {
+        StoredDataTest::SetUp();
+        engine::ActivationBatch batch;
+        screen = engine::GameObject::Create("Achievements")->AddComponent<AchievementScreenObj>();
+        AchievementGroup shuffles{AchievementsType::USE_SHUFFLE, "Shuffler", 25, true, {}};
+        for (int level = 1; level <= 2; ++level) {
+            AchievementObject step;
+            step.achievementsType = static_cast<int>(AchievementsType::USE_SHUFFLE);
+            step.numRequestComplete = level == 1 ? 3 : 5;
+            step.inforAchievement = "Shuffle " + std::to_string(step.numRequestComplete) + " times";
+            step.level = level;
+            shuffles.achievementObjects.push_back(step);
+        }
+        screen->achievementGroups.push_back(shuffles);
+        screen->achievementGroups.push_back({AchievementsType::WIN_GAME, "Winner", 40, false, {AchievementObject{}}});
+    }
+    void TearDown() override {
+        DataModel::UserDataStorage::SetIsAchievementsAvailable(false);
+        StoredDataTest::TearDown();
+    }
+
+    testing_support::TestHost host;
+    AchievementScreenObj* screen = nullptr;
+};
+
+TEST_F(AchievementsTest, NothingIsCountedWhileTheSwitchIsOff) {
+    host.Step();
+    for (int i = 0; i < 5; ++i) AchievementScreenObj::SetAchievement(AchievementsType::USE_SHUFFLE, 1);
+    EXPECT_EQ(screen->GetCurrentAchievement(AchievementsType::USE_SHUFFLE)->achievementObject.numCurrentAchievement, 0);
+    EXPECT_FALSE(engine::Prefs::HasKey(AchievementScreenObj::kStoreKey));
+    EXPECT_TRUE(screen->datasSendPopup.empty());
+}
+
+TEST_F(AchievementsTest, CountsActiveKindsOfTheCatalogueAndQueuesOneClaimPerStep) {
+    DataModel::UserDataStorage::SetIsAchievementsAvailable(true);
+    host.Step();
+    ASSERT_EQ(screen->achievementDatas.size(), 1u) << "only active kinds get an entry";
+    AchievementScreenObj::SetAchievement(AchievementsType::WIN_GAME, 1);
+    AchievementScreenObj::SetAchievement(AchievementsType::PLAYED, 1);
+    EXPECT_FALSE(engine::Prefs::HasKey(AchievementScreenObj::kStoreKey)) << "kinds not in use are not counted";
+
+    AchievementScreenObj::SetAchievement(AchievementsType::USE_SHUFFLE, -2);
+    EXPECT_EQ(screen->numberAchievementComplete(), 0);
+    AchievementScreenObj::SetAchievement(AchievementsType::USE_SHUFFLE, 1);
+    AchievementScreenObj::SetAchievement(AchievementsType::USE_SHUFFLE, 1);
+    const AchievementData& data = *screen->GetCurrentAchievement(AchievementsType::USE_SHUFFLE);
+    EXPECT_EQ(data.achievementObject.numCurrentAchievement, 4) << "counted by absolute value";
+    EXPECT_TRUE(data.achievementObject.showAchievement);
+    EXPECT_EQ(screen->datasSendPopup.size(), 1u) << "one claim for the step, however often it is passed";
+    EXPECT_EQ(screen->numberAchievementComplete(), 1);
+
+    const auto stored = JsonArray::FromJson<AchievementData>(engine::Prefs::GetString(AchievementScreenObj::kStoreKey));
+    ASSERT_TRUE(stored && stored->size() == 1u);
+    EXPECT_EQ(stored->front().achievementObject.numCurrentAchievement, 4);
+    EXPECT_EQ(engine::Prefs::GetString(AchievementScreenObj::kStoreKey).rfind(R"({"private_ad":[{"achievementsType":3,)", 0), 0u);
+}
+
+TEST_F(AchievementsTest, TheLastStepOfALadderIsNeitherQueuedNorStored) {
+    DataModel::UserDataStorage::SetIsAchievementsAvailable(true);
+    host.Step();
+    screen->GetCurrentAchievement(AchievementsType::USE_SHUFFLE)->achievementObject = screen->achievementGroups[0].achievementObjects[1];
+    for (int i = 0; i < 5; ++i) AchievementScreenObj::SetAchievement(AchievementsType::USE_SHUFFLE, 1);
+    EXPECT_TRUE(screen->datasSendPopup.empty());
+    EXPECT_EQ(screen->numberAchievementComplete(), 1);
+    const auto stored = JsonArray::FromJson<AchievementData>(engine::Prefs::GetString(AchievementScreenObj::kStoreKey));
+    ASSERT_TRUE(stored && stored->size() == 1u);
+    EXPECT_EQ(stored->front().achievementObject.numCurrentAchievement, 4) << "stored up to the goal's last count before it";
+}
+
+TEST_F(AchievementsTest, TheStoredStateComesBackAtTheNextStart) {
+    AchievementData stored;
+    stored.achievementsType = static_cast<int>(AchievementsType::USE_SHUFFLE);
+    stored.nameAchievement = "Shuffler";
+    stored.goldReward = 25;
+    stored.achievementObject.numCurrentAchievement = 2;
+    stored.achievementObject.numRequestComplete = 3;
+    stored.achievementObject.level = 1;
+    engine::Prefs::SetString(AchievementScreenObj::kStoreKey, JsonArray::ToJson(std::vector<AchievementData>{stored}));
+    DataModel::UserDataStorage::SetIsAchievementsAvailable(true);
+    screen->UpdateDataAchievement();
+    const AchievementData& data = *screen->GetCurrentAchievement(AchievementsType::USE_SHUFFLE);
+    EXPECT_TRUE(data.isActive);
+    EXPECT_EQ(data.achievementObject.numCurrentAchievement, 2);
+    AchievementScreenObj::SetAchievement(AchievementsType::USE_SHUFFLE, 1);
+    EXPECT_EQ(screen->datasSendPopup.size(), 1u);
+}
+
+using ReviewTest = StoredDataTest;
+
+// The Windows file time of a local date and time.
+std::string FileTime(const engine::DateTime& time) { return std::to_string((time.ToSeconds() + 11'644'473'600LL) * 10'000'000LL); }
+
+TEST_F(ReviewTest, DaysSinceTheLastLaunchDecideWhetherToAsk) {
+    struct Case {
+        const char* name;
+        std::optional<long long> launchedSecondsAgo;
+        double days;
+        bool asks;
+    };
+    const long long day = 24 * 60 * 60;
+    for (const Case& c : {Case{"never", std::nullopt, 0.0, true}, Case{"half a day", day / 2, 0.5, true},
+                          Case{"three days", 3 * day, 3.0, false}, Case{"seven days", 7 * day, 7.0, true}}) {
+        SCOPED_TRACE(c.name);
+        testing_support::TestHost host;
+        const std::string launched = c.launchedSecondsAgo ? FileTime(engine::Clock::Now().AddSeconds(-*c.launchedSecondsAgo)) : "";
+        DataModel::UserDataStorage::SetLastRateUsShowed(launched);
+        auto* review = engine::GameObject::Create("Review")->AddComponent<Review::ReviewController>();
+        host.Step();
+        EXPECT_NEAR(review->GetDaysLastCheck(), c.days, 1e-6);
+        review->ShowRateUs();
+        host.Advance(2.9);
+        EXPECT_FALSE(host.Logged("RequestReviewInfo error"));
+        host.Advance(0.2);
+        EXPECT_EQ(host.Logged("RequestReviewInfo errorServiceUnavailable"), c.asks);
+        EXPECT_EQ(DataModel::UserDataStorage::LastRateUsShowed(), launched) << "without a review service nothing is launched";
+    }
+}
+
+}  // namespace
