@@ -1,11 +1,13 @@
 #include "level_builder/CatalogueWriter.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <stdexcept>
+#include <string_view>
 
 namespace {
 
@@ -67,14 +69,19 @@ void CatalogueWriter::Write(const std::filesystem::path& outDir, const std::vect
     for (const LevelEntry& level : levels) {
         WriteIfChanged(outDir / (WordListAsset(level.id) + ".txt"), WordListText(level));
     }
-    const std::regex wordList("level_([0-9]{4})\\.txt");
+    // Word lists are "level_NNNN.txt"; those past the catalogue are stale.
+    auto listedId = [](const std::string& file) -> size_t {
+        static constexpr std::string_view kPrefix = "level_", kSuffix = ".txt";
+        if (file.size() != kPrefix.size() + 4 + kSuffix.size() || !file.starts_with(kPrefix) || !file.ends_with(kSuffix)) {
+            return 0;
+        }
+        const std::string digits = file.substr(kPrefix.size(), 4);
+        if (!std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c) != 0; })) return 0;
+        return std::stoul(digits);
+    };
     std::vector<std::filesystem::path> stale;
     for (const auto& entry : std::filesystem::directory_iterator(listDir)) {
-        std::smatch match;
-        const std::string file = entry.path().filename().string();
-        if (std::regex_match(file, match, wordList) && std::stoul(match[1].str()) > levels.size()) {
-            stale.push_back(entry.path());
-        }
+        if (listedId(entry.path().filename().string()) > levels.size()) stale.push_back(entry.path());
     }
     for (const auto& path : stale) {
         std::filesystem::remove(path);
