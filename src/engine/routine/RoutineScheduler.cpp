@@ -30,9 +30,10 @@ uint64_t RoutineScheduler::Start(Routine routine, const Component* owner) {
     state->leaf = routine.GetHandle();
     state->root = std::move(routine);
     RoutineState& ref = *state;
+    const uint64_t id = ref.id;
     states_.push_back(std::move(state));
-    Run(ref);
-    return ref.finished ? 0 : ref.id;
+    Run(ref);  // may end the routine, and the sweep then frees its state
+    return IsRunning(id) ? id : 0;
 }
 
 void RoutineScheduler::Run(RoutineState& state) {

@@ -170,6 +170,18 @@ TEST_F(RoutineTest, FreeTasksSurviveDeactivation) {
     EXPECT_EQ(progress, 3);
 }
 
+TEST_F(RoutineTest, ARoutineWithoutAWaitEndsInsideStart) {
+    int ran = 0;
+    auto immediate = [](int* counter) -> Routine {
+        ++*counter;
+        co_return;
+    };
+    EXPECT_EQ(host_->StartRoutine(immediate(&ran)), 0u) << "nothing is left running";
+    EXPECT_EQ(ran, 1);
+    host.Step();
+    EXPECT_EQ(ran, 1);
+}
+
 TEST_F(RoutineTest, StopRoutineById) {
     int a = 0;
     int b = 0;
