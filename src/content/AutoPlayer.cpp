@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <functional>
 
-#include "content/InterimWinFlow.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -12,7 +11,10 @@
 #include "game/core/LexicombContainer.h"
 #include "game/core/LexicombContainerManager.h"
 #include "game/framework/PopupManager.h"
+#include "game/framework/ScreenObjManager.h"
 #include "game/hints/TextShowEffect.h"
+#include "game/screens/MenuScreenObj.h"
+#include "game/screens/WinPopup.h"
 
 namespace {
 
@@ -21,6 +23,9 @@ constexpr int kMissedDrags = 8;
 // Into a layer change (its 1.1 s wait and half its tween) and into the win celebration.
 constexpr float kLayerChangeMoment = 1.35f;
 constexpr float kWinMoment = 0.6f;
+// The win popup stays up this long before the next-level press: the bar has filled and a
+// completion bonus has flown by then.
+constexpr float kWinLookTime = 1.4f;
 // A path this long shows arrows worth a picture.
 constexpr size_t kMidPlayPathLength = 3;
 
@@ -38,6 +43,10 @@ AutoPlayer::AutoPlayer(engine::Engine& engine, float frameTime) : engine_(engine
 
 AutoPlayer::Result AutoPlayer::Play(int levels) {
     Result result;
+    if (!EnterFromMenu(result.message)) {
+        result.ok = false;
+        return result;
+    }
     while (result.levelsWon < levels) {
         if (!PlayLevel(result.message)) {
             result.ok = false;
@@ -70,12 +79,56 @@ bool AutoPlayer::PlayLevel(std::string& message) {
             return false;
         }
     }
-    // The celebration ends with the next level's set-up.
-    while (WinShowing()) {
+    for (float waited = 0.0f; waited < kWinLookTime; waited += frameTime_) {
         NoteWaitingMoments();
         Step();
     }
+    const WinPopup* win = Win();
+    engine::GameObject* next = win != nullptr && win->normalWinObj ? win->normalWinObj->Find("NextLevel") : nullptr;
+    if (next == nullptr || !next->ActiveInHierarchy()) {
+        message = LevelLabel() + ": the win popup shows no next-level button";
+        return false;
+    }
+    Tap(*next);
+    // The button starts the next level and closes the popup.
+    for (float waited = 0.0f; WinShowing(); waited += frameTime_) {
+        if (waited > kWaitLimit) {
+            message = LevelLabel() + ": the next-level button did not close the win popup";
+            return false;
+        }
+        Step();
+    }
     return true;
+}
+
+bool AutoPlayer::EnterFromMenu(std::string& message) {
+    for (float waited = 0.0f; waited <= kWaitLimit; waited += frameTime_) {
+        const ScreenObjManager* screens = ScreenObjManager::Instance();
+        const std::string current = screens != nullptr ? screens->CurrentScreenId() : std::string();
+        if (!current.empty() && current != MenuScreenObj::kId) return true;
+        ScreenObj* menu = screens != nullptr ? screens->GetScreenById(MenuScreenObj::kId) : nullptr;
+        // Pressed once the menu has come in and takes touches.
+        if (menu != nullptr && menu->CG()->interactable && menu->CG()->alpha >= 1.0f) {
+            engine::GameObject* play = menu->gameObject->Find("Play");
+            if (play == nullptr) break;
+            Tap(*play);
+            return true;
+        }
+        Step();
+    }
+    message = "the menu's play button could not be pressed";
+    return false;
+}
+
+void AutoPlayer::Tap(const engine::GameObject& button) {
+    engine::Vector2 corners[4];
+    button.transform->GetWorldCorners(corners);
+    const engine::Vector2 centre = (corners[0] + corners[2]) * 0.5f;
+    const engine::Vector2 at = engine::Camera::Main().WorldToScreenPoint({centre.x, centre.y, 0.0f}).XY();
+    engine::Input::InjectPointerDown(at);
+    Step();
+    engine::Input::InjectPointerUp(at);
+    Step();
 }
 
 bool AutoPlayer::WaitForTurn() {
@@ -173,9 +226,13 @@ std::string AutoPlayer::NextWord(const LexicombContainer& layer) {
     return next;
 }
 
-bool AutoPlayer::WinShowing() {
+const WinPopup* AutoPlayer::Win() {
     const PopupManager* popups = PopupManager::instance.Get();
-    const Popup* win = popups != nullptr ? popups->GetPopupById(InterimWinFlow::kId) : nullptr;
+    return popups != nullptr ? dynamic_cast<const WinPopup*>(popups->GetPopupById(WinPopup::kId)) : nullptr;
+}
+
+bool AutoPlayer::WinShowing() {
+    const WinPopup* win = Win();
     return win != nullptr && win->IsShowing();
 }
 

@@ -8,9 +8,11 @@
 
 namespace engine {
 class Engine;
-}
+class GameObject;
+}  // namespace engine
 class LexicombContainer;
 class LexicombObj;
+class WinPopup;
 
 // A player that plays the game scene through touches only, as a finger would: on the current
 // layer it drags along each remaining word's tiles, from tile to neighbouring tile, and lifts. It
@@ -44,8 +46,12 @@ public:
     // When set, the bot starts each word as soon as the board opens and reports the moments.
     std::function<void(Moment moment)> onMoment;
 
-    // Waits for the current level's board, then plays until levels levels are won, or one cannot be.
+    // Presses the menu's play button when the game opens on the menu, then plays until levels levels
+    // are won, or one cannot be, going on from each win popup with its next-level button.
     Result Play(int levels);
+    // Waits for the menu, when the game opens on it, and presses its play button; false with
+    // message when the menu does not come.
+    bool EnterFromMenu(std::string& message);
 
     // The tiles, in order, that spell word on the layer from neighbour to neighbour among the tiles
     // still in play: the word's own placement when it is whole, else any such path; nullopt when
@@ -57,17 +63,20 @@ public:
     static bool WordFound(const LexicombContainer& layer, const std::string& word);
 
 private:
-    // One level, from the open board to the win popup; false with message when it cannot be won.
+    // One level, from the open board through the win popup; false with message when it cannot be won.
     bool PlayLevel(std::string& message);
     // Steps until the board takes a word or the win popup is up; false after kWaitLimit.
     bool WaitForTurn();
     // Down on the first tile, across each next one, up on the last.
     void Drag(const std::vector<LexicombObj*>& path);
     void Step();
+    // A finger down and up at the button's centre.
+    void Tap(const engine::GameObject& button);
     // Watches for the layer-change and win moments while waiting.
     void NoteWaitingMoments();
     void Report(Moment moment);
 
+    static const WinPopup* Win();
     static bool WinShowing();
     static bool BoardTakesWord();
     static bool PraiseShowing();

@@ -8,12 +8,15 @@
 #include "content/GameLook.h"
 #include "content/GameScreen.h"
 #include "content/HintSlotTemplate.h"
-#include "content/InterimStartLastLevel.h"
-#include "content/InterimWinFlow.h"
 #include "content/LayerTemplate.h"
+#include "content/LevelItemTemplate.h"
+#include "content/LevelsScreenBuilder.h"
+#include "content/MenuScreenBuilder.h"
+#include "content/SettingsPanelBuilder.h"
 #include "content/TileTemplate.h"
 #include "content/TrailTemplate.h"
 #include "content/TutorialHandBuilder.h"
+#include "content/WinPopupBuilder.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -25,8 +28,14 @@
 #include "game/framework/ScreenObjManager.h"
 #include "game/framework/TemplateRegistry.h"
 #include "game/hints/EffectManager.h"
+#include "game/hints/TutorialView.h"
+#include "game/screens/GameScreenObj.h"
+#include "game/screens/LevelsScreenObj.h"
+#include "game/screens/MenuScreenObj.h"
 #include "game/screens/SoundManager.h"
 #include "game/screens/SpriteManager.h"
+#include "game/services/AdsShower.h"
+#include "game/services/ReviewController.h"
 
 using engine::GameObject;
 
@@ -55,6 +64,7 @@ void SetUpTemplates(TemplateRegistry& templates) {
     templates.lexicombContainerTemplate = LayerTemplate::Make();
     templates.arrowDirectionObjTemplate = ArrowsTemplate::Make();
     templates.trailTemplate = TrailTemplate::Make();
+    templates.levelItemTemplate = LevelItemTemplate::Make();
 }
 
 engine::AudioSource* AddSource(GameObject* parent, const std::string& name) {
@@ -100,21 +110,25 @@ void GameScene::Build(engine::Scene&) {
     SetUpTemplates(*GameObject::Create("TemplateRegistry", systems)->AddComponent<TemplateRegistry>());
     SetUpSounds(GameObject::Create("SoundManager", systems));
     SetUpSprites(*GameObject::Create("SpriteManager", systems)->AddComponent<SpriteManager>());
+    GameObject::Create("AdsShower", systems)->AddComponent<AdsShower>();
+    session->_reviewController = GameObject::Create("ReviewController", systems)->AddComponent<Review::ReviewController>();
+    SettingPopup* settings = SettingsPanelBuilder::Build(systems);
 
     auto* screens = GameObject::Create("ScreenObjManager", systems)->AddComponent<ScreenObjManager>();
-    screens->homeScreenId = GameScreen::kId;
-    screens->screens.emplace_back(GameScreen::Build(canvas, *session));
+    screens->homeScreenId = MenuScreenObj::kId;
+    MenuScreenObj* menu = MenuScreenBuilder::Build(canvas, *session, *settings, kAchievementsScreenId);
+    screens->screens.emplace_back(menu);
+    screens->screens.emplace_back(LevelsScreenBuilder::Build(canvas, *session, MenuScreenBuilder::SettingsGear(*menu)));
+    screens->screens.emplace_back(GameScreen::Build(canvas, *session, *settings));
 
     // Arrows, trails and coins fly over the screens.
     GameObject* effects = GameObject::Create("Effects", canvas);
     effects->transform->Stretch();
     effects->AddComponent<EffectManager>();
-    // The tutorial's hand points over the board and its arrows.
-    TutorialHandBuilder::Build(canvas);
+    // The tutorial's hand points over the board and its arrows, and leaves with the board.
+    session->objsNotShowOnMenu.emplace_back(TutorialHandBuilder::Build(canvas)->gameObject);
 
     GameObject* popupLayer = GameObject::Create("Popups", canvas);
     popupLayer->transform->Stretch();
-    popups->popupInfos.push_back({InterimWinFlow::kId, InterimWinFlow::Build(popupLayer)});
-
-    systems->AddComponent<InterimStartLastLevel>();
+    WinPopupBuilder::Add(*popups, popupLayer);
 }

@@ -4,8 +4,8 @@ namespace engine {
 class Scene;
 }
 
-// The game scene "Scenes/Game": one canvas with the screen manager and its game screen, the popup
-// manager and its popups, the game session with the level catalogue and the starting player
+// The game scene "Scenes/Game": one canvas with the screen manager and its screens (the menu, the
+// pack list and the game screen), the popup manager and its popups, the settings panel, the game session with the level catalogue and the starting player
 // record, the template registry, the board effects, the sounds and the letter pictures.
 class GameScene {
 public:
@@ -18,6 +18,8 @@ public:
     static constexpr int kStartingHints = 3;
     static constexpr int kStartingReveals = 2;
     static constexpr int kStartingShuffles = 1;
+    // The screen the menu's achievements button opens.
+    static constexpr const char* kAchievementsScreenId = "achievements";
 
     static void Register();
     static void Build(engine::Scene& scene);

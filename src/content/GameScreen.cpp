@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/GameLook.h"
+#include "content/GameScreenHeaderBuilder.h"
 #include "content/HintRowTemplate.h"
 #include "content/HintWordTemplate.h"
 #include "engine/core/GameObject.h"
@@ -20,10 +21,10 @@
 #include "game/core/GameManager.h"
 #include "game/core/LexicombContainerManager.h"
 #include "game/core/ShowWordSelected.h"
-#include "game/framework/ScreenObj.h"
 #include "game/hints/BoosterManager.h"
 #include "game/hints/TextShowEffect.h"
 #include "game/hints/WordHintTileManager.h"
+#include "game/screens/GameScreenObj.h"
 #include "game/screens/SoundButton.h"
 
 using engine::Color;
@@ -36,6 +37,8 @@ namespace {
 constexpr float kMargin = 24.0f;
 constexpr float kHeaderTop = 30.0f;
 constexpr float kHeaderHeight = 140.0f;
+// The level lines start right of the settings gear.
+constexpr float kLinesLeft = 150.0f;
 constexpr float kHintsTop = 196.0f;
 constexpr float kHintsHeight = 360.0f;
 // The spelled word sits on the tray's top edge, the praise above it.
@@ -74,14 +77,15 @@ void PlaceFromTop(engine::RectTransform* rect, float x, float centre, Vector2 si
     rect->anchoredPosition = {x, -centre};
 }
 
-// The two header lines and the gold display with its coin.
-void BuildHeader(GameObject* screen, GameManager& session) {
+// The header band with the two level lines and the gold display with its coin; the settings gear
+// goes on its left end.
+engine::RectTransform* BuildHeader(GameObject* screen, GameManager& session) {
     engine::Image* bar = GameLook::AddImage(screen, "Header", GameLook::Art("header_bar"));
     PlaceBand(bar->transform, kHeaderTop, kHeaderHeight, kMargin);
 
     // The lines share the bar left of the gold display.
     GameObject* lines = GameObject::Create("Lines", bar->gameObject);
-    lines->transform->Stretch(40.0f, 300.0f, 0.0f, 0.0f);
+    lines->transform->Stretch(kLinesLeft, 300.0f, 0.0f, 0.0f);
     engine::Text* level = GameLook::AddText(lines, "Level", "", 62.0f, GameLook::kLight);
     level->transform->Stretch(0.0f, 0.0f, 56.0f, 8.0f);
     engine::Text* name = GameLook::AddText(lines, "Name", "", 36.0f, GameLook::kLightSoft);
@@ -102,6 +106,7 @@ void BuildHeader(GameObject* screen, GameManager& session) {
     session.goldText = amount;
     session.goldContainer = gold->transform;
     session.goldIconPoint = coin->transform;
+    return bar->transform;
 }
 
 // The rows of letter slots, stacked in the middle of their band; narrow screens scale them down.
@@ -231,7 +236,7 @@ void BuildBoosters(GameObject* screen) {
 
 }  // namespace
 
-ScreenObj* GameScreen::Build(GameObject* canvas, GameManager& session) {
+GameScreenObj* GameScreen::Build(GameObject* canvas, GameManager& session, SettingPopup& settings) {
     GameObject* screen = GameObject::Create("GameScreen", canvas);
     screen->transform->Stretch();
     // Hidden until the screen manager shows it: its hide is not animated.
@@ -239,14 +244,15 @@ ScreenObj* GameScreen::Build(GameObject* canvas, GameManager& session) {
     group->alpha = 0.0f;
     group->interactable = false;
     group->blocksRaycasts = false;
-    auto* view = screen->AddComponent<ScreenObj>();
-    view->id = kId;
+    auto* view = screen->AddComponent<GameScreenObj>();
+    view->id = GameScreenObj::kId;
 
-    BuildHeader(screen, session);
+    engine::RectTransform* header = BuildHeader(screen, session);
     BuildHintRows(screen);
     BuildBoard(screen);
     BuildWordDisplay(screen);
     BuildPraise(screen);
     BuildBoosters(screen);
+    GameScreenHeaderBuilder::Build(*view, header, settings, session);
     return view;
 }

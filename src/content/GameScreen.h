@@ -1,7 +1,8 @@
 #pragma once
 
 class GameManager;
-class ScreenObj;
+class GameScreenObj;
+class SettingPopup;
 
 namespace engine {
 class GameObject;
@@ -9,10 +10,9 @@ class GameObject;
 
 // The game screen "game": the header with the level lines and the gold display, the hint rows, the
 // spelled-word display, the praise pictures, the board tray with the layers manager and the three
-// booster buttons. It wires the session's scene fields to its parts.
+// booster buttons, and the settings gear with its column in the header. It wires the session's
+// scene fields to its parts.
 class GameScreen {
 public:
-    static constexpr const char* kId = "game";
-
-    static ScreenObj* Build(engine::GameObject* canvas, GameManager& session);
+    static GameScreenObj* Build(engine::GameObject* canvas, GameManager& session, SettingPopup& settings);
 };

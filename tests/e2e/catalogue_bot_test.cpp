@@ -14,6 +14,8 @@
 #include "engine/io/Prefs.h"
 #include "game/core/DataInGame.h"
 #include "game/core/GameManager.h"
+#include "game/framework/ScreenObjManager.h"
+#include "game/screens/MenuScreenObj.h"
 #include "support/TestHost.h"
 
 namespace {
@@ -93,7 +95,7 @@ TEST_F(CatalogueBot, AfterTheLastLevelPlayGoesOnFromTheFirst) {
     const int catalogue = static_cast<int>(session.GetAllLevel().size());
     AutoPlayer bot(host.GetEngine());
     // Every level but the last is already won.
-    ASSERT_TRUE(host.StepUntil([&] { return session.currentLevelData != nullptr; }));
+    ASSERT_TRUE(host.StepUntil([] { return ScreenObjManager::Instance()->CurrentScreenId() == MenuScreenObj::kId; }));
     for (int id = 1; id < catalogue; ++id) engine::Prefs::SetInt("LevelCompleted_" + std::to_string(id), 1);
     session.GetDataInGame()->lastLevel = catalogue;
     session.PlayGameLastLevel();

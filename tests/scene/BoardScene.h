@@ -8,7 +8,7 @@
 
 #include "content/AutoPlayer.h"
 #include "content/GameScene.h"
-#include "content/InterimWinFlow.h"
+#include "game/screens/WinPopup.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/SceneManager.h"
@@ -40,6 +40,10 @@ protected:
     void Boot() {
         GameScene::Register();
         engine::SceneManager::LoadSceneNow(GameScene::kPath);
+        // The game opens on the menu: its play button starts the level.
+        AutoPlayer player(host.GetEngine());
+        std::string message;
+        ASSERT_TRUE(player.EnterFromMenu(message)) << message;
         ASSERT_TRUE(WaitForBoard());
     }
     // Steps until the board is open with no layer animation running.
@@ -54,7 +58,7 @@ protected:
     static GameManager& Session() { return *GameManager::Instance(); }
     static LexicombContainerManager& Board() { return *LexicombContainerManager::Instance(); }
     static LexicombContainer& Layer() { return *Board().GetCurrentLexicombLayer(); }
-    static bool WinShowing() { return PopupManager::instance->GetPopupById(InterimWinFlow::kId)->IsShowing(); }
+    static bool WinShowing() { return PopupManager::instance->GetPopupById(WinPopup::kId)->IsShowing(); }
 
     static engine::Vector2 At(const LexicombObj* tile) { return tile->transform->GetPosition().XY(); }
     // The tiles of word's own placement on the current layer.

@@ -25,7 +25,11 @@
 #include "game/hints/EffectManager.h"
 #include "game/hints/TextShowEffect.h"
 #include "game/hints/WordHintTileManager.h"
+#include "game/screens/AchievementScreenObj.h"
 #include "game/screens/SoundManager.h"
+#include "game/services/AdsShower.h"
+#include "game/services/MonitoringActions.h"
+#include "game/services/ReviewController.h"
 #include "game/services/UserDataStorage.h"
 
 namespace {
@@ -161,11 +165,13 @@ void GameManager::SetUpGame(int level, bool dailyChallenge) {
     if (WordHintTileManager* hints = WordHintTileManager::Instance()) hints->Reset();
     if (ShowWordSelected* display = ShowWordSelected::Instance()) display->SetUp();
     dailyChallengeMode_ = dailyChallenge;
+    AchievementScreenObj::SetAchievement(AchievementsType::PLAYED, 1);
     // A normal start also writes whatever a daily challenge left unsaved.
     SaveData();
 }
 
 void GameManager::PlayGameLastLevel() {
+    if (AdsShower* ads = AdsShower::Instance()) ads->CheckToShowAd();
     SetUpGame(dataInGame->lastLevel - 1, false);
     ShowScreen(kGameScreen);
     OnAnyButtonClick.Invoke();
@@ -286,13 +292,31 @@ void GameManager::SelectedWrongWord() {
 
 void GameManager::WinGame() {
     SetPlay(false);
+    ReportLevelPassed(dataInGame->lastLevel);
     Timer::Schedule(this, kWinPopupDelay, [this] {
         const ScreenObjManager* screens = ScreenObjManager::Instance();
         // Left the game screen meanwhile: no popup.
         if (screens == nullptr || screens->CurrentScreenId() != kGameScreen) return;
         ShowHeaderInfor({""});
         ShowPopup(kWinPopup);
+        AchievementScreenObj::SetAchievement(DailyChallengeMode() ? AchievementsType::WIN_DAILY_GAME : AchievementsType::WIN_GAME, 1);
     });
+}
+
+void GameManager::ReportLevelPassed(int lastLevel) {
+    MonitoringActions::EventLevelPassed(lastLevel);
+    bool milestone = false;
+    bool askReview = false;
+    if (lastLevel <= 4) {
+        milestone = true;
+    } else if (lastLevel <= 49) {
+        milestone = askReview = lastLevel % 5 == 0;
+    } else {
+        milestone = lastLevel % 50 == 0;
+        askReview = true;
+    }
+    if (milestone) MonitoringActions::EventLevelPassedX5(lastLevel);
+    if (askReview && _reviewController) _reviewController->ShowRateUs();
 }
 
 void GameManager::SetBoardOpen(bool open) {
@@ -302,6 +326,7 @@ void GameManager::SetBoardOpen(bool open) {
 
 void GameManager::UpdateGold(int value, bool useSound) {
     if (useSound) PlaySound("gold_earn");
+    if (value > 0) AchievementScreenObj::SetAchievement(AchievementsType::EARN_COIN, value);
     dataInGame->gold += value;
     if (goldText) goldText->text = std::to_string(dataInGame->gold);
     SaveData();
@@ -372,6 +397,7 @@ void GameManager::VisibleShowObjOnMenu(bool visible) {
 void GameManager::AnyButtonClicked() { OnAnyButtonClick.Invoke(); }
 
 void GameManager::OnEventEarnFreeGold() {
+    MonitoringActions::EventGoldPanelPressed();
     OnAnyButtonClick.Invoke();
     ShowPopup("getcoins");
 }

@@ -19,6 +19,10 @@
 #include "game/core/WordData.h"
 #include "game/framework/SingletonComponent.h"
 
+namespace Review {
+class ReviewController;
+}
+
 // The game session: the level catalogue, the live player record, the current level and its
 // layers of words, the word being spelled, the gold balance and the board's input gate. Its
 // creation hook only loads the player record; it is found through Instance's search.
@@ -74,6 +78,8 @@ public:
     std::vector<engine::Ref<engine::GameObject>> objsNotShowOnMenu;
     // Never empty: it starts with a handler that does nothing.
     engine::Event<> OnAnyButtonClick;
+    // The review prompt after won levels (scene); may be absent.
+    engine::Ref<Review::ReviewController> _reviewController;
     // The daily-gift amounts (scene).
     std::vector<int> rewardDailyGifts;
     // The letters of the selected tiles, in selection order.
@@ -185,6 +191,9 @@ private:
     static constexpr const char* kPlayerRecordKey = "Data";
 
     void OpenDailyGift();
+    // The level-passed reports of a win with the player's lastLevel, and the review prompt after
+    // certain levels.
+    void ReportLevelPassed(int lastLevel);
     // The found-word step, delay seconds after the word was completed.
     void FoundWordStep(bool useBooster);
     // Gives the selected tiles, in order, the hint slots of the found word's own tiles.
