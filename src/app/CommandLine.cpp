@@ -25,6 +25,12 @@ const char* CommandLine::Usage() {
            "                       exits (non-zero, with the reason, if a level cannot be won)\n"
            "  --shots DIR          with --autoplay: write mid_play.png, layer_change.png and\n"
            "                       win.png into DIR as those moments of play come\n"
+           "  --tour DIR           walk through the menu, the settings panel, the pack list and a\n"
+           "                       level by touch, writing menu.png, settings.png, levels.png and\n"
+           "                       level.png into DIR, then exit (needs IsChaptersEnabled=1)\n"
+           "  --pref KEY=N         store the whole number N under KEY before the game starts, as\n"
+           "                       the game's switches are stored (e.g. IsChaptersEnabled=1,\n"
+           "                       TutorialEnabled=1); may be repeated\n"
            "  --make-level-positions OUT_DIR\n"
            "                       lay out every level of the catalogue and write its position\n"
            "                       file into OUT_DIR, then exit (headless, no rendering)\n"
@@ -63,6 +69,18 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
         } else if (arg == "--shots") {
             if (!value(v)) return std::nullopt;
             cl.shots = v;
+        } else if (arg == "--tour") {
+            if (!value(v)) return std::nullopt;
+            cl.tour = v;
+        } else if (arg == "--pref") {
+            if (!value(v)) return std::nullopt;
+            const size_t equals = v.find('=');
+            int number = 0;
+            if (equals == 0 || equals == std::string_view::npos || !ParseNumber(v.substr(equals + 1), number)) {
+                error = "--pref needs KEY=N with a whole number N, got '" + std::string(v) + "'";
+                return std::nullopt;
+            }
+            cl.prefs.emplace_back(std::string(v.substr(0, equals)), number);
         } else if (arg == "--screenshot") {
             if (!value(v)) return std::nullopt;
             cl.screenshot = v;
@@ -91,6 +109,10 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             error = "unknown argument '" + std::string(arg) + "'";
             return std::nullopt;
         }
+    }
+    if (!cl.tour.empty() && cl.autoplay > 0) {
+        error = "--tour and --autoplay cannot be combined";
+        return std::nullopt;
     }
     if (!cl.shots.empty() && cl.autoplay == 0) {
         error = "--shots needs --autoplay";

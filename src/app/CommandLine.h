@@ -1,6 +1,8 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 // The app's command line.
 struct CommandLine {
@@ -15,6 +17,8 @@ struct CommandLine {
     std::string makeLevelPositions;  // non-empty: write every level's position file there and exit
     int autoplay = 0;        // > 0: the bot plays this many levels from the stored progress, then exit
     std::string shots;       // with autoplay: write pictures of moments of play into this folder
+    std::string tour;        // non-empty: walk through the screens by touch, pictures into this folder, then exit
+    std::vector<std::pair<std::string, int>> prefs;  // stored before the game starts, in order
 
     // Parses argv; on a bad argument returns nullopt and sets error.
     static std::optional<CommandLine> Parse(int argc, char** argv, std::string& error);

@@ -8,6 +8,7 @@
 #include "content/AutoPlayer.h"
 #include "content/GameScene.h"
 #include "content/LevelPositionBatch.h"
+#include "content/ScreenTour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -82,6 +83,20 @@ int Autoplay(engine::Engine& engine, const CommandLine& cl, const int& errors) {
     return errors == 0 && shotsOk ? 0 : 1;
 }
 
+// The walk through the screens, after the scene has loaded; the exit code.
+int Tour(engine::Engine& engine, const CommandLine& cl) {
+    std::filesystem::create_directories(cl.tour);
+    ScreenTour tour(engine, kFrameTime, [&](const std::string& file) {
+        return WriteScreenshot(engine, (std::filesystem::path(cl.tour) / file).string());
+    });
+    std::string message;
+    if (!tour.Run(message)) {
+        std::fprintf(stderr, "lexicomb: the tour stopped: %s\n", message.c_str());
+        return 1;
+    }
+    return 0;
+}
+
 bool DisplayAvailable() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     const bool ok = SDL_GetNumVideoDisplays() > 0;
@@ -119,6 +134,7 @@ int main(int argc, char** argv) {
     }
 
     engine::Prefs::Open(DataDir(cl));
+    for (const auto& [key, value] : cl.prefs) engine::Prefs::SetInt(key, value);
     engine::EngineConfig config;
     config.headless = cl.headless;
     config.width = cl.width;
@@ -147,6 +163,8 @@ int main(int argc, char** argv) {
         const int frames = cl.frames >= 0 ? cl.frames : (cl.headless ? kDefaultHeadlessFrames : -1);
         if (cl.autoplay > 0) {
             exitCode = Autoplay(engine, cl, errors);
+        } else if (!cl.tour.empty()) {
+            exitCode = Tour(engine, cl);
         } else if (frames < 0) {
             exitCode = engine.Run();
         } else {

@@ -52,6 +52,8 @@ public:
     // Waits for the menu, when the game opens on it, and presses its play button; false with
     // message when the menu does not come.
     bool EnterFromMenu(std::string& message);
+    // A finger down and up at the centre of the object's rectangle, a frame each.
+    void Tap(const engine::GameObject& button);
 
     // The tiles, in order, that spell word on the layer from neighbour to neighbour among the tiles
     // still in play: the word's own placement when it is whole, else any such path; nullopt when
@@ -70,8 +72,6 @@ private:
     // Down on the first tile, across each next one, up on the last.
     void Drag(const std::vector<LexicombObj*>& path);
     void Step();
-    // A finger down and up at the button's centre.
-    void Tap(const engine::GameObject& button);
     // Watches for the layer-change and win moments while waiting.
     void NoteWaitingMoments();
     void Report(Moment moment);

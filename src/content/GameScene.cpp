@@ -28,7 +28,6 @@
 #include "game/framework/ScreenObjManager.h"
 #include "game/framework/TemplateRegistry.h"
 #include "game/hints/EffectManager.h"
-#include "game/hints/TutorialView.h"
 #include "game/screens/GameScreenObj.h"
 #include "game/screens/LevelsScreenObj.h"
 #include "game/screens/MenuScreenObj.h"
@@ -125,8 +124,8 @@ void GameScene::Build(engine::Scene&) {
     GameObject* effects = GameObject::Create("Effects", canvas);
     effects->transform->Stretch();
     effects->AddComponent<EffectManager>();
-    // The tutorial's hand points over the board and its arrows, and leaves with the board.
-    session->objsNotShowOnMenu.emplace_back(TutorialHandBuilder::Build(canvas)->gameObject);
+    // The tutorial's hand points over the board and its arrows.
+    TutorialHandBuilder::Build(canvas);
 
     GameObject* popupLayer = GameObject::Create("Popups", canvas);
     popupLayer->transform->Stretch();

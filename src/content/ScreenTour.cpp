@@ -1,0 +1,108 @@
+#include "content/ScreenTour.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "content/MenuScreenBuilder.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "game/core/GameManager.h"
+#include "game/framework/ScreenObjManager.h"
+#include "game/screens/GameScreenObj.h"
+#include "game/screens/LevelItem.h"
+#include "game/screens/LevelsScreenObj.h"
+#include "game/screens/MenuScreenObj.h"
+#include "game/screens/PackItem.h"
+
+namespace {
+
+// Pauses before a picture: the menu's entrance, the panel's slide, the row's opening extra, and
+// from the board's opening, the hand's appearance and first glide.
+constexpr float kMenuSettle = 0.6f;
+constexpr float kPanelSlide = 0.6f;
+constexpr float kRowSettle = 0.3f;
+constexpr float kLevelSettle = 5.0f;
+
+}  // namespace
+
+ScreenTour::ScreenTour(engine::Engine& engine, float frameTime, Shoot shoot)
+    : engine_(engine), frameTime_(frameTime), shoot_(std::move(shoot)), finger_(engine, frameTime) {}
+
+bool ScreenTour::Run(std::string& message) {
+    ScreenObjManager* screens = nullptr;
+    MenuScreenObj* menu = nullptr;
+    if (!StepUntil([&] {
+            screens = ScreenObjManager::Instance();
+            menu = screens != nullptr ? dynamic_cast<MenuScreenObj*>(screens->GetScreenById(MenuScreenObj::kId)) : nullptr;
+            return Shown(menu);
+        })) {
+        message = "the menu did not come";
+        return false;
+    }
+    Wait(kMenuSettle);
+    if (!shoot_("menu.png")) return false;
+
+    if (!TapAndWait(MenuScreenBuilder::SettingsGear(*menu), kPanelSlide, message, "the settings gear")) return false;
+    if (!shoot_("settings.png")) return false;
+
+    const engine::GameObject* chapters = menu->_chaptersButton.Get();
+    if (chapters == nullptr || !chapters->ActiveInHierarchy()) {
+        message = "the pack list is switched off (start with --pref IsChaptersEnabled=1)";
+        return false;
+    }
+    auto* levels = dynamic_cast<LevelsScreenObj*>(screens->GetScreenById(LevelsScreenObj::kId));
+    if (!TapAndWait(chapters, 0.0f, message, "the packs button")) return false;
+    if (levels == nullptr || !StepUntil([levels] { return Shown(levels) && levels->expandableListHandler != nullptr; })) {
+        message = "the pack list did not come";
+        return false;
+    }
+
+    // The list opens at its top; the current pack when it is in view there, else the first.
+    const int lastLevel = GameManager::Instance()->GetDataInGame()->lastLevel;
+    const int packs = static_cast<int>(GameManager::Instance()->GetPacksData().size());
+    const int current = std::clamp((lastLevel - 1) / GameManager::MAX_LEVEL_IN_PACK, 0, std::max(packs - 1, 0));
+    PackItem* row = dynamic_cast<PackItem*>(levels->expandableListHandler->ItemAt(current));
+    if (row == nullptr) row = dynamic_cast<PackItem*>(levels->expandableListHandler->ItemAt(0));
+    if (row == nullptr) {
+        message = "the pack list shows no row";
+        return false;
+    }
+    if (!TapAndWait(row->gameObject->Find("Panel"), levels->expandAnimDuration + kRowSettle, message, "the pack row")) return false;
+    if (!shoot_("levels.png")) return false;
+
+    const engine::GameObject* first = row->levelItems.empty() ? nullptr : row->levelItems.front()->gameObject;
+    if (!TapAndWait(first, 0.0f, message, "the pack's first level")) return false;
+    const GameManager* session = GameManager::Instance();
+    if (!StepUntil([screens, session] { return screens->CurrentScreenId() == GameScreenObj::kId && session->Play(); })) {
+        message = "the level's board did not open";
+        return false;
+    }
+    Wait(kLevelSettle);
+    return shoot_("level.png");
+}
+
+bool ScreenTour::StepUntil(const std::function<bool()>& ready) {
+    for (float waited = 0.0f; waited <= AutoPlayer::kWaitLimit; waited += frameTime_) {
+        if (ready()) return true;
+        engine_.Step(frameTime_);
+    }
+    return false;
+}
+
+void ScreenTour::Wait(float seconds) {
+    for (float waited = 0.0f; waited < seconds; waited += frameTime_) engine_.Step(frameTime_);
+}
+
+bool ScreenTour::Shown(ScreenObj* screen) {
+    return screen != nullptr && screen->CG() != nullptr && screen->CG()->interactable && screen->CG()->alpha >= 1.0f;
+}
+
+bool ScreenTour::TapAndWait(const engine::GameObject* button, float seconds, std::string& message, const std::string& name) {
+    if (button == nullptr || !button->ActiveInHierarchy()) {
+        message = name + " is not on the screen";
+        return false;
+    }
+    finger_.Tap(*button);
+    Wait(seconds);
+    return true;
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "content/AutoPlayer.h"
+
+namespace engine {
+class Engine;
+class GameObject;
+}  // namespace engine
+class ScreenObj;
+
+// A walk through the screens by touch, with a picture at each stop: the menu, its settings panel
+// open, the pack list with the current pack's row open, and the first level of that pack started
+// from its row (with the guiding hand when the tutorial is on). The pack list must be switched on.
+class ScreenTour {
+public:
+    // Writes the picture of a stop under its file name; false when it could not.
+    using Shoot = std::function<bool(const std::string& file)>;
+
+    ScreenTour(engine::Engine& engine, float frameTime, Shoot shoot);
+
+    // The whole walk; false with message at the first stop that cannot be reached.
+    bool Run(std::string& message);
+
+private:
+    // Steps until ready holds, for at most AutoPlayer::kWaitLimit game seconds.
+    bool StepUntil(const std::function<bool()>& ready);
+    void Wait(float seconds);
+    // The screen has come in and takes touches.
+    static bool Shown(ScreenObj* screen);
+    bool TapAndWait(const engine::GameObject* button, float seconds, std::string& message, const std::string& name);
+
+    engine::Engine& engine_;
+    float frameTime_;
+    Shoot shoot_;
+    AutoPlayer finger_;
+};
