@@ -1,12 +1,9 @@
 #include "game/screens/SettingPopup.h"
 
-#include <SDL.h>
-
 #include <cmath>
 
-#include "engine/core/Engine.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "game/core/GameManager.h"
 #include "game/framework/ScreenObjManager.h"
 #include "game/framework/UIAnimation.h"
@@ -113,7 +110,7 @@ void SettingPopup::OnEventChapter() {
 void SettingPopup::OnEventRate() {
     Hide();
     MonitoringActions::EventBtnRate();
-    OpenUrl(rateLinkAndroid);
+    engine::Application::OpenURL(rateLinkAndroid);
 }
 
 void SettingPopup::ShowMusicIcons(bool muted) { ShowSwitch(musicIcons, musicSprites, muted); }
@@ -129,11 +126,3 @@ void SettingPopup::CloseColumns() {
     }
 }
 
-void SettingPopup::OpenUrl(const std::string& url) {
-    const engine::Engine* engine = engine::Engine::Instance();
-    if (engine != nullptr && engine->Config().headless) {
-        engine::Log::Info("Open URL " + url);
-        return;
-    }
-    if (SDL_OpenURL(url.c_str()) != 0) engine::Log::Error("SettingPopup: could not open " + url + ": " + SDL_GetError());
-}

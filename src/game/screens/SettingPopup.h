@@ -59,8 +59,6 @@ private:
     void ShowSoundIcons(bool muted);
     // Stops a running slide of every column and puts it at the closed position.
     void CloseColumns();
-    // Opens a web address in the system browser; headless runs only log it.
-    static void OpenUrl(const std::string& url);
 
     bool isOpenSetting_ = false;
     engine::Ref<GameManager> session_;  // the session whose event Hide is subscribed to

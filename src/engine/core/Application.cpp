@@ -1,0 +1,23 @@
+#include "engine/core/Application.h"
+
+#include <SDL.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+bool Application::OpenURL(const std::string& url) {
+    const Engine* engine = Engine::Instance();
+    if (engine != nullptr && engine->Config().headless) {
+        Log::Info("Open URL " + url);
+        return true;
+    }
+    if (SDL_OpenURL(url.c_str()) != 0) {
+        Log::Error("Application: could not open " + url + ": " + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine
