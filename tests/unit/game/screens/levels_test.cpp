@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "unit/game/screens/MenuTestScene.h"
+#include "unit/game/screens/PackRowIcons.h"
 
 namespace {
 
@@ -16,20 +17,6 @@ char Status(const PackItem& row) {
     const bool done = row.headerCompleted->ActiveSelf();
     if (locked + current + done != 1) return '?';
     return locked ? 'L' : current ? 'C' : 'D';
-}
-
-// Icon letters of a row's active level buttons: c current, d played, l locked (with its overlay).
-std::string Icons(const PackItem& row) {
-    std::string icons;
-    for (const engine::Ref<LevelItem>& item : row.levelItems) {
-        if (!item->gameObject->ActiveSelf()) continue;
-        const auto& sprite = item->levelIcon->sprite;
-        if (sprite == item->spriteLevelCurrent && !item->isLocked) icons += 'c';
-        else if (sprite == item->spriteLevelCompleted && !item->isLocked) icons += 'd';
-        else if (sprite == item->spriteLevelLocked && item->isLocked && item->locked->ActiveSelf()) icons += 'l';
-        else icons += '?';
-    }
-    return icons;
 }
 
 class LevelsTest : public MenuTest {
@@ -65,7 +52,7 @@ TEST_F(LevelsTest, RowsAndLevelButtonsFollowTheProgress) {
             const PackItem* row = Row(pack);
             ASSERT_NE(row, nullptr);
             statuses += Status(*row);
-            EXPECT_EQ(Icons(*row), test.levelIcons[static_cast<size_t>(pack)]) << "pack " << pack;
+            EXPECT_EQ(menu_test::LevelIcons(*row), test.levelIcons[static_cast<size_t>(pack)]) << "pack " << pack;
         }
         EXPECT_EQ(statuses, test.packs);
     }
@@ -93,7 +80,7 @@ TEST_F(LevelsTest, PartialLastPackShowsTheLevelsItHas) {
     levels->expandableListHandler->Refresh();
     const PackItem* row = Row(2);
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(Icons(*row), "llllll");
+    EXPECT_EQ(menu_test::LevelIcons(*row), "llllll");
     EXPECT_EQ(row->endLevelText->text, "30");
 }
 

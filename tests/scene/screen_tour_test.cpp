@@ -1,0 +1,77 @@
+// The app's tour by touch over the real game scene: what each picture shows when it is taken.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/GameScene.h"
+#include "content/ScreenTour.h"
+#include "engine/core/SceneManager.h"
+#include "engine/io/Prefs.h"
+#include "game/core/GameManager.h"
+#include "game/framework/ScreenObjManager.h"
+#include "game/hints/TutorialView.h"
+#include "game/screens/LevelsScreenObj.h"
+#include "game/screens/PackItem.h"
+#include "game/screens/SettingPopup.h"
+#include "game/services/UserDataStorage.h"
+#include "support/TestHost.h"
+
+namespace {
+
+using DataModel::UserDataStorage;
+
+class ScreenTourTest : public ::testing::Test {
+protected:
+    void SetUp() override { engine::Prefs::DeleteAll(); }
+    void TearDown() override { engine::Prefs::DeleteAll(); }
+
+    void Boot() {
+        GameScene::Register();
+        engine::SceneManager::LoadSceneNow(GameScene::kPath);
+    }
+    // What the screen shows at a picture: the current screen and what is open on it.
+    static std::string Seen() {
+        const std::string screen = ScreenObjManager::Instance()->CurrentScreenId();
+        std::string seen = screen;
+        if (SettingPopup::Instance()->IsOpenSetting()) seen += "+settings";
+        if (screen == LevelsScreenObj::kId) {
+            const auto* levels = dynamic_cast<LevelsScreenObj*>(ScreenObjManager::Instance()->GetScreenById(screen));
+            const auto* row = dynamic_cast<PackItem*>(levels->expandableListHandler->ItemAt(0));
+            if (row != nullptr && row->isOpen) seen += "+row 1 open";
+        }
+        const TutorialView* tutorial = TutorialView::Find();
+        if (tutorial != nullptr && tutorial->handImage->gameObject->ActiveInHierarchy()) seen += "+hand";
+        return seen;
+    }
+
+    testing_support::TestHost host;
+};
+
+TEST_F(ScreenTourTest, EachPictureShowsItsStop) {
+    UserDataStorage::SetIsChaptersAvailable(true);
+    UserDataStorage::SetIsTutorialEnabled(true);
+    Boot();
+    std::vector<std::string> pictures;
+    ScreenTour tour(host.GetEngine(), 1.0f / 60.0f, [&](const std::string& file) {
+        pictures.push_back(file + ": " + Seen());
+        return true;
+    });
+    std::string message;
+    ASSERT_TRUE(tour.Run(message)) << message;
+    EXPECT_EQ(pictures, (std::vector<std::string>{"menu.png: menu", "settings.png: menu+settings", "levels.png: levels+row 1 open",
+                                                  "level.png: game+hand"}));
+    EXPECT_EQ(GameManager::Instance()->currentLevelData->ID, 1);
+}
+
+TEST_F(ScreenTourTest, StopsWithTheSwitchToSetWhenThePackListIsOff) {
+    Boot();
+    int pictures = 0;
+    ScreenTour tour(host.GetEngine(), 1.0f / 60.0f, [&](const std::string&) { return ++pictures > 0; });
+    std::string message;
+    EXPECT_FALSE(tour.Run(message));
+    EXPECT_EQ(message, "the pack list is switched off (start with --pref IsChaptersEnabled=1)");
+    EXPECT_EQ(pictures, 2);
+}
+
+}  // namespace
