@@ -1,8 +1,10 @@
 #include "content/GameLook.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/io/Resources.h"
+#include "engine/ui/Canvas.h"
 
 namespace {
 
@@ -24,6 +26,8 @@ const std::map<std::string, Border>& Borders() {
 }  // namespace
 
 engine::Color GameLook::TileColour(int x, int y) { return kTileColours[(x + 2 * y) % kTileColourCount]; }
+
+float GameLook::FitToWidth(float width) { return std::min(1.0f, engine::Canvas::CurrentSize().x / width); }
 
 std::shared_ptr<engine::Sprite> GameLook::Art(const std::string& name) { return LoadArt("art/game/" + name); }
 

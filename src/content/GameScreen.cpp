@@ -1,6 +1,5 @@
 #include "content/GameScreen.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,7 +8,6 @@
 #include "content/HintRowTemplate.h"
 #include "content/HintWordTemplate.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Screen.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/AnimationClip.h"
 #include "engine/ui/Button.h"
@@ -117,9 +115,8 @@ void BuildHintRows(GameObject* screen) {
     layout->spacing = 14.0f;
     layout->childAlignment = engine::ChildAlignment::MiddleCenter;
     layout->childControlWidth = true;
-    const float canvasWidth = engine::Canvas::kReferenceSize.y * static_cast<float>(engine::Screen::width) /
-                              static_cast<float>(std::max(engine::Screen::height, 1));
-    const float fit = std::min(1.0f, canvasWidth / kHintRowsWidth);
+    const float canvasWidth = engine::Canvas::CurrentSize().x;
+    const float fit = GameLook::FitToWidth(kHintRowsWidth);
     rows->transform->localScale = {fit, fit};
     rows->transform->sizeDelta = {canvasWidth / fit - canvasWidth, kHintsHeight};
 

@@ -34,11 +34,15 @@ void PlaceFromTop(engine::RectTransform* rect, float x, float centre, engine::Ve
     rect->anchoredPosition = {x, -centre};
 }
 
-// The game's name, one letter per hex tile, the tiles staggered like the board's columns.
+// The game's name, one letter per hex tile, the tiles staggered like the board's columns; narrow
+// screens scale the row down to keep the side margins.
 void BuildTitle(GameObject* screen) {
     GameObject* title = GameObject::Create("Title", screen);
     const std::string name = kTitle;
-    PlaceFromTop(title->transform, 0.0f, kTitleCentre, {kTileStep * static_cast<float>(name.size()), kTileSize.y + kTileDrop});
+    const float width = kTileStep * static_cast<float>(name.size());
+    PlaceFromTop(title->transform, 0.0f, kTitleCentre, {width, kTileSize.y + kTileDrop});
+    const float fit = GameLook::FitToWidth(width + 2.0f * MenuLook::kMargin);
+    title->transform->localScale = {fit, fit};
     const float left = -kTileStep * static_cast<float>(name.size() - 1) / 2.0f;
     for (size_t i = 0; i < name.size(); ++i) {
         const int column = static_cast<int>(i);

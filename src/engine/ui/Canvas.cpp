@@ -21,12 +21,17 @@ void CollectOutermost(GameObject& object, std::vector<Canvas*>& out) {
 
 }  // namespace
 
-void Canvas::FitToScreen(int pixelWidth, int pixelHeight) {
+Vector2 Canvas::SizeOnScreen(int pixelWidth, int pixelHeight) {
     const float height = kReferenceSize.y;
-    const float width = pixelHeight > 0 ? height * static_cast<float>(pixelWidth) / static_cast<float>(pixelHeight) : 0.0f;
+    return {pixelHeight > 0 ? height * static_cast<float>(pixelWidth) / static_cast<float>(pixelHeight) : 0.0f, height};
+}
+
+Vector2 Canvas::CurrentSize() { return SizeOnScreen(Screen::width, Screen::height); }
+
+void Canvas::FitToScreen(int pixelWidth, int pixelHeight) {
     transform->anchorMin = transform->anchorMax = {0.5f, 0.5f};
     transform->pivot = {0.5f, 0.5f};
-    transform->sizeDelta = {width, height};
+    transform->sizeDelta = SizeOnScreen(pixelWidth, pixelHeight);
     transform->localScale = {kWorldUnitsPerCanvasUnit, kWorldUnitsPerCanvasUnit};
     transform->anchoredPosition = {};
 }

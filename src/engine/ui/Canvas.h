@@ -16,6 +16,10 @@ public:
 
     int sortingOrder = 0;
 
+    // The rectangle's size on a screen of this many pixels (no width without a height).
+    static Vector2 SizeOnScreen(int pixelWidth, int pixelHeight);
+    // The rectangle's size at the current Screen size.
+    static Vector2 CurrentSize();
     // Sizes the rectangle to a screen of this many pixels.
     void FitToScreen(int pixelWidth, int pixelHeight);
     // Every canvas of the loaded scenes, to the current Screen size.
