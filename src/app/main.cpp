@@ -149,9 +149,7 @@ int main(int argc, char** argv) {
     int listener = -1;
     if (cl.autoplay > 0) {
         listener = engine::Log::AddListener([&errors](engine::LogLevel level, const std::string& line) {
-            if (level == engine::LogLevel::Info) return;
             if (level == engine::LogLevel::Error && line != GameScene::kMissingGiftPopupError) ++errors;
-            std::fprintf(stderr, "%s\n", line.c_str());
         });
         engine::Log::SetQuiet(true);
     }
