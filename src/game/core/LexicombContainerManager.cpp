@@ -183,7 +183,8 @@ void LexicombContainerManager::RemoveLexicombContainerInLevel(LexicombContainer*
 
 void LexicombContainerManager::ScheduleEmptyLevelCheck() {
     Timer::Schedule(this, kEmptyLevelCheckDelay, [this] {
-        if (!lexicombContainersInLevel.empty()) return;
+        if (!lexicombContainersInLevel.empty() || emptyLevelWon_) return;
+        emptyLevelWon_ = true;
         if (GameManager* session = Session()) session->WinGame();
     });
 }
@@ -209,6 +210,7 @@ void LexicombContainerManager::Reset() {
         if (TutorialView* tutorial = TutorialView::Find()) tutorial->HideHand();
     }
     LoadAllBoardSuccess = false;
+    emptyLevelWon_ = false;
     lexicombContainersInLevel.clear();
     lexicombSelectedContainer.clear();
     countLoadSuccess = 0;

@@ -113,9 +113,13 @@ private:
     void LoadPositionFile();
     // The in-play tile nearest to the touch marker by the search rules, or null.
     LexicombObj* NearestTile() const;
-    // Wins the level when it has no layer left, kEmptyLevelCheckDelay from now.
+    // Wins the level when it has no layer left, kEmptyLevelCheckDelay from now; once per level,
+    // however many layers dropped out.
     void ScheduleEmptyLevelCheck();
     // Opens the board (and the booster buttons) again.
     static void OpenBoard();
     static bool BoardOpen();
+
+    // An empty-level check has won the current level.
+    bool emptyLevelWon_ = false;
 };

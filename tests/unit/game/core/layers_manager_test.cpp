@@ -318,6 +318,18 @@ TEST_F(LayersManagerTest, ALevelWithoutWordsIsWonRatherThanLeftOpen) {
     EXPECT_EQ(winPopup->showingCalls, 1);
 }
 
+// Every layer drops out at set-up; the level is won once, not once per layer.
+TEST_F(LayersManagerTest, ALevelWhoseWordsWereAllFoundBeforeItStartedIsWonOnce) {
+    std::shared_ptr<LevelData> level = AddLevel(LongLayers(3));
+    for (const std::string& word : kLongWords) level->FoundWord(word);
+    for (auto& word : level->wordsInLevel) word->completed = false;  // progress lives in the store
+    session->PlayGameSelectedLevel(1);
+    host.Advance(2.0);
+    EXPECT_TRUE(manager->GetLexicombContainersInLevel().empty());
+    EXPECT_EQ(winPopup->showingCalls, 1);
+    EXPECT_EQ(PopupManager::instance->ActivePopups().size(), 1u) << "the popup was opened once";
+}
+
 TEST_F(LayersManagerTest, ResetReturnsTheLayersToThePoolAndReusesThemForTheNextLevel) {
     AddLevel(LongLayers(2));
     AddLevel({kCartDog});
