@@ -4,13 +4,13 @@
 
 #include "content/GameLook.h"
 #include "content/LayerTemplate.h"
+#include "engine/core/Affine.h"
 #include "engine/core/GameObject.h"
 #include "game/hints/ArrowDirectionObj.h"
 
 namespace {
 
 constexpr float kArrowSize = 46.0f;
-constexpr float kPi = 3.14159265f;
 // Each arrow's direction, in degrees counter-clockwise from up, in index order.
 constexpr float kTurns[] = {180.0f, 0.0f, -120.0f, 120.0f, 60.0f, -60.0f};
 
@@ -27,8 +27,8 @@ engine::Prefab ArrowsTemplate::Make() {
             engine::Image* arrow = GameLook::AddImage(&root, "Arrow", sprite);
             arrow->transform->sizeDelta = {kArrowSize, kArrowSize};
             arrow->transform->localRotationZ = turn;
-            const float radians = (turn + 90.0f) * kPi / 180.0f;
-            arrow->transform->anchoredPosition = {edge * std::cos(radians), edge * std::sin(radians)};
+            // Out from the centre through the middle of the edge the arrow points across.
+            arrow->transform->anchoredPosition = engine::Affine::Rotate(turn).ApplyVector({0.0f, edge});
             arrow->gameObject->SetActive(false);
             set->arrows.emplace_back(arrow->gameObject);
         }

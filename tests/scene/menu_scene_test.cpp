@@ -11,14 +11,9 @@ namespace {
 // The player's paths through the menu, the pack list and the settings panel, by touch.
 class MenuScene : public menu_test::MenuTest {
 protected:
-    static engine::Vector2 Centre(const engine::GameObject* object) {
-        engine::Vector2 corners[4];
-        object->transform->GetWorldCorners(corners);
-        return (corners[0] + corners[2]) * 0.5f;
-    }
     void Tap(const engine::GameObject* object, double settle = 0.5) {
         ASSERT_NE(object, nullptr);
-        touch.Tap(Centre(object));
+        touch.Tap(object->transform->GetWorldCenter());
         host.Advance(settle);
     }
     // Opens the pack list from the menu's settings panel.

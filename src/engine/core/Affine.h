@@ -1,5 +1,6 @@
 #pragma once
 #include <cmath>
+#include <numbers>
 
 #include "engine/core/Vector2.h"
 
@@ -7,12 +8,15 @@ namespace engine {
 
 // A 2D affine transform: p' = (a c; b d) p + (tx, ty).
 struct Affine {
+    static constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180.0f;
+    static constexpr float kRadiansToDegrees = 180.0f / std::numbers::pi_v<float>;
+
     float a = 1.0f, b = 0.0f, c = 0.0f, d = 1.0f, tx = 0.0f, ty = 0.0f;
 
     static Affine Translate(Vector2 t) { return {1, 0, 0, 1, t.x, t.y}; }
     static Affine Scale(Vector2 s) { return {s.x, 0, 0, s.y, 0, 0}; }
     static Affine Rotate(float degrees) {
-        const float r = degrees * 3.14159265358979f / 180.0f;
+        const float r = degrees * kDegreesToRadians;
         const float cs = std::cos(r), sn = std::sin(r);
         return {cs, sn, -sn, cs, 0, 0};
     }
@@ -37,7 +41,7 @@ struct Affine {
     // Length of the transformed unit x / y axes.
     float ScaleX() const { return std::sqrt(a * a + b * b); }
     float ScaleY() const { return std::sqrt(c * c + d * d); }
-    float RotationDegrees() const { return std::atan2(b, a) * 180.0f / 3.14159265358979f; }
+    float RotationDegrees() const { return std::atan2(b, a) * kRadiansToDegrees; }
 };
 
 }  // namespace engine

@@ -16,7 +16,6 @@ struct DateTime {
     // Seconds since 1970-01-01 00:00 of the same local calendar (no time zone shifts).
     long long ToSeconds() const;
     static DateTime FromSeconds(long long seconds);
-    DateTime Date() const { return {year, month, day, 0, 0, 0}; }
     DateTime AddSeconds(long long s) const { return FromSeconds(ToSeconds() + s); }
     // 0 = Sunday.
     int DayOfWeek() const;

@@ -14,7 +14,7 @@ struct Color {
     constexpr Color() = default;
     constexpr Color(float r_, float g_, float b_, float a_ = 1.0f) : r(r_), g(g_), b(b_), a(a_) {}
 
-    // 0xRRGGBB or 0xRRGGBBAA when hasAlpha.
+    // 0xRRGGBB, with the given alpha.
     static constexpr Color Hex(uint32_t rgb, float alpha = 1.0f) {
         return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
                 static_cast<float>(rgb & 0xFF) / 255.0f, alpha};

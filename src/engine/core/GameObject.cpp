@@ -223,8 +223,13 @@ std::unique_ptr<GameObject> GameObject::Detach() {
 
 void GameObject::Adopt(std::unique_ptr<GameObject> child, Scene* scene) {
     child->parent_ = this;
-    child->scene_ = scene;
+    child->SetSceneRecursive(scene);
     children_.push_back(std::move(child));
+}
+
+void GameObject::SetSceneRecursive(Scene* scene) {
+    scene_ = scene;
+    for (const auto& child : children_) child->SetSceneRecursive(scene);
 }
 
 void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
@@ -344,11 +349,7 @@ void DontDestroyOnLoad(GameObject* object) {
     Scene& persistent = SceneManager::PersistentScene();
     if (object->scene_ == &persistent) return;
     std::unique_ptr<GameObject> self = object->Detach();
-    std::function<void(GameObject*)> rehome = [&](GameObject* o) {
-        o->scene_ = &persistent;
-        for (const auto& child : o->children_) rehome(child.get());
-    };
-    rehome(self.get());
+    self->SetSceneRecursive(&persistent);
     persistent.roots_.push_back(std::move(self));
 }
 

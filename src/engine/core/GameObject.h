@@ -42,6 +42,12 @@ public:
         }
         return nullptr;
     }
+    // The object's T, added first when it has none.
+    template <class T>
+    T* GetOrAddComponent() {
+        T* existing = GetComponent<T>();
+        return existing != nullptr ? existing : AddComponent<T>();
+    }
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
         T* found = nullptr;
@@ -84,7 +90,6 @@ public:
 
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
-    void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
 
     // Active objects with this tag over all loaded scenes, in hierarchy order.
@@ -110,6 +115,8 @@ private:
     std::vector<std::unique_ptr<GameObject>>& Siblings();
     std::unique_ptr<GameObject> Detach();
     void Adopt(std::unique_ptr<GameObject> child, Scene* scene);
+    // This object and its whole subtree now belong to scene.
+    void SetSceneRecursive(Scene* scene);
 
     // Activation bookkeeping: run Awake/OnEnable or OnDisable on components whose effective
     // state changed.

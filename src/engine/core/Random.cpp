@@ -15,9 +15,9 @@ int Random::Range(int minInclusive, int maxExclusive) {
     return dist(Generator());
 }
 
-float Random::Range(float minInclusive, float maxInclusive) {
-    if (maxInclusive <= minInclusive) return minInclusive;
-    std::uniform_real_distribution<float> dist(minInclusive, maxInclusive);
+float Random::Range(float min, float max) {
+    if (max <= min) return min;
+    std::uniform_real_distribution<float> dist(min, max);
     return dist(Generator());
 }
 

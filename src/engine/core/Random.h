@@ -10,8 +10,8 @@ public:
     static void Seed(uint64_t seed);
     // Uniform integer in [minInclusive, maxExclusive); returns minInclusive when the range is empty.
     static int Range(int minInclusive, int maxExclusive);
-    // Uniform float in [minInclusive, maxInclusive].
-    static float Range(float minInclusive, float maxInclusive);
+    // Uniform float in [min, max).
+    static float Range(float min, float max);
     // A fresh seed for the places that want their own standard generator.
     static uint32_t NextSeed();
 

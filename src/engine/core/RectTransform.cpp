@@ -76,6 +76,8 @@ void RectTransform::GetWorldCorners(Vector2 corners[4]) const {
     corners[3] = m.Apply({r.x + r.width, r.y});
 }
 
+Vector2 RectTransform::GetWorldCenter() const { return LocalToWorld().Apply(GetRect().Center()); }
+
 bool RectTransform::ContainsWorldPoint(Vector2 world) const {
     const Affine m = LocalToWorld();
     if (std::fabs(m.Determinant()) < 1e-12f) return false;  // scaled to nothing

@@ -43,6 +43,8 @@ public:
     Vector2 GetLossyScale() const;
     // World corners: bottom-left, top-left, top-right, bottom-right.
     void GetWorldCorners(Vector2 corners[4]) const;
+    // The world position of the rectangle's centre.
+    Vector2 GetWorldCenter() const;
     bool ContainsWorldPoint(Vector2 world) const;
 
 private:

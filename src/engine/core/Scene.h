@@ -17,7 +17,6 @@ public:
 
     const std::string& Name() const { return name_; }
     size_t RootCount() const { return roots_.size(); }
-    GameObject* GetRoot(size_t index) const { return roots_[index].get(); }
     const std::vector<std::unique_ptr<GameObject>>& Roots() const { return roots_; }
     // A root object by name, or a path "root/child/...".
     GameObject* Find(const std::string& path) const;

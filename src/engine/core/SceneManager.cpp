@@ -11,7 +11,6 @@ struct SceneManager::State {
     std::unique_ptr<Scene> persistent = std::make_unique<Scene>("DontDestroyOnLoad");
     std::unique_ptr<Scene> active = std::make_unique<Scene>("Untitled");
     std::string pending;
-    Event<Scene&> loaded;
 };
 
 SceneManager::State& SceneManager::S() {
@@ -51,7 +50,6 @@ void SceneManager::LoadSceneNow(const std::string& path) {
         ActivationBatch batch;
         it->second(*s.active);
     }
-    s.loaded.Invoke(*s.active);
 }
 
 Scene& SceneManager::ActiveScene() { return *S().active; }
@@ -60,7 +58,6 @@ Scene& SceneManager::PersistentScene() { return *S().persistent; }
 
 std::vector<Scene*> SceneManager::LoadedScenes() { return {S().persistent.get(), S().active.get()}; }
 
-Event<Scene&>& SceneManager::SceneLoaded() { return S().loaded; }
 
 void SceneManager::ProcessPendingLoad() {
     State& s = S();
@@ -76,7 +73,6 @@ void SceneManager::UnloadAll() {
     DestroyRoots(*s.active);
     DestroyRoots(*s.persistent);
     s.active = std::make_unique<Scene>("Untitled");
-    s.loaded.Clear();
 }
 
 }  // namespace engine

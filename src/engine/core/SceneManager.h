@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 
@@ -27,7 +26,6 @@ public:
     static Scene& PersistentScene();
     // The persistent scene first, then the active one.
     static std::vector<Scene*> LoadedScenes();
-    static Event<Scene&>& SceneLoaded();
 
     // Called by the engine at the end of a frame.
     static void ProcessPendingLoad();

@@ -1,24 +1,15 @@
 #include "engine/io/JsonRecord.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
 #include <charconv>
-#include <cstdlib>
-#include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeName.h"
 
 namespace engine {
 namespace {
 
 constexpr size_t kExcerptBytes = 60;
-
-std::string Demangle(const char* mangled) {
-    int status = 0;
-    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), &std::free);
-    return status == 0 && name ? std::string(name.get()) : std::string(mangled);
-}
 
 // The start of the text on one line, cut on a UTF-8 character boundary.
 std::string Excerpt(const std::string& text) {
@@ -49,7 +40,7 @@ double JsonRecord::ShortestDouble(float value) {
 }
 
 void JsonRecord::WarnMalformed(const char* mangledRecordName, const std::string& text) {
-    Log::Warning("JsonRecord: malformed " + Demangle(mangledRecordName) + " text '" + Excerpt(text) + "'");
+    Log::Warning("JsonRecord: malformed " + DemangledTypeName(mangledRecordName) + " text '" + Excerpt(text) + "'");
 }
 
 }  // namespace engine

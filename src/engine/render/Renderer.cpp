@@ -8,6 +8,7 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "engine/core/Affine.h"
 #include "engine/core/Log.h"
 #include "engine/render/LruCache.h"
 #include "engine/render/Sprite.h"
@@ -174,10 +175,8 @@ Renderer::~Renderer() {
 Renderer* Renderer::Current() { return LiveRenderers().empty() ? nullptr : LiveRenderers().back(); }
 
 bool Renderer::Ok() const { return impl_->renderer != nullptr; }
-bool Renderer::IsWindowed() const { return impl_->windowed; }
 int Renderer::Width() const { return impl_->width; }
 int Renderer::Height() const { return impl_->height; }
-SDL_Window* Renderer::Window() const { return impl_->window; }
 
 void Renderer::Resize(int width, int height) {
     if (!Ok()) return;
@@ -325,7 +324,7 @@ void Renderer::DrawQuad(const TextureRef& texture, const Vector2 corners[4], Vec
     if (w < 1e-3f || h < 1e-3f) return;
     const SDL_Color c = ToSdl(color);
     const bool rectangular = std::fabs(u.x * v.x + u.y * v.y) <= 1e-3f * w * h;
-    const float angle = std::atan2(u.y, u.x) * 57.2957795f;
+    const float angle = std::atan2(u.y, u.x) * Affine::kRadiansToDegrees;
     if (rectangular && (texture || std::fabs(angle) < 0.01f)) {
         // Rectangles take the copy path: exact, and much faster on the software renderer.
         const Vector2 centre = (corners[0] + corners[2]) * 0.5f;

@@ -52,12 +52,10 @@ public:
     static Renderer* Current();
 
     bool Ok() const;
-    bool IsWindowed() const;
     int Width() const;
     int Height() const;
     // Re-reads the window size (windowed) or reallocates the image (off-screen).
     void Resize(int width, int height);
-    SDL_Window* Window() const;
 
     void BeginFrame(Color clear);
     void EndFrame();  // presents in a window

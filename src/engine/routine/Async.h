@@ -1,8 +1,7 @@
 #pragma once
-#include <functional>
+#include <cstdint>
 
 #include "engine/routine/Routine.h"
-#include "engine/routine/Wait.h"
 
 namespace engine {
 
@@ -12,9 +11,6 @@ class Async {
 public:
     static uint64_t Run(Routine task);
     static void Stop(uint64_t id);
-    static WaitForSeconds Delay(double seconds) { return WaitForSeconds(seconds); }
-    static NextFrame Yield() { return {}; }
-    static WaitUntil Until(std::function<bool()> predicate) { return WaitUntil(std::move(predicate)); }
 };
 
 }  // namespace engine

@@ -14,7 +14,6 @@ void Suspend(RoutineState* state, std::coroutine_handle<> leaf, WaitKind kind, d
     state->wait = kind;
     state->suspendedFrame = Time::frameCount;
     if (kind == WaitKind::Seconds) state->resumeAt = Time::time + seconds;
-    if (kind == WaitKind::RealSeconds) state->resumeAt = Time::unscaledTime + seconds;
     if (kind != WaitKind::Until) state->until = nullptr;
 }
 }  // namespace detail
@@ -64,8 +63,6 @@ bool RoutineScheduler::Ready(const RoutineState& s) const {
     switch (s.wait) {
         case WaitKind::Seconds:
             return Time::frameCount > s.suspendedFrame && Time::time >= s.resumeAt;
-        case WaitKind::RealSeconds:
-            return Time::frameCount > s.suspendedFrame && Time::unscaledTime >= s.resumeAt;
         case WaitKind::NextFrame:
             return Time::frameCount > s.suspendedFrame;
         case WaitKind::Until:
@@ -114,11 +111,6 @@ void RoutineScheduler::ResumeEndOfFrame() {
 bool RoutineScheduler::IsRunning(uint64_t id) const {
     return std::any_of(states_.begin(), states_.end(),
                        [id](const auto& s) { return s->id == id && !s->stopped && !s->finished; });
-}
-
-size_t RoutineScheduler::Count() const {
-    return static_cast<size_t>(
-        std::count_if(states_.begin(), states_.end(), [](const auto& s) { return !s->stopped && !s->finished; }));
 }
 
 void RoutineScheduler::Clear() {

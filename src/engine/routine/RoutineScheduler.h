@@ -27,7 +27,6 @@ public:
     // Resumes the routines that wait for the end of this frame.
     void ResumeEndOfFrame();
     bool IsRunning(uint64_t id) const;
-    size_t Count() const;
     void Clear();
 
 private:

@@ -10,7 +10,7 @@ namespace engine {
 class Component;
 
 // What a suspended routine waits for.
-enum class WaitKind { None, Seconds, RealSeconds, NextFrame, EndOfFrame, Until };
+enum class WaitKind { None, Seconds, NextFrame, EndOfFrame, Until };
 
 // One started routine: its root frame, the innermost frame that is suspended, and its wait.
 struct RoutineState {

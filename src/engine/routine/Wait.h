@@ -21,17 +21,6 @@ struct WaitForSeconds {
     void await_resume() const noexcept {}
 };
 
-// Like WaitForSeconds, in unscaled time.
-struct WaitForSecondsRealtime {
-    double seconds;
-    explicit WaitForSecondsRealtime(double s) : seconds(s) {}
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const {
-        detail::Suspend(h.promise().state, h, WaitKind::RealSeconds, seconds);
-    }
-    void await_resume() const noexcept {}
-};
-
 // Resumes in the routine phase of the next frame.
 struct NextFrame {
     bool await_ready() const noexcept { return false; }

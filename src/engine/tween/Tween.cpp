@@ -5,6 +5,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Time.h"
 #include "engine/routine/Async.h"
+#include "engine/routine/Wait.h"
 #include "engine/tween/TweenCore.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"

@@ -21,23 +21,23 @@ void CollectOutermost(GameObject& object, std::vector<Canvas*>& out) {
 
 }  // namespace
 
-Vector2 Canvas::SizeOnScreen(int pixelWidth, int pixelHeight) {
+Vector2 Canvas::CurrentSize() {
     const float height = kReferenceSize.y;
-    return {pixelHeight > 0 ? height * static_cast<float>(pixelWidth) / static_cast<float>(pixelHeight) : 0.0f, height};
+    return {Screen::height > 0 ? height * static_cast<float>(Screen::width) / static_cast<float>(Screen::height) : 0.0f, height};
 }
 
-Vector2 Canvas::CurrentSize() { return SizeOnScreen(Screen::width, Screen::height); }
-
-void Canvas::FitToScreen(int pixelWidth, int pixelHeight) {
+void Canvas::FitToScreen() {
+    const GameObject* parent = gameObject->Parent();
+    if (parent != nullptr && parent->GetComponentInParent<Canvas>() != nullptr) return;
     transform->anchorMin = transform->anchorMax = {0.5f, 0.5f};
     transform->pivot = {0.5f, 0.5f};
-    transform->sizeDelta = SizeOnScreen(pixelWidth, pixelHeight);
+    transform->sizeDelta = CurrentSize();
     transform->localScale = {kWorldUnitsPerCanvasUnit, kWorldUnitsPerCanvasUnit};
     transform->anchoredPosition = {};
 }
 
 void Canvas::FitAll() {
-    for (Canvas* canvas : FindObjectsOfType<Canvas>(true)) canvas->FitToScreen(Screen::width, Screen::height);
+    for (Canvas* canvas : InDrawOrder()) canvas->FitToScreen();
 }
 
 float Canvas::CanvasUnitsPerPixel() { return kReferenceSize.y / static_cast<float>(Screen::height); }
@@ -52,6 +52,6 @@ std::vector<Canvas*> Canvas::InDrawOrder() {
     return canvases;
 }
 
-void Canvas::Awake() { FitToScreen(Screen::width, Screen::height); }
+void Canvas::Awake() { FitToScreen(); }
 
 }  // namespace engine

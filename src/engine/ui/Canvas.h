@@ -12,17 +12,15 @@ namespace engine {
 class Canvas final : public Component {
 public:
     static constexpr Vector2 kReferenceSize{1080.0f, 1920.0f};
-    static constexpr float kWorldUnitsPerCanvasUnit = 10.0f / 1920.0f;
+    static constexpr float kWorldUnitsPerCanvasUnit = 10.0f / kReferenceSize.y;
 
     int sortingOrder = 0;
 
-    // The rectangle's size on a screen of this many pixels (no width without a height).
-    static Vector2 SizeOnScreen(int pixelWidth, int pixelHeight);
-    // The rectangle's size at the current Screen size.
+    // The rectangle's size at the current Screen size (no width without a height).
     static Vector2 CurrentSize();
-    // Sizes the rectangle to a screen of this many pixels.
-    void FitToScreen(int pixelWidth, int pixelHeight);
-    // Every canvas of the loaded scenes, to the current Screen size.
+    // Sizes the rectangle to the current Screen size; a canvas inside another one is left alone.
+    void FitToScreen();
+    // The outermost canvases of the loaded scenes, to the current Screen size.
     static void FitAll();
     // Canvas units per screen pixel at the current screen size.
     static float CanvasUnitsPerPixel();

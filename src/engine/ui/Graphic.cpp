@@ -1,7 +1,5 @@
 #include "engine/ui/Graphic.h"
 
-#include <cmath>
-
 #include "engine/core/GameObject.h"
 #include "engine/ui/DrawContext.h"
 

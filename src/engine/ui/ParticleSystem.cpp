@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Affine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -13,7 +14,6 @@
 namespace engine {
 namespace {
 
-constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
 // A particle's quad in its own space: a unit square around its position.
 constexpr Rect kUnitQuad{-0.5f, -0.5f, 1.0f, 1.0f};
 
@@ -45,7 +45,7 @@ void ParticleSystem::Emit(int count) {
     const float birthRotation = toSimulation.RotationDegrees();
     for (int i = 0; i < count && particles_.size() < maxParticles; ++i) {
         // Angle from the local up, counter-clockwise.
-        const float angle = Random::Range(-0.5f, 0.5f) * shapeArc * kDegreesToRadians;
+        const float angle = Random::Range(-0.5f, 0.5f) * shapeArc * Affine::kDegreesToRadians;
         const Vector2 direction{-std::sin(angle), std::cos(angle)};
         const float distance = shapeRadius * Random::Range(0.0f, 1.0f);
         Particle p;
@@ -100,8 +100,8 @@ void ParticleSystem::Draw(DrawContext& context) {
     const Affine toWorld = SimulationToWorld();
     // World-space particles carry no scale of their own: canvas units become world units through
     // the emitter's scale now.
-    const Vector2 sizeScale = simulationSpace == SimulationSpace::World ? transform->GetLossyScale() : Vector2{1.0f, 1.0f};
     const Vector2 lossy = transform->GetLossyScale();
+    const Vector2 sizeScale = simulationSpace == SimulationSpace::World ? lossy : Vector2{1.0f, 1.0f};
     const Color base = DrawColor(context) * startColor;
 
     std::vector<Vertex> vertices;

@@ -228,10 +228,7 @@ void LexicombContainer::AddLexicombLayer() {
 }
 
 engine::CanvasGroup* LexicombContainer::GetOpacityGroup() {
-    if (!opacityGroup_) {
-        opacityGroup_ = gameObject->GetComponent<engine::CanvasGroup>();
-        if (!opacityGroup_) opacityGroup_ = gameObject->AddComponent<engine::CanvasGroup>();
-    }
+    if (!opacityGroup_) opacityGroup_ = gameObject->GetOrAddComponent<engine::CanvasGroup>();
     return opacityGroup_.Get();
 }
 

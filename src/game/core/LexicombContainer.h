@@ -92,7 +92,6 @@ public:
     const std::vector<engine::Ref<LexicombObj>>& GetLexicombObjs() const { return lexicombObjs; }
     const std::vector<LexicombCell>& GetLexicombCells() const { return lexicombCells_; }
     const LexicombsLayer& GetLexicombsLayer() const { return lexicombsLayer_; }
-    const std::vector<std::string>& GetLexicombCellsData() const { return lexicombCellsData_; }
     const std::shared_ptr<WordHintLayer>& GetWordHintLayer() const { return wordHintLayer_; }
     const std::string& GetDataGrid() const { return dataGrid_; }
     int GetTotalCharRemainInLevel() const { return totalCharRemainInLevel_; }

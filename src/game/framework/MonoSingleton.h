@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
-#include "game/framework/TypeName.h"
+#include "engine/core/TypeName.h"
 
 // Gives the scene component T (the deriving class) one instance, found lazily over the loaded
 // scenes. InstanceOverride() registers a copy explicitly and keeps it across scene loads.
@@ -19,11 +19,8 @@ public:
     }
     static void SetInstance(T* value) { instance_ = value; }
 
-    // An instance exists and its scene object has not been destroyed.
-    static bool IsAlive() {
-        const T* current = Instance();
-        return current != nullptr && current->gameObject->IsAlive();
-    }
+    // An instance exists (a destroyed one reads as none).
+    static bool IsAlive() { return Instance() != nullptr; }
 
     // Registers this component and keeps its object across scene loads; a second copy removes
     // itself instead.
@@ -43,7 +40,7 @@ public:
     virtual void LogError(const std::string& str) { engine::Log::Error(LogStr(str)); }
     virtual void LogWarning(const std::string& str) { engine::Log::Warning(LogStr(str)); }
     // str prefixed with the type's name: "T. str".
-    virtual std::string LogStr(const std::string& str) { return TypeName<T>() + ". " + str; }
+    virtual std::string LogStr(const std::string& str) { return engine::TypeName<T>() + ". " + str; }
 
 private:
     static inline engine::Ref<T> instance_;

@@ -24,10 +24,7 @@ PoolObject* ObjectPool::CreateObject() {
     engine::GameObject* copy = engine::Instantiate(objectTemplate_, ObjectOf(parent_.Get()), true);
     auto* poolObject = copy->AddComponent<PoolObject>();
     poolObject->pool = this;
-    if (poolBehaviour_ == PoolBehaviour::OpacityGroup) {
-        auto* group = copy->GetComponent<engine::CanvasGroup>();
-        poolObject->opacityGroup = group != nullptr ? group : copy->AddComponent<engine::CanvasGroup>();
-    }
+    if (poolBehaviour_ == PoolBehaviour::OpacityGroup) poolObject->opacityGroup = copy->GetOrAddComponent<engine::CanvasGroup>();
     poolObjects_.emplace_back(poolObject);
     ReturnObjectToPool(*poolObject);
     return poolObject;

@@ -3,10 +3,7 @@
 #include "engine/core/GameObject.h"
 
 engine::CanvasGroup* ScreenObj::CG() {
-    if (!opacityGroup_) {
-        engine::CanvasGroup* group = GetComponent<engine::CanvasGroup>();
-        opacityGroup_ = group != nullptr ? group : gameObject->AddComponent<engine::CanvasGroup>();
-    }
+    if (!opacityGroup_) opacityGroup_ = gameObject->GetOrAddComponent<engine::CanvasGroup>();
     return opacityGroup_.Get();
 }
 

@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
 #include "game/framework/MonoHandler.h"
-#include "game/framework/TypeName.h"
+#include "engine/core/TypeName.h"
 
 // Gives the scene component T (the deriving class) one instance reached through Instance(). The
 // first copy to wake registers itself; later copies keep running but are not reachable. Nothing
@@ -18,7 +18,7 @@ public:
             instance = engine::FindObjectOfType<T>();
             if (!instance) {
                 engine::Log::Warning("[SingletonComponent] Returning null instance for component of type " +
-                                     TypeName<T>() + ".");
+                                     engine::TypeName<T>() + ".");
             }
         }
         return instance.Get();
@@ -31,7 +31,7 @@ public:
     bool SetInstance() {
         T* own = gameObject->GetComponent<T>();
         if (instance && instance.Get() != own) {
-            engine::Log::Warning("[SingletonComponent] Instance already set for type " + TypeName<T>());
+            engine::Log::Warning("[SingletonComponent] Instance already set for type " + engine::TypeName<T>());
             return false;
         }
         instance = own;

@@ -3,9 +3,6 @@
 #include "engine/core/GameObject.h"
 
 engine::CanvasGroup* UIComponent::CG() {
-    if (!opacityGroup) {
-        engine::CanvasGroup* group = GetComponent<engine::CanvasGroup>();
-        opacityGroup = group != nullptr ? group : gameObject->AddComponent<engine::CanvasGroup>();
-    }
+    if (!opacityGroup) opacityGroup = gameObject->GetOrAddComponent<engine::CanvasGroup>();
     return opacityGroup.Get();
 }

@@ -1,9 +1,7 @@
 #include "game/screens/GameScreenObj.h"
 
-#include <algorithm>
-
-#include "engine/core/Screen.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/Canvas.h"
 #include "game/core/GameManager.h"
 #include "game/core/LexicombContainerManager.h"
 #include "game/hints/EffectManager.h"
@@ -20,8 +18,8 @@ GameManager* Session() { return GameManager::Exists() ? GameManager::Instance() 
 
 void GameScreenObj::Awake() {
     if (!DataModel::UserDataStorage::IsChaptersAvailable()) EnableSettingsButton(_chaptersButton.Get(), false);
-    const float aspect = static_cast<float>(engine::Screen::width) / static_cast<float>(std::max(engine::Screen::height, 1));
-    if (aspect > kTopLimitMaxAspect && _topLimit) _topLimit->SetActive(false);
+    const engine::Vector2 canvas = engine::Canvas::CurrentSize();
+    if (canvas.x / canvas.y > kTopLimitMaxAspect && _topLimit) _topLimit->SetActive(false);
 }
 
 void GameScreenObj::Show(bool back, bool immediate) {

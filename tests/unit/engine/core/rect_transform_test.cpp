@@ -92,6 +92,7 @@ TEST_F(RectTransformTest, StretchInsetsHoldForAnyPivot) {
         go->transform->GetWorldCorners(corners);
         ExpectNear(corners[0], {-90, -45});
         ExpectNear(corners[2], {80, 35});
+        ExpectNear(go->transform->GetWorldCenter(), {-5, -5});
     }
 }
 
