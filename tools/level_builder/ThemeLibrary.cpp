@@ -20,14 +20,7 @@ void DropCarriageReturn(std::string& line) {
 }  // namespace
 
 ThemeLibrary ThemeLibrary::Load(const std::filesystem::path& dir, const std::filesystem::path& skip) {
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".txt" &&
-            !(std::filesystem::exists(skip) && std::filesystem::equivalent(entry.path(), skip))) {
-            files.push_back(entry.path());
-        }
-    }
-    std::sort(files.begin(), files.end());
+    const std::vector<std::filesystem::path> files = ThemeFiles::List(dir, skip);
 
     ThemeLibrary library;
     for (const auto& path : files) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "common/ThemeFiles.h"
+
 // One authored theme: the display title and its words (lowercase, in file order).
 struct Theme {
     std::string slug;  // the file name without .txt
@@ -15,8 +17,8 @@ struct Theme {
 // The themes the levels are drawn from, in file-name order.
 class ThemeLibrary {
 public:
-    static constexpr std::size_t kMinWordLength = 3;
-    static constexpr std::size_t kMaxWordLength = 8;
+    static constexpr std::size_t kMinWordLength = ThemeFiles::kMinWordLength;
+    static constexpr std::size_t kMaxWordLength = ThemeFiles::kMaxWordLength;
 
     // Reads every *.txt file in dir except the one at skip (the block list lives beside the
     // themes). Throws std::runtime_error for an unreadable file, a missing title, or a word that

@@ -6,7 +6,7 @@ std::vector<std::vector<std::string>> WordLayers::Split(const std::vector<std::s
     std::size_t count = 0;
     for (const std::string& word : words) {
         count += word.size();
-        if (count > kMaxLetters) {
+        if (count > kMaxLetters && !current.empty()) {
             layers.push_back(std::move(current));
             current.clear();
             count = word.size();

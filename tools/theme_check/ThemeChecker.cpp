@@ -103,14 +103,7 @@ ThemeReport ThemeChecker::CheckTheme(const std::string& file, std::istream& in) 
 }
 
 ThemeReport ThemeChecker::CheckDirectory(const std::filesystem::path& dir, const std::filesystem::path& skip) const {
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-        if (entry.is_regular_file() && entry.path().extension() == ".txt" &&
-            !(std::filesystem::exists(skip) && std::filesystem::equivalent(entry.path(), skip))) {
-            files.push_back(entry.path());
-        }
-    }
-    std::sort(files.begin(), files.end());
+    const std::vector<std::filesystem::path> files = ThemeFiles::List(dir, skip);
 
     ThemeReport report;
     for (const auto& path : files) {

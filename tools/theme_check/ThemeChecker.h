@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "common/ThemeFiles.h"
+
 #include "theme_check/WordList.h"
 
 // One fault in a theme file. line is 1-based; 0 means the file as a whole.
@@ -31,8 +33,8 @@ struct ThemeReport {
 // capital letter or digit), then one word per line.
 class ThemeChecker {
 public:
-    static constexpr std::size_t kMinWordLength = 3;
-    static constexpr std::size_t kMaxWordLength = 8;
+    static constexpr std::size_t kMinWordLength = ThemeFiles::kMinWordLength;
+    static constexpr std::size_t kMaxWordLength = ThemeFiles::kMaxWordLength;
     static constexpr std::size_t kMinWordsPerTheme = 20;
     static constexpr std::size_t kMinThemes = 150;
 

@@ -1,0 +1,28 @@
+#pragma once
+#include <algorithm>
+#include <cstddef>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+// What counts as a theme, for the checker that vouches for the themes and the builder that reads
+// them alike: the word lengths a theme may hold, and which files of the folder are themes.
+class ThemeFiles {
+public:
+    static constexpr std::size_t kMinWordLength = 3;
+    static constexpr std::size_t kMaxWordLength = 8;
+
+    // The .txt files of dir other than skip (the block list), sorted by path.
+    static std::vector<std::filesystem::path> List(const std::filesystem::path& dir, const std::filesystem::path& skip) {
+        const bool hasSkip = std::filesystem::exists(skip);
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+            if (entry.is_regular_file() && entry.path().extension() == ".txt" &&
+                !(hasSkip && std::filesystem::equivalent(entry.path(), skip))) {
+                files.push_back(entry.path());
+            }
+        }
+        std::sort(files.begin(), files.end());
+        return files;
+    }
+};
