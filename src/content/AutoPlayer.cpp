@@ -107,8 +107,8 @@ bool AutoPlayer::EnterFromMenu(std::string& message) {
         const std::string current = screens != nullptr ? screens->CurrentScreenId() : std::string();
         if (!current.empty() && current != MenuScreenObj::kId) return true;
         ScreenObj* menu = screens != nullptr ? screens->GetScreenById(MenuScreenObj::kId) : nullptr;
-        // Pressed once the menu has come in and takes touches.
-        if (menu != nullptr && menu->CG()->interactable && menu->CG()->alpha >= 1.0f) {
+        // Pressed once the menu has come in.
+        if (ScreenShown(menu)) {
             engine::GameObject* play = menu->gameObject->Find("Play");
             if (play == nullptr) break;
             Tap(*play);
@@ -121,9 +121,7 @@ bool AutoPlayer::EnterFromMenu(std::string& message) {
 }
 
 void AutoPlayer::Tap(const engine::GameObject& button) {
-    engine::Vector2 corners[4];
-    button.transform->GetWorldCorners(corners);
-    const engine::Vector2 centre = (corners[0] + corners[2]) * 0.5f;
+    const engine::Vector2 centre = button.transform->GetWorldCenter();
     const engine::Vector2 at = engine::Camera::Main().WorldToScreenPoint({centre.x, centre.y, 0.0f}).XY();
     engine::Input::InjectPointerDown(at);
     Step();
@@ -236,12 +234,19 @@ bool AutoPlayer::WinShowing() {
     return win != nullptr && win->IsShowing();
 }
 
-bool AutoPlayer::BoardTakesWord() {
+bool AutoPlayer::ScreenShown(ScreenObj* screen) {
+    return screen != nullptr && screen->CG()->interactable && screen->CG()->alpha >= 1.0f;
+}
+
+bool AutoPlayer::BoardOpen() {
     const GameManager* session = GameManager::Instance();
     const LexicombContainerManager* board = LexicombContainerManager::Instance();
-    if (session == nullptr || board == nullptr || !session->Play() || board->gameState != GameState::NONE) return false;
-    const LexicombContainer* layer = board->GetCurrentLexicombLayer();
-    return layer != nullptr && !NextWord(*layer).empty();
+    return session != nullptr && board != nullptr && session->Play() && board->gameState == GameState::NONE &&
+           board->GetCurrentLexicombLayer() != nullptr;
+}
+
+bool AutoPlayer::BoardTakesWord() {
+    return BoardOpen() && !NextWord(*LexicombContainerManager::Instance()->GetCurrentLexicombLayer()).empty();
 }
 
 bool AutoPlayer::PraiseShowing() {

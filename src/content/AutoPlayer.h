@@ -12,6 +12,7 @@ class GameObject;
 }  // namespace engine
 class LexicombContainer;
 class LexicombObj;
+class ScreenObj;
 class WinPopup;
 
 // A player that plays the game scene through touches only, as a finger would: on the current
@@ -64,6 +65,12 @@ public:
     static std::string NextWord(const LexicombContainer& layer);
     static bool WordFound(const LexicombContainer& layer, const std::string& word);
 
+    // The screen has come in and takes touches.
+    static bool ScreenShown(ScreenObj* screen);
+    // The board takes touches, with a layer in play and no layer animation running.
+    static bool BoardOpen();
+    static bool WinShowing();
+
 private:
     // One level, from the open board through the win popup; false with message when it cannot be won.
     bool PlayLevel(std::string& message);
@@ -77,7 +84,7 @@ private:
     void Report(Moment moment);
 
     static const WinPopup* Win();
-    static bool WinShowing();
+    // The board is open and its layer has a word left.
     static bool BoardTakesWord();
     static bool PraiseShowing();
     static engine::Vector2 ScreenPosition(const LexicombObj& tile);

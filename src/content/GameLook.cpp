@@ -63,3 +63,22 @@ engine::Text* GameLook::AddText(engine::GameObject* parent, const std::string& n
     text->wrap = false;
     return text;
 }
+
+void GameLook::PlaceBand(engine::RectTransform* rect, float top, float height, float margin) {
+    rect->anchorMin = {0.0f, 1.0f};
+    rect->anchorMax = {1.0f, 1.0f};
+    rect->pivot = {0.5f, 1.0f};
+    rect->sizeDelta = {-2.0f * margin, height};
+    rect->anchoredPosition = {0.0f, -top};
+}
+
+void GameLook::PlaceFromTop(engine::RectTransform* rect, float x, float centre, engine::Vector2 size) {
+    rect->SetAnchor({0.5f, 1.0f}, size);
+    rect->anchoredPosition = {x, -centre};
+}
+
+engine::Image* GameLook::AddHeader(engine::GameObject* screen) {
+    engine::Image* bar = AddImage(screen, "Header", Art("header_bar"));
+    PlaceBand(bar->transform, kHeaderTop, kHeaderHeight, kMargin);
+    return bar;
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -26,7 +27,14 @@ public:
     static constexpr engine::Color kTileColours[] = {engine::Color::Hex(0xffc94d), engine::Color::Hex(0x1fcf98),
                                                      engine::Color::Hex(0x48c2f0), engine::Color::Hex(0xf2865e),
                                                      engine::Color::Hex(0xb37cff)};
-    static constexpr int kTileColourCount = 5;
+    static constexpr int kTileColourCount = static_cast<int>(std::size(kTileColours));
+
+    // The header band along the top of every screen: from the top edge, its height, and the side
+    // margin of the screens' bands.
+    static constexpr float kHeaderTop = 30.0f;
+    static constexpr float kHeaderHeight = 140.0f;
+    static constexpr float kMargin = 24.0f;
+    static constexpr float kHeaderBottom = kHeaderTop + kHeaderHeight;
 
     // The face colour of the tile at grid cell (x, y): x + 2y modulo 5 differs between any two
     // cells that touch (up and down differ by 2, the side cells by 1 or 3).
@@ -43,6 +51,12 @@ public:
     // A child image filling nothing yet (callers size it), not catching touches unless asked.
     static engine::Image* AddImage(engine::GameObject* parent, const std::string& name, std::shared_ptr<engine::Sprite> sprite,
                                    engine::Color color = engine::Color::White(), bool raycastTarget = false);
+    // A band across the top of parent: top units below its top edge, height high, margin from each side.
+    static void PlaceBand(engine::RectTransform* rect, float top, float height, float margin);
+    // A box of size centred centre units below its parent's top edge, x from the middle.
+    static void PlaceFromTop(engine::RectTransform* rect, float x, float centre, engine::Vector2 size);
+    // The screen's header band with its bar.
+    static engine::Image* AddHeader(engine::GameObject* screen);
     // A child text in the bundled bold font, not catching touches.
     static engine::Text* AddText(engine::GameObject* parent, const std::string& name, const std::string& content, float size,
                                  engine::Color color);

@@ -32,9 +32,6 @@ using engine::Vector2;
 namespace {
 
 // Bands of the screen, in canvas units from its top edge.
-constexpr float kMargin = 24.0f;
-constexpr float kHeaderTop = 30.0f;
-constexpr float kHeaderHeight = 140.0f;
 // The level lines start right of the settings gear.
 constexpr float kLinesLeft = 150.0f;
 constexpr float kHintsTop = 196.0f;
@@ -60,26 +57,10 @@ constexpr int kShuffleCost = 20;
 
 const char* const kPraises[] = {"praise_great", "praise_super", "praise_awesome", "praise_excellent", "praise_amazing"};
 
-// A band across the screen: top units below the top edge, height high, margin from each side.
-void PlaceBand(engine::RectTransform* rect, float top, float height, float margin) {
-    rect->anchorMin = {0.0f, 1.0f};
-    rect->anchorMax = {1.0f, 1.0f};
-    rect->pivot = {0.5f, 1.0f};
-    rect->sizeDelta = {-2.0f * margin, height};
-    rect->anchoredPosition = {0.0f, -top};
-}
-
-// A box of size centred centre units below the top edge, at x from the middle.
-void PlaceFromTop(engine::RectTransform* rect, float x, float centre, Vector2 size) {
-    rect->SetAnchor({0.5f, 1.0f}, size);
-    rect->anchoredPosition = {x, -centre};
-}
-
 // The header band with the two level lines and the gold display with its coin; the settings gear
 // goes on its left end.
 engine::RectTransform* BuildHeader(GameObject* screen, GameManager& session) {
-    engine::Image* bar = GameLook::AddImage(screen, "Header", GameLook::Art("header_bar"));
-    PlaceBand(bar->transform, kHeaderTop, kHeaderHeight, kMargin);
+    engine::Image* bar = GameLook::AddHeader(screen);
 
     // The lines share the bar left of the gold display.
     GameObject* lines = GameObject::Create("Lines", bar->gameObject);
@@ -110,7 +91,7 @@ engine::RectTransform* BuildHeader(GameObject* screen, GameManager& session) {
 // The rows of letter slots, stacked in the middle of their band; narrow screens scale them down.
 void BuildHintRows(GameObject* screen) {
     GameObject* rows = GameObject::Create("HintRows", screen);
-    PlaceBand(rows->transform, kHintsTop, kHintsHeight, 0.0f);
+    GameLook::PlaceBand(rows->transform, kHintsTop, kHintsHeight, 0.0f);
     auto* layout = rows->AddComponent<engine::VerticalLayoutGroup>();
     layout->spacing = 14.0f;
     layout->childAlignment = engine::ChildAlignment::MiddleCenter;
@@ -128,7 +109,7 @@ void BuildHintRows(GameObject* screen) {
 // The spelled word on a dark pill that grows with it.
 void BuildWordDisplay(GameObject* screen) {
     GameObject* display = GameObject::Create("SelectedWord", screen);
-    PlaceFromTop(display->transform, 0.0f, kWordDisplayCentre, {200.0f, 84.0f});
+    GameLook::PlaceFromTop(display->transform, 0.0f, kWordDisplayCentre, {200.0f, 84.0f});
     auto* group = display->AddComponent<engine::CanvasGroup>();
     group->alpha = 0.0f;
     group->blocksRaycasts = false;
@@ -160,7 +141,7 @@ engine::AnimationClip PraiseClip() {
 
 void BuildPraise(GameObject* screen) {
     GameObject* praise = GameObject::Create("Praise", screen);
-    PlaceFromTop(praise->transform, 0.0f, kPraiseCentre, {540.0f, 180.0f});
+    GameLook::PlaceFromTop(praise->transform, 0.0f, kPraiseCentre, {540.0f, 180.0f});
     auto* effect = praise->AddComponent<TextShowEffect>();
     for (const char* name : kPraises) {
         engine::Image* picture = GameLook::AddImage(praise, name, GameLook::Art(name));
@@ -178,7 +159,7 @@ void BuildPraise(GameObject* screen) {
 // The tray that takes the touches; the layers sit in its middle.
 void BuildBoard(GameObject* screen) {
     engine::Image* tray = GameLook::AddImage(screen, "Board", GameLook::Art("board_panel"), Color::White(), true);
-    PlaceBand(tray->transform, kBoardTop, kBoardHeight, kMargin);
+    GameLook::PlaceBand(tray->transform, kBoardTop, kBoardHeight, GameLook::kMargin);
     GameObject* area = GameObject::Create("BoardArea", tray->gameObject);
     area->transform->Stretch(kBoardInset, kBoardInset, kBoardInset, kBoardInset);
     GameObject* touch = GameObject::Create("TouchPoint", tray->gameObject);

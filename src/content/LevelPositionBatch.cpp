@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "content/LayerTemplate.h"
+#include "engine/core/ActivationBatch.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -23,14 +24,6 @@ namespace {
 
 constexpr int kProgressEvery = 100;
 constexpr float kFrameTime = 1.0f / 60.0f;
-
-// The game session in layout-generation mode: it ignores any stored player record.
-void AddGameSession() {
-    engine::GameObject* go = engine::GameObject::Create("GameManager");
-    go->SetActive(false);
-    go->AddComponent<GameManager>()->makeLevelPosition = true;
-    go->SetActive(true);
-}
 
 void PrintStats(const char* label, const LevelPositionBatch::Stats& stats, size_t levels) {
     std::printf("level positions: %s %d/%zu levels, %d layers, %lld attempts, %lld failed (%.1f%%)\n", label, stats.levels, levels,
@@ -88,6 +81,13 @@ std::optional<std::string> LevelPositionBatch::MakeLayer(const std::vector<std::
     }
     engine::Destroy(layer);
     return result;
+}
+
+GameManager* LevelPositionBatch::AddGameSession() {
+    engine::ActivationBatch batch;
+    auto* session = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    session->makeLevelPosition = true;
+    return session;
 }
 
 int LevelPositionBatch::Run(const std::string& assetsRoot, const std::string& outDir) {

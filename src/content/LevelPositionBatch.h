@@ -8,6 +8,7 @@
 #include "engine/core/Prefab.h"
 #include "game/core/WordData.h"
 
+class GameManager;
 class LevelData;
 
 // Lays every level of the catalogue out with the game's own layout generator, one attempt after
@@ -35,6 +36,10 @@ public:
     // when a layer finds no layout within the attempt budget.
     std::optional<std::string> MakeLevel(LevelData& level);
     const Stats& GetStats() const { return stats_; }
+
+    // A game session in layout-generation mode in the loaded scene: it ignores any stored player
+    // record and holds the generator's settings.
+    static GameManager* AddGameSession();
 
     // The whole command: every level of the catalogue into outDir/<name>_Position.json, progress
     // on stdout. Returns the process exit code.

@@ -19,7 +19,7 @@ using engine::GameObject;
 namespace {
 
 constexpr float kBackSize = 104.0f;
-constexpr float kListTop = MenuLook::kHeaderBottom + 30.0f;
+constexpr float kListTop = GameLook::kHeaderBottom + 30.0f;
 constexpr float kListBottom = 40.0f;
 
 // Back one screen, as the back key does.
@@ -29,7 +29,7 @@ void GoBack() {
 }
 
 engine::Button* BuildHeader(GameObject* screen, GameManager& session) {
-    engine::Image* header = MenuLook::AddHeader(screen);
+    engine::Image* header = GameLook::AddHeader(screen);
     engine::Text* title = GameLook::AddText(header->gameObject, "Title", "PACKS", 62.0f, GameLook::kLight);
     title->transform->Stretch(0.0f, 0.0f, 8.0f, 0.0f);
     engine::Button* back = MenuLook::AddButton(header->gameObject, "Back", GameLook::Art("back"), {kBackSize, kBackSize});
@@ -50,7 +50,7 @@ LevelsScreenObj* LevelsScreenBuilder::Build(GameObject* canvas, GameManager& ses
 
     // The viewport takes the drags and clips the rows.
     engine::Image* view = GameLook::AddImage(screen, "PackList", nullptr, engine::Color::White().WithAlpha(0.0f), true);
-    view->transform->Stretch(MenuLook::kMargin, MenuLook::kMargin, kListBottom, kListTop);
+    view->transform->Stretch(GameLook::kMargin, GameLook::kMargin, kListBottom, kListTop);
     view->gameObject->AddComponent<engine::RectMask>();
     GameObject* content = GameObject::Create("Content", view->gameObject);
     content->transform->anchorMin = {0.0f, 1.0f};

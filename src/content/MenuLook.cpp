@@ -2,10 +2,8 @@
 
 #include <utility>
 
-#include "engine/io/Resources.h"
 #include "engine/ui/Image.h"
 #include "game/screens/SoundButton.h"
-
 
 std::shared_ptr<engine::Sprite> MenuLook::Art(const std::string& name) { return GameLook::LoadArt("art/menu/" + name); }
 
@@ -15,20 +13,6 @@ engine::Button* MenuLook::AddButton(engine::GameObject* parent, const std::strin
     image->transform->sizeDelta = size;
     image->gameObject->AddComponent<SoundButton>();
     return image->gameObject->AddComponent<engine::Button>();
-}
-
-void MenuLook::PlaceBand(engine::RectTransform* rect, float top, float height, float margin) {
-    rect->anchorMin = {0.0f, 1.0f};
-    rect->anchorMax = {1.0f, 1.0f};
-    rect->pivot = {0.5f, 1.0f};
-    rect->sizeDelta = {-2.0f * margin, height};
-    rect->anchoredPosition = {0.0f, -top};
-}
-
-engine::Image* MenuLook::AddHeader(engine::GameObject* screen) {
-    engine::Image* bar = GameLook::AddImage(screen, "Header", GameLook::Art("header_bar"));
-    PlaceBand(bar->transform, kHeaderTop, kHeaderHeight, kMargin);
-    return bar;
 }
 
 void MenuLook::SetSwipe(ScreenObj::TransitionInfo& transition) {

@@ -10,15 +10,10 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/framework/ScreenObj.h"
 
-// The look shared by the menu, the pack list and the settings panel: their art, the header band
-// and the screens' swipe.
+// The look shared by the menu, the pack list and the settings panel: their art and the screens'
+// swipe.
 class MenuLook {
 public:
-    // The header band, as on the game screen: from the top edge, its height, its side margin.
-    static constexpr float kHeaderTop = 30.0f;
-    static constexpr float kHeaderHeight = 140.0f;
-    static constexpr float kMargin = 24.0f;
-    static constexpr float kHeaderBottom = kHeaderTop + kHeaderHeight;
     // Screens swipe in and out.
     static constexpr float kSwipeDuration = 0.35f;
 
@@ -33,10 +28,6 @@ public:
     // A touchable image with a button that plays the button sound.
     static engine::Button* AddButton(engine::GameObject* parent, const std::string& name, std::shared_ptr<engine::Sprite> face,
                                      engine::Vector2 size, engine::Color color = engine::Color::White());
-    // A band across the top of parent: top units below its top edge, height high, margin from each side.
-    static void PlaceBand(engine::RectTransform* rect, float top, float height, float margin);
-    // The header band with its bar.
-    static engine::Image* AddHeader(engine::GameObject* screen);
 
     // A full-screen screen component T with id, authored invisible, swiping in and out.
     template <class T>

@@ -29,19 +29,14 @@ constexpr float kRoundButtonsCentre = 1480.0f;
 constexpr float kRoundButtonSize = 180.0f;
 constexpr float kRoundButtonGap = 130.0f;
 
-void PlaceFromTop(engine::RectTransform* rect, float x, float centre, engine::Vector2 size) {
-    rect->SetAnchor({0.5f, 1.0f}, size);
-    rect->anchoredPosition = {x, -centre};
-}
-
 // The game's name, one letter per hex tile, the tiles staggered like the board's columns; narrow
 // screens scale the row down to keep the side margins.
 void BuildTitle(GameObject* screen) {
     GameObject* title = GameObject::Create("Title", screen);
     const std::string name = kTitle;
     const float width = kTileStep * static_cast<float>(name.size());
-    PlaceFromTop(title->transform, 0.0f, kTitleCentre, {width, kTileSize.y + kTileDrop});
-    const float fit = GameLook::FitToWidth(width + 2.0f * MenuLook::kMargin);
+    GameLook::PlaceFromTop(title->transform, 0.0f, kTitleCentre, {width, kTileSize.y + kTileDrop});
+    const float fit = GameLook::FitToWidth(width + 2.0f * GameLook::kMargin);
     title->transform->localScale = {fit, fit};
     const float left = -kTileStep * static_cast<float>(name.size() - 1) / 2.0f;
     for (size_t i = 0; i < name.size(); ++i) {
@@ -54,12 +49,12 @@ void BuildTitle(GameObject* screen) {
         letter->transform->Stretch(0.0f, 0.0f, 0.0f, 6.0f);
     }
     engine::Text* subtitle = GameLook::AddText(screen, "Subtitle", "HEX WORD PUZZLE", 46.0f, GameLook::kLightSoft);
-    PlaceFromTop(subtitle->transform, 0.0f, kSubtitleCentre, {900.0f, 70.0f});
+    GameLook::PlaceFromTop(subtitle->transform, 0.0f, kSubtitleCentre, {900.0f, 70.0f});
 }
 
 engine::Button* BuildPlayButton(GameObject* screen, MenuScreenObj& menu) {
     engine::Button* play = MenuLook::AddButton(screen, "Play", MenuLook::Art("play_button"), kPlaySize);
-    PlaceFromTop(play->transform, 0.0f, kPlayCentre, kPlaySize);
+    GameLook::PlaceFromTop(play->transform, 0.0f, kPlayCentre, kPlaySize);
     engine::Text* label = GameLook::AddText(play->gameObject, "Label", "PLAY", 86.0f, GameLook::kLight);
     label->transform->Stretch(0.0f, 0.0f, 18.0f, 0.0f);
     play->onClick.Add(&menu, &MenuScreenObj::OnEventPlay);
@@ -71,7 +66,7 @@ engine::Button* BuildRoundButton(GameObject* screen, const std::string& name, co
                                  float x) {
     engine::Button* button =
         MenuLook::AddButton(screen, name, GameLook::Art("booster_button"), {kRoundButtonSize, kRoundButtonSize});
-    PlaceFromTop(button->transform, x, kRoundButtonsCentre, {kRoundButtonSize, kRoundButtonSize});
+    GameLook::PlaceFromTop(button->transform, x, kRoundButtonsCentre, {kRoundButtonSize, kRoundButtonSize});
     engine::Image* picture = GameLook::AddImage(button->gameObject, "Icon", MenuLook::Art(icon));
     picture->transform->sizeDelta = {kRoundButtonSize * 0.6f, kRoundButtonSize * 0.6f};
     picture->transform->anchoredPosition = {0.0f, 3.0f};
@@ -111,7 +106,7 @@ MenuScreenObj* MenuScreenBuilder::Build(GameObject* canvas, GameManager& session
                                         const std::string& achievementsScreenId) {
     auto* menu = MenuLook::AddScreen<MenuScreenObj>(canvas, "MenuScreen", MenuScreenObj::kId);
     GameObject* screen = menu->gameObject;
-    engine::Image* header = MenuLook::AddHeader(screen);
+    engine::Image* header = GameLook::AddHeader(screen);
     BuildTitle(screen);
     BuildPlayButton(screen, *menu);
     BuildAchievements(screen, *menu, session, achievementsScreenId);

@@ -34,7 +34,7 @@ bool ScreenTour::Run(std::string& message) {
     if (!StepUntil([&] {
             screens = ScreenObjManager::Instance();
             menu = screens != nullptr ? dynamic_cast<MenuScreenObj*>(screens->GetScreenById(MenuScreenObj::kId)) : nullptr;
-            return Shown(menu);
+            return AutoPlayer::ScreenShown(menu);
         })) {
         message = "the menu did not come";
         return false;
@@ -52,7 +52,7 @@ bool ScreenTour::Run(std::string& message) {
     }
     auto* levels = dynamic_cast<LevelsScreenObj*>(screens->GetScreenById(LevelsScreenObj::kId));
     if (!TapAndWait(chapters, 0.0f, message, "the packs button")) return false;
-    if (levels == nullptr || !StepUntil([levels] { return Shown(levels) && levels->expandableListHandler != nullptr; })) {
+    if (levels == nullptr || !StepUntil([levels] { return AutoPlayer::ScreenShown(levels) && levels->expandableListHandler != nullptr; })) {
         message = "the pack list did not come";
         return false;
     }
@@ -82,19 +82,11 @@ bool ScreenTour::Run(std::string& message) {
 }
 
 bool ScreenTour::StepUntil(const std::function<bool()>& ready) {
-    for (float waited = 0.0f; waited <= AutoPlayer::kWaitLimit; waited += frameTime_) {
-        if (ready()) return true;
-        engine_.Step(frameTime_);
-    }
-    return false;
+    return engine_.StepUntil(ready, static_cast<int>(AutoPlayer::kWaitLimit / frameTime_), frameTime_);
 }
 
 void ScreenTour::Wait(float seconds) {
     for (float waited = 0.0f; waited < seconds; waited += frameTime_) engine_.Step(frameTime_);
-}
-
-bool ScreenTour::Shown(ScreenObj* screen) {
-    return screen != nullptr && screen->CG() != nullptr && screen->CG()->interactable && screen->CG()->alpha >= 1.0f;
 }
 
 bool ScreenTour::TapAndWait(const engine::GameObject* button, float seconds, std::string& message, const std::string& name) {

@@ -8,7 +8,6 @@ namespace engine {
 class Engine;
 class GameObject;
 }  // namespace engine
-class ScreenObj;
 
 // A walk through the screens by touch, with a picture at each stop: the menu, its settings panel
 // open, the pack list with the current pack's row open, and the first level of that pack started
@@ -27,8 +26,6 @@ private:
     // Steps until ready holds, for at most AutoPlayer::kWaitLimit game seconds.
     bool StepUntil(const std::function<bool()>& ready);
     void Wait(float seconds);
-    // The screen has come in and takes touches.
-    static bool Shown(ScreenObj* screen);
     bool TapAndWait(const engine::GameObject* button, float seconds, std::string& message, const std::string& name);
 
     engine::Engine& engine_;

@@ -55,7 +55,6 @@ SettingsPanelBuilder::Panel SettingsPanelBuilder::AddPanel(GameObject* screen, e
     gear->transform->anchorMin = gear->transform->anchorMax = {0.0f, 0.5f};
     gear->transform->anchoredPosition = {kGearX, 0.0f};
     gear->onClick.Add(&settings, &SettingPopup::OnEventSettingClicked);
-    panel.gear = gear->gameObject;
 
     // The window: touches and drawing of the column stop at its edges.
     GameObject* window = GameObject::Create("SettingsWindow", screen);
@@ -63,7 +62,7 @@ SettingsPanelBuilder::Panel SettingsPanelBuilder::AddPanel(GameObject* screen, e
     window->transform->pivot = {0.5f, 1.0f};
     window->transform->sizeDelta = {kColumnWidth, kWindowHeight};
     const float headerBottom = -header->anchoredPosition.y + header->sizeDelta.y;
-    window->transform->anchoredPosition = {MenuLook::kMargin + kGearX, -headerBottom};
+    window->transform->anchoredPosition = {GameLook::kMargin + kGearX, -headerBottom};
     window->AddComponent<engine::RectMask>();
 
     GameObject* column = GameObject::Create("SettingsColumn", window);
@@ -82,8 +81,6 @@ SettingsPanelBuilder::Panel SettingsPanelBuilder::AddPanel(GameObject* screen, e
     ButtonOf(musicIcon)->onClick.Add(&settings, &SettingPopup::OnEventMusic);
     engine::Image* soundIcon = AddColumnButton(column, "Sound", settings.soundSprites.back());
     ButtonOf(soundIcon)->onClick.Add(&settings, &SettingPopup::OnEventSound);
-    panel.music = musicIcon->gameObject->Parent();
-    panel.sound = soundIcon->gameObject->Parent();
     if (withHome) {
         engine::Button* home = ButtonOf(AddColumnButton(column, "Home", GameLook::Art("home")));
         home->onClick.Add(&session, &GameManager::AnyButtonClicked);
@@ -95,7 +92,6 @@ SettingsPanelBuilder::Panel SettingsPanelBuilder::AddPanel(GameObject* screen, e
     panel.chapters = chapters->gameObject;
     engine::Button* rate = ButtonOf(AddColumnButton(column, "Rate", MenuLook::Art("rate")));
     rate->onClick.Add(&settings, &SettingPopup::OnEventRate);
-    panel.rate = rate->gameObject;
 
     settings.musicIcons.emplace_back(musicIcon);
     settings.soundIcons.emplace_back(soundIcon);

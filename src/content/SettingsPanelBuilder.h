@@ -15,15 +15,12 @@ public:
     // The store page the rate button opens.
     static constexpr const char* kStoreAddress = "https://play.google.com/store/apps/details?id=com.quorvane.words.puzzle";
 
-    // One header's panel: the gear and the column with its buttons (home only when asked for).
+    // What a screen keeps of its header's panel: the column and the buttons it switches (home only
+    // when asked for).
     struct Panel {
-        engine::GameObject* gear = nullptr;
         engine::RectTransform* column = nullptr;
-        engine::GameObject* music = nullptr;
-        engine::GameObject* sound = nullptr;
         engine::GameObject* home = nullptr;
         engine::GameObject* chapters = nullptr;
-        engine::GameObject* rate = nullptr;
     };
 
     // The SettingPopup on its own object under parent. Build it after the session, before the

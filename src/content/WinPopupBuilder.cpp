@@ -30,7 +30,6 @@ const Color kPlain = Color::Hex(0x48c2f0);
 constexpr float kPanelWidth = 880.0f;
 constexpr float kBarWidth = 620.0f;
 constexpr float kBarHeight = 64.0f;
-constexpr int kConfettiColours = 5;
 
 GameObject* AddRow(GameObject* parent, const std::string& name, float height) {
     GameObject* row = GameObject::Create(name, parent);
@@ -125,7 +124,8 @@ GameObject* BuildEffect(GameObject* root) {
     GameObject* effect = GameObject::Create("WinEffect", root);
     effect->transform->sizeDelta = {0.0f, 0.0f};
     effect->transform->anchoredPosition = {0.0f, -200.0f};
-    for (int i = 0; i < kConfettiColours; ++i) {
+    // One burst per tile colour.
+    for (const Color colour : GameLook::kTileColours) {
         engine::ParticleSystem* confetti = AddBurst(effect, "Confetti", "confetti", 30);
         confetti->startLifetime = {1.3f, 1.9f};
         confetti->startSpeed = {900.0f, 1800.0f};
@@ -134,7 +134,7 @@ GameObject* BuildEffect(GameObject* root) {
         confetti->angularVelocity = 300.0f;
         confetti->shapeArc = 110.0f;
         confetti->gravity = 1600.0f;
-        confetti->startColor = GameLook::kTileColours[i];
+        confetti->startColor = colour;
         confetti->colorOverLifetimeEnd = Color::White().WithAlpha(0.0f);
     }
     engine::ParticleSystem* sparkles = AddBurst(effect, "Sparkles", "win_burst", 14);

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <algorithm>
 
+#include "content/AutoPlayer.h"
 #include "content/GameScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -54,11 +55,6 @@ int FullLayerLevel(GameManager& session) {
     return 1;
 }
 
-bool BoardOpen() {
-    const LexicombContainerManager* board = LexicombContainerManager::Instance();
-    return GameManager::Instance()->Play() && board->gameState == GameState::NONE && board->GetCurrentLexicombLayer() != nullptr;
-}
-
 int TrailsInFlight() {
     int flying = 0;
     for (const auto& trail : EffectManager::Instance()->trails) flying += trail && trail->isUpdate ? 1 : 0;
@@ -68,7 +64,7 @@ int TrailsInFlight() {
 // Starts the level and presses the full-board reveal once its board is open.
 void StartReveal(engine::Engine& engine, GameManager& session, int level) {
     session.PlayGameSelectedLevel(level);
-    engine.StepUntil(BoardOpen, kMaxFrames, kFrameTime);
+    engine.StepUntil(AutoPlayer::BoardOpen, kMaxFrames, kFrameTime);
     BoosterManager::Instance()->AddBooster(BoosterType::SHOW_FULL_WORD, 1);
     BoosterManager::Instance()->OnEventBoosterFullWordOnLayer();
 }
@@ -80,7 +76,7 @@ void BM_BusiestFrame(benchmark::State& state) {
     Boot();
     GameManager& session = *GameManager::Instance();
     const int level = FullLayerLevel(session);
-    engine.StepUntil(BoardOpen, kMaxFrames, kFrameTime);
+    engine.StepUntil(AutoPlayer::BoardOpen, kMaxFrames, kFrameTime);
     StartReveal(engine, session, level);
     int mostTrails = 0;
     for (auto _ : state) {
@@ -107,7 +103,7 @@ void BM_LevelStart(benchmark::State& state) {
     Boot();
     GameManager& session = *GameManager::Instance();
     const LexicombContainerManager& board = *LexicombContainerManager::Instance();
-    engine.StepUntil(BoardOpen, kMaxFrames, kFrameTime);
+    engine.StepUntil(AutoPlayer::BoardOpen, kMaxFrames, kFrameTime);
     const int levels = static_cast<int>(session.GetAllLevel().size());
     int level = 0;
     for (auto _ : state) {
@@ -115,7 +111,7 @@ void BM_LevelStart(benchmark::State& state) {
         session.PlayGameSelectedLevel(level % levels + 1);
         engine.StepUntil([&board] { return board.LoadAllBoardSuccess; }, kMaxFrames, kFrameTime);
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        engine.StepUntil(BoardOpen, kMaxFrames, kFrameTime);
+        engine.StepUntil(AutoPlayer::BoardOpen, kMaxFrames, kFrameTime);
         level += 37;
     }
     engine::Log::SetQuiet(false);

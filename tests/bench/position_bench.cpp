@@ -11,7 +11,6 @@
 
 #include "content/LevelPositionBatch.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
 #include "game/core/GameManager.h"
@@ -34,17 +33,10 @@ engine::EngineConfig BatchConfig() {
     return config;
 }
 
-void AddGameSession() {
-    engine::GameObject* go = engine::GameObject::Create("GameManager");
-    go->SetActive(false);
-    go->AddComponent<GameManager>()->makeLevelPosition = true;
-    go->SetActive(true);
-}
-
 void BM_GeneratePositionFiles(benchmark::State& state) {
     engine::Engine engine(BatchConfig());
     engine::Log::SetQuiet(true);
-    AddGameSession();
+    LevelPositionBatch::AddGameSession();
     const std::optional<LevelCatalogue> catalogue = LevelCatalogue::Load();
     if (!catalogue || catalogue->allLevel.empty()) {
         state.SkipWithError("no level catalogue in the build's assets");

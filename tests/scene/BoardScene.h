@@ -48,17 +48,13 @@ protected:
     }
     // Steps until the board is open with no layer animation running.
     bool WaitForBoard(int maxFrames = 900) {
-        return host.StepUntil([this] { return BoardOpen(); }, maxFrames);
-    }
-    bool BoardOpen() const {
-        const LexicombContainerManager* board = LexicombContainerManager::Instance();
-        return Session().Play() && board != nullptr && board->gameState == GameState::NONE && board->GetCurrentLexicombLayer() != nullptr;
+        return host.StepUntil([] { return AutoPlayer::BoardOpen(); }, maxFrames);
     }
 
     static GameManager& Session() { return *GameManager::Instance(); }
     static LexicombContainerManager& Board() { return *LexicombContainerManager::Instance(); }
     static LexicombContainer& Layer() { return *Board().GetCurrentLexicombLayer(); }
-    static bool WinShowing() { return PopupManager::instance->GetPopupById(WinPopup::kId)->IsShowing(); }
+    static bool WinShowing() { return AutoPlayer::WinShowing(); }
 
     static engine::Vector2 At(const LexicombObj* tile) { return tile->transform->GetPosition().XY(); }
     // The tiles of word's own placement on the current layer.

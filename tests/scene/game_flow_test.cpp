@@ -34,10 +34,7 @@ protected:
     static MenuScreenObj* Menu() { return dynamic_cast<MenuScreenObj*>(Screen(MenuScreenObj::kId)); }
     static LevelsScreenObj* Levels() { return dynamic_cast<LevelsScreenObj*>(Screen(LevelsScreenObj::kId)); }
     static WinPopup* Win() { return dynamic_cast<WinPopup*>(PopupManager::instance->GetPopupById(WinPopup::kId)); }
-    static bool Shown(const std::string& id) {
-        ScreenObj* screen = Screen(id);
-        return screen != nullptr && screen->CG()->interactable && screen->CG()->alpha >= 1.0f;
-    }
+    static bool Shown(const std::string& id) { return AutoPlayer::ScreenShown(Screen(id)); }
     // The screens a player can see and touch, joined by "+".
     static std::string VisibleScreen() {
         std::string visible;
@@ -62,16 +59,11 @@ protected:
         return engine::JsonRecord::Parse<DataInGame>(engine::Prefs::GetString("Data")).value_or(DataInGame{});
     }
 
-    static engine::Vector2 Centre(const engine::GameObject* object) {
-        engine::Vector2 corners[4];
-        object->transform->GetWorldCorners(corners);
-        return (corners[0] + corners[2]) * 0.5f;
-    }
     // A finger tap at the centre of the object's rectangle, then settle seconds of play.
     void Tap(const engine::GameObject* object, double settle = 0.6) {
         ASSERT_NE(object, nullptr);
         ASSERT_TRUE(object->ActiveInHierarchy()) << object->name << " is not on the screen";
-        touch.Tap(Centre(object));
+        touch.Tap(object->transform->GetWorldCenter());
         host.Advance(settle);
     }
     void PressBack(double settle = 0.8) {
@@ -84,7 +76,7 @@ protected:
     void WinLevel() {
         for (int drags = 0; !WinShowing(); ++drags) {
             ASSERT_LT(drags, 60) << "the level was not won";
-            ASSERT_TRUE(host.StepUntil([this] { return WinShowing() || (BoardOpen() && !AutoPlayer::NextWord(Layer()).empty()); }))
+            ASSERT_TRUE(host.StepUntil([this] { return WinShowing() || (AutoPlayer::BoardOpen() && !AutoPlayer::NextWord(Layer()).empty()); }))
                 << "the board did not open";
             if (WinShowing()) break;
             const std::string word = AutoPlayer::NextWord(Layer());

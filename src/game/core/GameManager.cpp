@@ -26,7 +26,9 @@
 #include "game/hints/TextShowEffect.h"
 #include "game/hints/WordHintTileManager.h"
 #include "game/screens/AchievementScreenObj.h"
+#include "game/screens/GameScreenObj.h"
 #include "game/screens/SoundManager.h"
+#include "game/screens/WinPopup.h"
 #include "game/services/AdsShower.h"
 #include "game/services/MonitoringActions.h"
 #include "game/services/ReviewController.h"
@@ -35,16 +37,9 @@
 namespace {
 
 constexpr long long kSecondsPerDay = 24 * 60 * 60;
-constexpr const char* kGameScreen = "game";
-constexpr const char* kWinPopup = "win";
 
 void PlaySound(const std::string& name) {
     if (SoundManager* sounds = SoundManager::Instance()) sounds->SoundPlayOneShot(name);
-}
-
-LexicombContainer* CurrentLayer() {
-    LexicombContainerManager* board = LexicombContainerManager::Instance();
-    return board != nullptr ? board->GetCurrentLexicombLayer() : nullptr;
 }
 
 void ShowScreen(const std::string& id) {
@@ -173,13 +168,13 @@ void GameManager::SetUpGame(int level, bool dailyChallenge) {
 void GameManager::PlayGameLastLevel() {
     if (AdsShower* ads = AdsShower::Instance()) ads->CheckToShowAd();
     SetUpGame(dataInGame->lastLevel - 1, false);
-    ShowScreen(kGameScreen);
+    ShowScreen(GameScreenObj::kId);
     OnAnyButtonClick.Invoke();
 }
 
 void GameManager::PlayGameSelectedLevel(int level) {
     SetUpGame(level - 1, false);
-    ShowScreen(kGameScreen);
+    ShowScreen(GameScreenObj::kId);
 }
 
 void GameManager::PlayDailyChallenge() {
@@ -197,7 +192,7 @@ void GameManager::PlayDailyChallenge() {
     dataInGame->newLevelDailyChallenge = false;
     SaveData();
     SetUpGame(allLevel[static_cast<size_t>(position)]->ID - 1, true);
-    ShowScreen(kGameScreen);
+    ShowScreen(GameScreenObj::kId);
 }
 
 void GameManager::LoadLayerLevelData() {
@@ -251,7 +246,7 @@ void GameManager::FoundWordStep(bool useBooster) {
     for (const auto& [tile, letter] : selected) {
         if (tile) tile->DestroyWord();
         // Counted even when the tile is gone; the layer's last tile moves the board on.
-        if (LexicombContainer* layer = CurrentLayer()) layer->RemoveLexicombFound(tile.Get());
+        if (LexicombContainer* layer = LexicombContainerManager::CurrentLayer()) layer->RemoveLexicombFound(tile.Get());
     }
     Timer::Schedule(this, kRefreshWordDelay, [this] { ShowSelectedWord(); });
     Timer::Schedule(this, kReopenBoardDelay, [this, useBooster] {
@@ -266,7 +261,7 @@ void GameManager::FoundWordStep(bool useBooster) {
 }
 
 bool GameManager::IsWordInLevel() const {
-    const LexicombContainer* layer = CurrentLayer();
+    const LexicombContainer* layer = LexicombContainerManager::CurrentLayer();
     if (layer == nullptr) return false;
     const std::vector<std::shared_ptr<WordData>>& words = layer->GetWordData();
     return std::any_of(words.begin(), words.end(),
@@ -296,9 +291,9 @@ void GameManager::WinGame() {
     Timer::Schedule(this, kWinPopupDelay, [this] {
         const ScreenObjManager* screens = ScreenObjManager::Instance();
         // Left the game screen meanwhile: no popup.
-        if (screens == nullptr || screens->CurrentScreenId() != kGameScreen) return;
+        if (screens == nullptr || screens->CurrentScreenId() != GameScreenObj::kId) return;
         ShowHeaderInfor({""});
-        ShowPopup(kWinPopup);
+        ShowPopup(WinPopup::kId);
         AchievementScreenObj::SetAchievement(DailyChallengeMode() ? AchievementsType::WIN_DAILY_GAME : AchievementsType::WIN_GAME, 1);
     });
 }

@@ -64,8 +64,7 @@ void Popup::AnimateOut() {
     fade->style = UIAnimation::Style::EaseOut;
     fade->startOnFirstFrame = true;
     const engine::Ref<engine::GameObject> popupObject(gameObject);
-    fade->OnAnimationFinished = [earlier = fade->OnAnimationFinished, popupObject](engine::GameObject* animated) {
-        if (earlier) earlier(animated);
+    fade->OnAnimationFinished = [popupObject](engine::GameObject*) {
         if (popupObject) popupObject->SetActive(false);
     };
     fade->Play();

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/routine/Wait.h"
+#include "engine/tween/Ease.h"
 
 namespace {
 
@@ -153,11 +154,8 @@ float UIAnimation::GetLerpT(float time) const {
     const float t = duration > 0.0f ? std::min(time, duration) / duration : 1.0f;
     switch (style) {
         case Style::Linear: return t;
-        case Style::EaseIn: return t * t * t;
-        case Style::EaseOut: {
-            const float rest = 1.0f - t;
-            return 1.0f - rest * rest * rest;
-        }
+        case Style::EaseIn: return engine::Evaluate(engine::Ease::InCubic, t);
+        case Style::EaseOut: return engine::Evaluate(engine::Ease::OutCubic, t);
         case Style::Custom: return easingCurve.Evaluate(t);
     }
     return t;

@@ -79,7 +79,7 @@ void BoosterManager::PressBooster(BoosterType boosterType, bool takeFromStock, b
         }
     }
     apply(*layer);
-    SoundManager::Instance()->SoundPlayOneShot(kBoosterUsedSound);
+    if (SoundManager* sounds = SoundManager::Instance()) sounds->SoundPlayOneShot(kBoosterUsedSound);
     if (takeFromStock) AddBooster(boosterType, -1);
     session->AnyButtonClicked();
 }

@@ -7,12 +7,12 @@
 #include "game/core/GameManager.h"
 #include "game/framework/ScreenObjManager.h"
 #include "game/framework/UIAnimation.h"
+#include "game/screens/LevelsScreenObj.h"
 #include "game/screens/SoundManager.h"
 #include "game/services/MonitoringActions.h"
 
 namespace {
 
-constexpr const char* kLevelsScreen = "levels";
 constexpr const char* kLevelsHeader = "levels";
 
 // Index 1 (on) when not muted, index 0 (off) when muted; every icon of the list.
@@ -104,7 +104,7 @@ void SettingPopup::OnEventHome() {
 void SettingPopup::OnEventChapter() {
     Hide();
     if (GameManager* session = GameManager::Instance()) session->ShowHeaderInfor({kLevelsHeader});
-    if (ScreenObjManager* screens = ScreenObjManager::Instance()) screens->Show(kLevelsScreen);
+    if (ScreenObjManager* screens = ScreenObjManager::Instance()) screens->Show(LevelsScreenObj::kId);
 }
 
 void SettingPopup::OnEventRate() {

@@ -12,6 +12,7 @@
 #include "game/core/GameManager.h"
 #include "game/framework/ScreenObjManager.h"
 #include "game/framework/Timer.h"
+#include "game/screens/MenuScreenObj.h"
 #include "game/screens/SoundManager.h"
 #include "game/services/AdsShower.h"
 #include "game/services/MonitoringActions.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr const char* kMenuScreen = "menu";
 constexpr const char* kWinSound = "complete_level";
 
 }  // namespace
@@ -172,7 +172,7 @@ void WinPopup::PayDailyReward(int gold, const engine::Ref<engine::RectTransform>
 
 void WinPopup::ScheduleCloseToMenu() {
     Timer::Schedule(this, kDailyCloseDelay, [this] {
-        if (ScreenObjManager* screens = ScreenObjManager::Instance()) screens->Show(kMenuScreen);
+        if (ScreenObjManager* screens = ScreenObjManager::Instance()) screens->Show(MenuScreenObj::kId);
         Hide(false);
     });
 }

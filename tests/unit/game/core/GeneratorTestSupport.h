@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/LevelPositionBatch.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/Prefs.h"
@@ -32,11 +33,7 @@ protected:
         // Every attempt logs a line; the listeners still see them.
         engine::Log::SetQuiet(true);
         engine::Prefs::DeleteAll();
-        engine::GameObject* go = engine::GameObject::Create("GameManager");
-        go->SetActive(false);
-        session_ = go->AddComponent<GameManager>();
-        session_->makeLevelPosition = true;
-        go->SetActive(true);
+        session_ = LevelPositionBatch::AddGameSession();
     }
     void TearDown() override {
         engine::Prefs::DeleteAll();

@@ -101,7 +101,7 @@ protected:
             menu = MenuScreenBuilder::Build(canvas, *session, *settings, "achievements");
             levels = LevelsScreenBuilder::Build(canvas, *session, MenuGear());
             game = MenuLook::AddScreen<GameScreenObj>(canvas, "GameScreen", GameScreenObj::kId);
-            engine::Image* header = MenuLook::AddHeader(game->gameObject);
+            engine::Image* header = GameLook::AddHeader(game->gameObject);
             for (const char* line : {"Level", "Name"}) {
                 session->textInfors.emplace_back(engine::GameObject::Create(line, header->gameObject)->AddComponent<engine::Text>());
             }
