@@ -27,10 +27,19 @@ const char* CommandLine::Usage() {
            "                       win.png into DIR as those moments of play come\n"
            "  --tour DIR           walk through the menu, the settings panel, the pack list and a\n"
            "                       level by touch, writing menu.png, settings.png, levels.png and\n"
-           "                       level.png into DIR, then exit (needs IsChaptersEnabled=1)\n"
-           "  --pref KEY=N         store the whole number N under KEY before the game starts, as\n"
-           "                       the game's switches are stored (e.g. IsChaptersEnabled=1,\n"
-           "                       TutorialEnabled=1); may be repeated\n"
+           "                       level.png into DIR, then exit (needs the pack list:\n"
+           "                       --remote is_chapters_available=true)\n"
+           "  --pref KEY=N         store the whole number N under KEY before the game starts\n"
+           "                       (e.g. TutorialComplete=0); may be repeated. The remote\n"
+           "                       settings overwrite the switches they own at every start\n"
+           "  --remote KEY=VALUE   serve VALUE as the remote setting KEY (e.g.\n"
+           "                       is_chapters_available=true); may be repeated\n"
+           "  --remote-config FILE the remote settings' server values (a JSON object); default:\n"
+           "                       remote_config.json in the data folder, else the shipped one\n"
+           "  --services-offline   the cloud services are unreachable: no remote settings, no\n"
+           "                       primary analytics; the splash leaves after its 1 s\n"
+           "  --exit-when menu     exit as soon as the menu takes touches, printing the\n"
+           "                       milliseconds since the process started\n"
            "  --make-level-positions OUT_DIR\n"
            "                       lay out every level of the catalogue and write its position\n"
            "                       file into OUT_DIR, then exit (headless, no rendering)\n"
@@ -81,6 +90,26 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
                 return std::nullopt;
             }
             cl.prefs.emplace_back(std::string(v.substr(0, equals)), number);
+        } else if (arg == "--remote") {
+            if (!value(v)) return std::nullopt;
+            const size_t equals = v.find('=');
+            if (equals == 0 || equals == std::string_view::npos) {
+                error = "--remote needs KEY=VALUE, got '" + std::string(v) + "'";
+                return std::nullopt;
+            }
+            cl.remote.emplace_back(std::string(v.substr(0, equals)), std::string(v.substr(equals + 1)));
+        } else if (arg == "--remote-config") {
+            if (!value(v)) return std::nullopt;
+            cl.remoteConfig = v;
+        } else if (arg == "--services-offline") {
+            cl.servicesOffline = true;
+        } else if (arg == "--exit-when") {
+            if (!value(v)) return std::nullopt;
+            if (v != "menu") {
+                error = "--exit-when knows only 'menu', got '" + std::string(v) + "'";
+                return std::nullopt;
+            }
+            cl.exitWhenMenu = true;
         } else if (arg == "--screenshot") {
             if (!value(v)) return std::nullopt;
             cl.screenshot = v;
@@ -112,6 +141,10 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
     }
     if (!cl.tour.empty() && cl.autoplay > 0) {
         error = "--tour and --autoplay cannot be combined";
+        return std::nullopt;
+    }
+    if (cl.exitWhenMenu && (cl.autoplay > 0 || !cl.tour.empty())) {
+        error = "--exit-when cannot be combined with --autoplay or --tour";
         return std::nullopt;
     }
     if (!cl.shots.empty() && cl.autoplay == 0) {

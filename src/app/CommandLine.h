@@ -19,6 +19,10 @@ struct CommandLine {
     std::string shots;       // with autoplay: write pictures of moments of play into this folder
     std::string tour;        // non-empty: walk through the screens by touch, pictures into this folder, then exit
     std::vector<std::pair<std::string, int>> prefs;  // stored before the game starts, in order
+    bool servicesOffline = false;  // the cloud services' dependency check fails
+    std::vector<std::pair<std::string, std::string>> remote;  // served as remote server values, in order
+    std::string remoteConfig;  // the remote server values' file; empty: the data folder's, else the shipped one
+    bool exitWhenMenu = false;  // exit once the menu takes touches, printing the milliseconds since the start
 
     // Parses argv; on a bad argument returns nullopt and sets error.
     static std::optional<CommandLine> Parse(int argc, char** argv, std::string& error);

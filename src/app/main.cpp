@@ -1,24 +1,35 @@
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "app/CommandLine.h"
 #include "content/AutoPlayer.h"
+#include "content/GameBoot.h"
 #include "content/GameScene.h"
 #include "content/LevelPositionBatch.h"
 #include "content/ScreenTour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
 #include "engine/io/Prefs.h"
 #include "engine/render/Renderer.h"
+#include "platform/PlatformConfig.h"
 
 namespace {
 
+// Taken while the program is loaded, before main.
+const std::chrono::steady_clock::time_point kProcessStart = std::chrono::steady_clock::now();
+
 constexpr float kFrameTime = 1.0f / 60.0f;
 constexpr int kDefaultHeadlessFrames = 120;
+// --exit-when menu gives up after this many frames unless --frames says otherwise.
+constexpr int kMenuWaitFrames = static_cast<int>(AutoPlayer::kWaitLimit / kFrameTime);
+// The secondary analytics key comes from this environment variable; without it, a test key.
+constexpr const char* kSecondaryApiKeyVariable = "LEXICOMB_SECONDARY_API_KEY";
+constexpr const char* kTestSecondaryApiKey = "5f0c3a9e21d84b7f96a0e4c2b18d7f3a";
 
 // Assets beside the binary (an installed or copied build), else the build tree's.
 std::string AssetsRoot() {
@@ -38,6 +49,22 @@ std::string DataDir(const CommandLine& cl) {
         SDL_free(pref);
     }
     return dir;
+}
+
+std::string SecondaryApiKey() {
+    const char* key = std::getenv(kSecondaryApiKeyVariable);
+    return key != nullptr && *key != '\0' ? key : kTestSecondaryApiKey;
+}
+
+// The local services' configuration, before anything starts.
+void ConfigureServices(const CommandLine& cl, const std::string& dataDir) {
+    platform::PlatformConfig& services = platform::PlatformConfig::Current();
+    services.dataDir = dataDir;
+    services.assetsDir = AssetsRoot();
+    services.servicesOffline = cl.servicesOffline;
+    services.remoteConfigFile = cl.remoteConfig;
+    services.remoteOverrides = cl.remote;
+    services.secondaryApiKey = SecondaryApiKey();
 }
 
 bool WriteScreenshot(engine::Engine& engine, const std::string& path) {
@@ -97,6 +124,21 @@ int Tour(engine::Engine& engine, const CommandLine& cl) {
     return 0;
 }
 
+// Steps until the menu takes touches and prints the milliseconds since the process started; the
+// exit code.
+int ExitWhenMenu(engine::Engine& engine, int frames) {
+    for (int i = 0; i <= frames && !engine.QuitRequested(); ++i) {
+        if (AutoPlayer::ScreenShown(AutoPlayer::Menu())) {
+            const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - kProcessStart);
+            std::printf("menu: %lld ms\n", static_cast<long long>(elapsed.count()));
+            return 0;
+        }
+        engine.Step(kFrameTime);
+    }
+    std::fprintf(stderr, "lexicomb: the menu did not take touches within %d frames\n", frames);
+    return 1;
+}
+
 bool DisplayAvailable() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     const bool ok = SDL_GetNumVideoDisplays() > 0;
@@ -133,7 +175,9 @@ int main(int argc, char** argv) {
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
 
-    engine::Prefs::Open(DataDir(cl));
+    const std::string dataDir = DataDir(cl);
+    engine::Prefs::Open(dataDir);
+    ConfigureServices(cl, dataDir);
     for (const auto& [key, value] : cl.prefs) engine::Prefs::SetInt(key, value);
     engine::EngineConfig config;
     config.headless = cl.headless;
@@ -155,11 +199,12 @@ int main(int argc, char** argv) {
     }
     {
         engine::Engine engine(config);
-        GameScene::Register();
-        engine::SceneManager::LoadSceneNow(GameScene::kPath);
+        GameBoot::Start(engine);
 
         const int frames = cl.frames >= 0 ? cl.frames : (cl.headless ? kDefaultHeadlessFrames : -1);
-        if (cl.autoplay > 0) {
+        if (cl.exitWhenMenu) {
+            exitCode = ExitWhenMenu(engine, cl.frames >= 0 ? cl.frames : kMenuWaitFrames);
+        } else if (cl.autoplay > 0) {
             exitCode = Autoplay(engine, cl, errors);
         } else if (!cl.tour.empty()) {
             exitCode = Tour(engine, cl);

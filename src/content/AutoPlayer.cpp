@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <functional>
 
+#include "content/GameScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Camera.h"
 #include "game/core/GameManager.h"
@@ -103,12 +105,11 @@ bool AutoPlayer::PlayLevel(std::string& message) {
 
 bool AutoPlayer::EnterFromMenu(std::string& message) {
     for (float waited = 0.0f; waited <= kWaitLimit; waited += frameTime_) {
-        const ScreenObjManager* screens = ScreenObjManager::Instance();
+        const ScreenObjManager* screens = GameSceneLoaded() ? ScreenObjManager::Instance() : nullptr;
         const std::string current = screens != nullptr ? screens->CurrentScreenId() : std::string();
         if (!current.empty() && current != MenuScreenObj::kId) return true;
-        ScreenObj* menu = screens != nullptr ? screens->GetScreenById(MenuScreenObj::kId) : nullptr;
         // Pressed once the menu has come in.
-        if (ScreenShown(menu)) {
+        if (MenuScreenObj* menu = Menu(); ScreenShown(menu)) {
             engine::GameObject* play = menu->gameObject->Find("Play");
             if (play == nullptr) break;
             Tap(*play);
@@ -232,6 +233,13 @@ const WinPopup* AutoPlayer::Win() {
 bool AutoPlayer::WinShowing() {
     const WinPopup* win = Win();
     return win != nullptr && win->IsShowing();
+}
+
+bool AutoPlayer::GameSceneLoaded() { return engine::SceneManager::ActiveScene().Name() == GameScene::kPath; }
+
+MenuScreenObj* AutoPlayer::Menu() {
+    ScreenObjManager* screens = GameSceneLoaded() ? ScreenObjManager::Instance() : nullptr;
+    return screens != nullptr ? dynamic_cast<MenuScreenObj*>(screens->GetScreenById(MenuScreenObj::kId)) : nullptr;
 }
 
 bool AutoPlayer::ScreenShown(ScreenObj* screen) {

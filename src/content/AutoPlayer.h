@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Vector2.h"
+#include "game/screens/MenuScreenObj.h"
 
 namespace engine {
 class Engine;
@@ -47,8 +48,9 @@ public:
     // When set, the bot starts each word as soon as the board opens and reports the moments.
     std::function<void(Moment moment)> onMoment;
 
-    // Presses the menu's play button when the game opens on the menu, then plays until levels levels
-    // are won, or one cannot be, going on from each win popup with its next-level button.
+    // Presses the menu's play button when the game opens on the menu (after the splash), then plays
+    // until levels levels are won, or one cannot be, going on from each win popup with its
+    // next-level button.
     Result Play(int levels);
     // Waits for the menu, when the game opens on it, and presses its play button; false with
     // message when the menu does not come.
@@ -65,6 +67,10 @@ public:
     static std::string NextWord(const LexicombContainer& layer);
     static bool WordFound(const LexicombContainer& layer, const std::string& word);
 
+    // The splash has handed over to the game scene.
+    static bool GameSceneLoaded();
+    // The game scene's menu screen; null before the game scene has loaded.
+    static MenuScreenObj* Menu();
     // The screen has come in and takes touches.
     static bool ScreenShown(ScreenObj* screen);
     // The board takes touches, with a layer in play and no layer animation running.

@@ -33,7 +33,6 @@
 #include "game/screens/MenuScreenObj.h"
 #include "game/screens/SoundManager.h"
 #include "game/screens/SpriteManager.h"
-#include "game/services/AdsShower.h"
 #include "game/services/ReviewController.h"
 
 using engine::GameObject;
@@ -109,7 +108,6 @@ void GameScene::Build(engine::Scene&) {
     SetUpTemplates(*GameObject::Create("TemplateRegistry", systems)->AddComponent<TemplateRegistry>());
     SetUpSounds(GameObject::Create("SoundManager", systems));
     SetUpSprites(*GameObject::Create("SpriteManager", systems)->AddComponent<SpriteManager>());
-    GameObject::Create("AdsShower", systems)->AddComponent<AdsShower>();
     session->_reviewController = GameObject::Create("ReviewController", systems)->AddComponent<Review::ReviewController>();
     SettingPopup* settings = SettingsPanelBuilder::Build(systems);
 

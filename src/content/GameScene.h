@@ -1,4 +1,5 @@
 #pragma once
+#include "game/services/Splash.h"
 
 namespace engine {
 class Scene;
@@ -9,7 +10,8 @@ class Scene;
 // record, the template registry, the board effects, the sounds and the letter pictures.
 class GameScene {
 public:
-    static constexpr const char* kPath = "Scenes/Game";
+    // The scene the splash loads.
+    static constexpr const char* kPath = Splash::kGameScene;
     // A new player's record opens the daily gift, whose popup comes with a later screen; until then
     // the popup manager logs this at the first start. Bot runs expect no other error.
     static constexpr const char* kMissingGiftPopupError = "[PopupController] Popup with id gift does not exist";

@@ -119,4 +119,6 @@ MenuScreenObj* MenuScreenBuilder::Build(GameObject* canvas, GameManager& session
     return menu;
 }
 
+void MenuScreenBuilder::AddTitle(GameObject* screen) { BuildTitle(screen); }
+
 GameObject* MenuScreenBuilder::SettingsGear(const MenuScreenObj& menu) { return menu.gameObject->Find("Header")->Find("Settings"); }

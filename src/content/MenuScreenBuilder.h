@@ -17,6 +17,9 @@ public:
     // The screen under canvas. The achievements button shows achievementsScreenId.
     static MenuScreenObj* Build(engine::GameObject* canvas, GameManager& session, SettingPopup& settings,
                                 const std::string& achievementsScreenId);
+    // The game's name on its row of tiles and the subtitle, placed in screen as on the menu (for the
+    // splash).
+    static void AddTitle(engine::GameObject* screen);
     // The menu header's settings gear (for LevelsScreenBuilder).
     static engine::GameObject* SettingsGear(const MenuScreenObj& menu);
 };

@@ -29,16 +29,15 @@ ScreenTour::ScreenTour(engine::Engine& engine, float frameTime, Shoot shoot)
     : engine_(engine), frameTime_(frameTime), shoot_(std::move(shoot)), finger_(engine, frameTime) {}
 
 bool ScreenTour::Run(std::string& message) {
-    ScreenObjManager* screens = nullptr;
     MenuScreenObj* menu = nullptr;
     if (!StepUntil([&] {
-            screens = ScreenObjManager::Instance();
-            menu = screens != nullptr ? dynamic_cast<MenuScreenObj*>(screens->GetScreenById(MenuScreenObj::kId)) : nullptr;
+            menu = AutoPlayer::Menu();
             return AutoPlayer::ScreenShown(menu);
         })) {
         message = "the menu did not come";
         return false;
     }
+    ScreenObjManager* screens = ScreenObjManager::Instance();
     Wait(kMenuSettle);
     if (!shoot_("menu.png")) return false;
 
@@ -47,7 +46,7 @@ bool ScreenTour::Run(std::string& message) {
 
     const engine::GameObject* chapters = menu->_chaptersButton.Get();
     if (chapters == nullptr || !chapters->ActiveInHierarchy()) {
-        message = "the pack list is switched off (start with --pref IsChaptersEnabled=1)";
+        message = "the pack list is switched off (start with --remote is_chapters_available=true)";
         return false;
     }
     auto* levels = dynamic_cast<LevelsScreenObj*>(screens->GetScreenById(LevelsScreenObj::kId));

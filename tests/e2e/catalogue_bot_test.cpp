@@ -1,5 +1,5 @@
-// The bot plays the game scene through touches: the whole catalogue in a normal build, a sample
-// under the sanitizers (LEXICOMB_E2E_LEVELS overrides the number of levels either way).
+// The bot plays the game, come up through the splash, by touch: the whole catalogue in a normal
+// build, a sample under the sanitizers (LEXICOMB_E2E_LEVELS overrides the number of levels either way).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,14 +8,15 @@
 #include <string>
 
 #include "content/AutoPlayer.h"
+#include "content/GameBoot.h"
 #include "content/GameScene.h"
-#include "engine/core/SceneManager.h"
 #include "engine/io/JsonRecord.h"
 #include "engine/io/Prefs.h"
 #include "game/core/DataInGame.h"
 #include "game/core/GameManager.h"
 #include "game/framework/ScreenObjManager.h"
 #include "game/screens/MenuScreenObj.h"
+#include "unit/game/services/StartUpServices.h"
 #include "support/TestHost.h"
 
 namespace {
@@ -52,14 +53,21 @@ engine::EngineConfig BotConfig() {
 
 std::optional<DataInGame> StoredRecord() { return engine::JsonRecord::Parse<DataInGame>(engine::Prefs::GetString("Data")); }
 
+// The app as it comes up, through the splash, with its services in memory.
 class CatalogueBot : public ::testing::Test {
 protected:
     void SetUp() override {
+        start_up::ResetServices();
         engine::Prefs::DeleteAll();
-        GameScene::Register();
-        engine::SceneManager::LoadSceneNow(GameScene::kPath);
+        GameBoot::Start(host.GetEngine());
+        ASSERT_TRUE(host.StepUntil([] { return AutoPlayer::GameSceneLoaded(); }));
     }
-    void TearDown() override { engine::Prefs::DeleteAll(); }
+    void TearDown() override {
+        start_up::ResetServices();
+        engine::Prefs::DeleteAll();
+    }
+    // The id of the level the order plays at the 1-based position.
+    static int IdAt(int position) { return GameManager::Instance()->GetLevelIdFromConfigByIndex(position); }
 
     testing_support::TestHost host{BotConfig()};
 };
@@ -76,7 +84,7 @@ TEST_F(CatalogueBot, WinsEveryLevelByTouchAndStoresTheProgressAfterEach) {
         const std::optional<DataInGame> record = StoredRecord();
         ASSERT_TRUE(record.has_value()) << "after level " << won;
         EXPECT_EQ(record->lastLevel, won + 1);
-        EXPECT_EQ(engine::Prefs::GetInt("LevelCompleted_" + std::to_string(won), 0), 1) << "level " << won;
+        EXPECT_EQ(engine::Prefs::GetInt("LevelCompleted_" + std::to_string(IdAt(won)), 0), 1) << "level " << won;
         ++checked;
     };
     const AutoPlayer::Result result = bot.Play(levels);
@@ -96,7 +104,9 @@ TEST_F(CatalogueBot, AfterTheLastLevelPlayGoesOnFromTheFirst) {
     AutoPlayer bot(host.GetEngine());
     // Every level but the last is already won.
     ASSERT_TRUE(host.StepUntil([] { return ScreenObjManager::Instance()->CurrentScreenId() == MenuScreenObj::kId; }));
-    for (int id = 1; id < catalogue; ++id) engine::Prefs::SetInt("LevelCompleted_" + std::to_string(id), 1);
+    for (int position = 1; position < catalogue; ++position) {
+        engine::Prefs::SetInt("LevelCompleted_" + std::to_string(IdAt(position)), 1);
+    }
     session.GetDataInGame()->lastLevel = catalogue;
     session.PlayGameLastLevel();
 
@@ -104,11 +114,11 @@ TEST_F(CatalogueBot, AfterTheLastLevelPlayGoesOnFromTheFirst) {
     EXPECT_EQ(StoredRecord()->lastLevel, catalogue + 1);
     host.Step(2);
     ASSERT_NE(session.currentLevelData, nullptr);
-    EXPECT_EQ(session.currentLevelData->ID, 1);
+    EXPECT_EQ(session.currentLevelData->ID, IdAt(1));
     // The replay is played, not won on the spot.
     const AutoPlayer::Result replay = bot.Play(2);
     EXPECT_TRUE(replay.ok) << replay.message;
-    EXPECT_EQ(session.currentLevelData->ID, 3);
+    EXPECT_EQ(session.currentLevelData->ID, IdAt(3));
     EXPECT_EQ(StoredRecord()->lastLevel, catalogue + 1);
 }
 

@@ -3,6 +3,7 @@
 #include "game/hints/WordHintTileManager.h"
 #include "game/services/UserDataStorage.h"
 #include "scene/BoardScene.h"
+#include "unit/game/services/AnalyticsRecorder.h"
 
 namespace {
 
@@ -65,6 +66,33 @@ TEST_F(BoardBoosters, AnEmptyStockBuysWithGoldAndTooLittleGoldOnlyPulsesTheBalan
     EXPECT_GT(Session().goldContainer->localScale.x, 1.0f);
     host.Advance(1.0);
     EXPECT_FLOAT_EQ(Session().goldContainer->localScale.x, 1.0f);
+}
+
+// Every press is reported, with whether a booster of the kind was held before it, also when there
+// is too little gold to buy one.
+TEST_F(BoardBoosters, EachPressReportsWhetherABoosterWasHeld) {
+    analytics_test::AnalyticsRecorder analytics;
+    Press(Boosters().buttonShowWordHintTile);
+    Boosters().AddBooster(BoosterType::WORD_HINT_TILE, -Record().boosterWordHintTile);
+    SetGold(Hint().cost);
+    Press(Boosters().buttonShowWordHintTile);
+    Press(Boosters().buttonShowWordHintTile);
+    Press(Boosters().buttonShuffle);
+    Press(Boosters().buttonShowFullWordOnLayer);
+    std::vector<std::string> reports;
+    for (const AnalyticsEvent& event : analytics.Events()) {
+        if (event.EventID().rfind("action_booster", 0) != 0) continue;
+        for (const auto& [name, value] : event.Parameters().value_or(AnalyticsEvent::ParameterList{})) {
+            reports.push_back(event.EventID() + " " + name + "=" + value);
+        }
+    }
+    EXPECT_EQ(reports, (std::vector<std::string>{
+                           "action_booster_search_used hasBooster=True",
+                           "action_booster_search_used hasBooster=False",
+                           "action_booster_search_used hasBooster=False",
+                           "action_booster_shuffle_used hasBooster=True",
+                           "action_booster_solve_used hasBooster=True",
+                       }));
 }
 
 TEST_F(BoardBoosters, HintsCompleteAWordThenEndTheLayer) {

@@ -70,7 +70,7 @@ TEST_F(ScreenTourTest, StopsWithTheSwitchToSetWhenThePackListIsOff) {
     ScreenTour tour(host.GetEngine(), 1.0f / 60.0f, [&](const std::string&) { return ++pictures > 0; });
     std::string message;
     EXPECT_FALSE(tour.Run(message));
-    EXPECT_EQ(message, "the pack list is switched off (start with --pref IsChaptersEnabled=1)");
+    EXPECT_EQ(message, "the pack list is switched off (start with --remote is_chapters_available=true)");
     EXPECT_EQ(pictures, 2);
 }
 

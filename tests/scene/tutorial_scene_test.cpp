@@ -107,6 +107,45 @@ TEST_F(TutorialScene, WordsCompletedByLetterHintsDoNotEndIt) {
     EXPECT_TRUE(WatchOnePass()) << "it shows the first word still on the board";
 }
 
+// The level order puts id 1402 at play position 1 and id 1 at position 1402.
+class TutorialLevelOrder : public TutorialScene, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        TutorialScene::SetUp();
+        UserDataStorage::mapLevels = {{1, 1402}, {1402, 1}};
+    }
+    void TearDown() override {
+        UserDataStorage::mapLevels.clear();
+        TutorialScene::TearDown();
+    }
+    // Plays the level at the 1-based play position from the menu.
+    void PlayFromMenu(int position) {
+        GameScene::Register();
+        engine::SceneManager::LoadSceneNow(GameScene::kPath);
+        ASSERT_TRUE(host.StepUntil([] { return AutoPlayer::ScreenShown(AutoPlayer::Menu()); }));
+        Session().GetDataInGame()->lastLevel = position;
+        AutoPlayer player(host.GetEngine());
+        std::string message;
+        ASSERT_TRUE(player.EnterFromMenu(message)) << message;
+        ASSERT_TRUE(WaitForBoard());
+    }
+};
+
+TEST_P(TutorialLevelOrder, TheHandShowsOnTheFirstLevelPlayedWhateverItsId) {
+    UserDataStorage::SetIsTutorialEnabled(true);
+    const int position = GetParam();
+    ASSERT_NO_FATAL_FAILURE(PlayFromMenu(position));
+    ASSERT_EQ(Session().GetCurrentLevelData()->ID, position == 1 ? 1402 : 1);
+    if (position == 1) {
+        EXPECT_TRUE(host.StepUntil([] { return HandShown(); }, 60 * 4));
+    } else {
+        EXPECT_TRUE(HandStaysHidden(10.0));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorial, TutorialLevelOrder, ::testing::Values(1, 1402),
+                         [](const ::testing::TestParamInfo<int>& param) { return "Position" + std::to_string(param.param); });
+
 struct SwitchCase {
     const char* name;
     bool enabled;

@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
@@ -48,6 +50,7 @@ Engine::Engine(const EngineConfig& config) : config_(config) {
 Engine::~Engine() {
     SceneManager::UnloadAll();
     Lifecycle::Routines().Clear();
+    MainThreadQueue::Clear();
     AudioSystem::Shutdown();
     renderer_.reset();
     Input::Reset();
@@ -77,6 +80,8 @@ void Engine::Step(float dt) {
         }
     }
     EventSystem::Process();
+    MainThreadQueue::RunPending();
+    for (const auto& hook : std::exchange(afterFirstSceneDue_, {})) hook();
 
     Lifecycle::StartPending();
     fixedAccumulator_ += Time::deltaTime;
@@ -93,6 +98,16 @@ void Engine::Step(float dt) {
     Lifecycle::Routines().ResumeEndOfFrame();
     Lifecycle::FlushDestroyed();
     SceneManager::ProcessPendingLoad();
+}
+
+void Engine::AddStartHook(StartPhase phase, std::function<void()> hook) {
+    (phase == StartPhase::BeforeFirstSceneLoad ? beforeFirstScene_ : afterFirstScene_).push_back(std::move(hook));
+}
+
+void Engine::LoadFirstScene(const std::string& path) {
+    for (const auto& hook : beforeFirstScene_) hook();
+    SceneManager::LoadSceneNow(path);
+    afterFirstSceneDue_ = afterFirstScene_;
 }
 
 int Engine::Run() {

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -18,9 +20,10 @@ struct EngineConfig {
 };
 
 // The frame loop. One engine per process at a time; its destructor unloads every scene and stops
-// every routine. Each Step runs, in order: time, input and pointer dispatch, Start, FixedUpdate
-// (0.02 s steps), Update, routines, LateUpdate, layout, render, end-of-frame routines, deferred
-// destruction, pending scene load.
+// every routine and drops the queued main-thread work. Each Step runs, in order: time, input and
+// pointer dispatch, the main-thread queue, the after-first-scene start hooks (first frame only),
+// Start, FixedUpdate (0.02 s steps), Update, routines, LateUpdate, layout, render, end-of-frame
+// routines, deferred destruction, pending scene load.
 class Engine {
 public:
     explicit Engine(const EngineConfig& config);
@@ -29,6 +32,14 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     static Engine* Instance();
+
+    // Start hooks run without any scene object: before the first scene loads, and once it has
+    // loaded, at the start of the first frame after the main-thread work queued meanwhile.
+    enum class StartPhase { BeforeFirstSceneLoad, AfterFirstSceneLoad };
+    void AddStartHook(StartPhase phase, std::function<void()> hook);
+    // Runs the before hooks and loads the scene at path at once; the after hooks follow in the
+    // next Step.
+    void LoadFirstScene(const std::string& path);
 
     // One frame of dt seconds (unscaled).
     void Step(float dt);
@@ -53,6 +64,10 @@ public:
 private:
     EngineConfig config_;
     std::unique_ptr<Renderer> renderer_;
+    std::vector<std::function<void()>> beforeFirstScene_;
+    std::vector<std::function<void()>> afterFirstScene_;
+    // The after hooks of a loaded first scene, due in the next Step.
+    std::vector<std::function<void()>> afterFirstSceneDue_;
     float fixedAccumulator_ = 0.0f;
     bool quit_ = false;
     int exitCode_ = 0;

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 
 namespace engine {
@@ -13,6 +14,11 @@ public:
     static inline double unscaledTime = 0.0;
     static inline uint64_t frameCount = 0;
     static constexpr float fixedDeltaTime = 0.02f;  // 50 Hz
+
+    // Wall-clock seconds on a steady clock, for timing lines in the log; not game time.
+    static double Realtime() {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    }
 
     static void Reset() {
         deltaTime = unscaledDeltaTime = 0.0f;

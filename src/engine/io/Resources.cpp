@@ -6,6 +6,7 @@
 #include <map>
 #include <sstream>
 #include <string_view>
+#include <utility>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
@@ -23,6 +24,11 @@ template <class T>
 std::map<std::string, std::shared_ptr<T>, std::less<>>& Cache() {
     static std::map<std::string, std::shared_ptr<T>, std::less<>> cache;
     return cache;
+}
+
+std::map<std::string, Prefab, std::less<>>& Prefabs() {
+    static std::map<std::string, Prefab, std::less<>> prefabs;
+    return prefabs;
 }
 
 bool InsideRoot(const std::string& path) {
@@ -103,6 +109,15 @@ std::shared_ptr<AudioClip> Resources::LoadClip(const std::string& path) {
 std::string Resources::FontPath(const std::string& name) { return UnderRoot("fonts/" + name + ".ttf"); }
 
 std::string Resources::DefaultFont() { return FontPath("Roboto-Bold"); }
+
+void Resources::RegisterPrefab(const std::string& path, Prefab prefab) { Prefabs()[path] = std::move(prefab); }
+
+Prefab Resources::LoadPrefab(const std::string& path) {
+    const auto found = Prefabs().find(path);
+    if (found != Prefabs().end()) return found->second;
+    Log::Error("Resources: no template at '" + path + "'");
+    return {};
+}
 
 void Resources::ClearCache() {
     Cache<Sprite>().clear();

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Prefab.h"
+
 namespace engine {
 
 class AudioClip;
@@ -22,6 +24,11 @@ public:
     static std::shared_ptr<Sprite> LoadSprite(const std::string& path);
     // "<path>.wav" or "<path>.ogg", cached by path. Missing: null, logged once per path.
     static std::shared_ptr<AudioClip> LoadClip(const std::string& path);
+
+    // Object templates by path, registered by the content that builds them.
+    static void RegisterPrefab(const std::string& path, Prefab prefab);
+    // The template registered under path; an empty one, logged, when there is none.
+    static Prefab LoadPrefab(const std::string& path);
 
     // "<root>/fonts/<name>.ttf".
     static std::string FontPath(const std::string& name);

@@ -141,6 +141,7 @@ void GameManager::SetUpGame(int level, bool dailyChallenge) {
         engine::Log::Error("GameManager: play position " + std::to_string(position + 1) + " maps to no level of the catalogue");
         return;
     }
+    currentLevelData->playPosition = position + 1;
     LoadLayerLevelData();
 
     SetPlay(true);

@@ -10,6 +10,7 @@
 #include "engine/io/Resources.h"
 #include "game/core/GameManager.h"
 #include "game/core/JsonArray.h"
+#include "game/services/MonitoringActions.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ void LevelData::FoundWord(const std::string& word) {
     for (const std::shared_ptr<WordData>& record : wordsInLevel) {
         if (record->completed || record->word != word) continue;
         record->completed = true;
-        if (ID == 1) ++wordsCompleted_;
+        if (IsFirstLevel()) MonitoringActions::EventLevel1WordComplete(++wordsCompleted_);
         SaveFoundWord();
     }
 }

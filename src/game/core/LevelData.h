@@ -22,6 +22,9 @@ public:
     std::vector<std::shared_ptr<WordData>> wordsInLevel;
     // Set by Save; completion is always read from the store.
     bool levelCompleted = false;
+    // The 1-based play position the session last started the level at; 0 before that. The level
+    // order decides which level a position plays.
+    int playPosition = 0;
 
     // Reads the word list into wordsInLevel unless the list already holds records.
     void SetUp();
@@ -37,7 +40,9 @@ public:
     void ClearData();
     // ClearData, also restarting the count of completed words.
     void ClearDataWhenReplay();
-    // Completed words, recounted on every load; counted up by FoundWord on level 1 only.
+    // The first level a player plays (play position 1): the tutorial's level, reported word by word.
+    bool IsFirstLevel() const { return playPosition == 1; }
+    // Completed words, recounted on every load; counted up by FoundWord on the first level only.
     int WordsCompleted() const { return wordsCompleted_; }
 
 private:

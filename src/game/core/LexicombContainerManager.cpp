@@ -171,7 +171,7 @@ void LexicombContainerManager::CountLexicombContainerLoadSuccess() {
     if (currentLexicombLayer) currentLexicombLayer->AddLexicombLayer();
     const GameManager* session = Session();
     if (DataModel::UserDataStorage::IsTutorialEnabled() && !DataModel::UserDataStorage::IsTutorialComplete() && currentLexicombLayer &&
-        session != nullptr && session->GetCurrentLevelData() && session->GetCurrentLevelData()->ID == 1) {
+        session != nullptr && session->GetCurrentLevelData() && session->GetCurrentLevelData()->IsFirstLevel()) {
         engine::Async::Run(currentLexicombLayer->TutorialShowFirstWord());
     }
 }

@@ -9,10 +9,21 @@
 #include "game/core/LexicombContainerManager.h"
 #include "game/hints/WordHintTileManager.h"
 #include "game/screens/SoundManager.h"
+#include "game/services/MonitoringActions.h"
 
 namespace {
 
 constexpr const char* kBoosterUsedSound = "hint_used";
+
+// The press of a booster's button, with whether a booster of the kind was held before it.
+void ReportPress(BoosterType boosterType, bool hasBooster) {
+    switch (boosterType) {
+        case BoosterType::WORD_HINT_TILE: MonitoringActions::EventBoosterWordHintTilePressed(hasBooster); return;
+        case BoosterType::SHOW_FULL_WORD: MonitoringActions::EventBoosterFullWordOnLayer(hasBooster); return;
+        case BoosterType::SHUFFLE: MonitoringActions::EventBoosterShuffle(hasBooster); return;
+        case BoosterType::NONE: return;
+    }
+}
 
 }  // namespace
 
@@ -65,6 +76,7 @@ void BoosterManager::PressBooster(BoosterType boosterType, bool takeFromStock, b
     LexicombContainer* layer = LexicombContainerManager::CurrentLayer();
     int* stock = Stock(boosterType);
     const HintData* data = Data(boosterType);
+    if (stock != nullptr) ReportPress(boosterType, *stock > 0);
     if (!usable || layer == nullptr || stock == nullptr || data == nullptr) {
         session->AnyButtonClicked();
         return;

@@ -1,26 +1,10 @@
 #include "game/services/MonitoringActions.h"
 
-#include <filesystem>
-#include <fstream>
-
-#include "engine/core/Clock.h"
-#include "engine/core/Log.h"
-#include "engine/io/JsonRecord.h"
-#include "engine/io/Prefs.h"
+#include "game/services/AnalyticsManager.h"
 
 namespace {
 
 using Type = AnalyticsEvent::Type;
-using Json = engine::JsonRecord::Json;
-
-const char* TypeName(Type type) {
-    switch (type) {
-        case Type::SCREEN: return "SCREEN";
-        case Type::EVENT: return "EVENT";
-        case Type::ACTION: return "ACTION";
-    }
-    return "";
-}
 
 std::string BoolText(bool value) { return value ? "True" : "False"; }
 
@@ -86,21 +70,4 @@ void MonitoringActions::EventShopPurchaseFailure() { SendToBoth(Type::EVENT, Act
 
 void MonitoringActions::SendToBoth(Type type, const std::string& name) { Send(AnalyticsEvent(type, name, true)); }
 
-void MonitoringActions::Send(const AnalyticsEvent& event) {
-    const std::string& store = engine::Prefs::FilePath();
-    if (store.empty()) return;
-    Json line = Json::object();
-    line["time"] = engine::Clock::Now().ToString();
-    line["type"] = TypeName(event.EventType());
-    line["event"] = event.EventID();
-    line["secondary"] = event.isForSecondary;
-    if (const auto& parameters = event.Parameters()) {
-        Json values = Json::object();
-        for (const auto& [name, value] : *parameters) values[name] = value;
-        line["parameters"] = std::move(values);
-    }
-    const std::filesystem::path file = std::filesystem::path(store).parent_path() / kLogFile;
-    std::ofstream out(file, std::ios::app);
-    out << line.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
-    if (!out) engine::Log::Warning("MonitoringActions: cannot write " + file.string());
-}
+void MonitoringActions::Send(const AnalyticsEvent& event) { AnalyticsManager::GetInstance().fireEvent(event); }

@@ -5,12 +5,9 @@
 #include "game/services/AnalyticsEvent.h"
 
 // The one entry of every analytics report: each report is a static operation that builds its event
-// and sends it. Events are written, one JSON object per line, to analytics.jsonl in the data folder
-// (beside the preference store); nothing is written while the store is in memory only.
+// and hands it to the analytics manager.
 class MonitoringActions {
 public:
-    static constexpr const char* kLogFile = "analytics.jsonl";
-
     static constexpr const char* ScrSplash = "scr_splash";
     static constexpr const char* ScrMainMenu = "scr_home";
     static constexpr const char* ScrAchievements = "scr_achievements";
@@ -85,7 +82,6 @@ public:
     static void EventShopPurchaseFailure();
 
 private:
-    // Writes event as one line of the analytics log.
     static void Send(const AnalyticsEvent& event);
     // An event without parameters that also goes to the secondary service.
     static void SendToBoth(AnalyticsEvent::Type type, const std::string& name);

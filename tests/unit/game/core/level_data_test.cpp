@@ -9,6 +9,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/LevelData.h"
 #include "unit/game/core/RecordsTestSupport.h"
+#include "unit/game/services/AnalyticsRecorder.h"
 
 namespace {
 
@@ -162,18 +163,31 @@ TEST_F(LevelDataTest, FoundWordMarksEveryRecordOfThatWord) {
     EXPECT_EQ(reloaded->WordsCompleted(), 2);
 }
 
-TEST_F(LevelDataTest, OnlyLevelOneCountsFoundWordsAsTheyAreFound) {
+// The first level a player plays is the one at play position 1, whatever its id: with the default
+// level order, id 1402 at position 1 counts and reports; id 1, played at position 1402, does not.
+TEST_F(LevelDataTest, OnlyTheFirstLevelPlayedCountsAndReportsFoundWordsAsTheyAreFound) {
     struct Case {
         int id;
+        int playPosition;
         int countAfterTwoWords;
+        std::vector<std::string> reports;
     };
-    for (const Case c : {Case{1, 2}, Case{2, 0}, Case{11, 0}}) {
+    const std::vector<Case> cases = {
+        {1402, 1, 2, {"action_level_1_word_complete_1", "action_level_1_word_complete_2"}},
+        {1, 1402, 0, {}},
+        {2, 2, 0, {}},
+        {11, 11, 0, {}},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
+        analytics_test::AnalyticsRecorder analytics;
         std::shared_ptr<LevelData> level = LoadedLevel(c.id, {"CAT", "DOG", "OWL"});
+        level->playPosition = c.playPosition;
         level->FoundWord("CAT");
         level->FoundWord("OWL");
         level->FoundWord("OWL");
         EXPECT_EQ(level->WordsCompleted(), c.countAfterTwoWords);
+        EXPECT_EQ(analytics.Names(), c.reports);
     }
 }
 
@@ -235,6 +249,7 @@ TEST_F(LevelDataTest, ClearingResetsEveryWordAndStoresTheReset) {
         SCOPED_TRACE(c.what);
         Prefs::DeleteAll();
         std::shared_ptr<LevelData> level = LoadedLevel(1, {"CAT", "DOG"});
+        level->playPosition = 1;
         level->FoundWord("CAT");
         level->wordsInLevel[1]->hintShow = 2;
         (level.get()->*c.clear)();

@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/ActivationBatch.h"
 #include "engine/core/GameObject.h"
-#include "engine/io/JsonRecord.h"
 #include "game/screens/AchievementScreenObj.h"
 #include "game/services/MonitoringActions.h"
 #include "game/services/ReviewController.h"
@@ -17,7 +15,7 @@ namespace {
 
 constexpr const char* kReviewAsked = "RequestReviewInfo errorServiceUnavailable";
 
-// An analytics line: the event and its level parameter, empty when it has none.
+// A report: the event and its level parameter, empty when it has none.
 struct Report {
     std::string event;
     std::string level;
@@ -48,17 +46,16 @@ protected:
         win_test::WinTest::TearDown();
     }
 
-    // The analytics lines whose event names the passed level, in order.
+    // The reports whose event names the passed level, in order.
     std::vector<Report> PassedReports() const {
         std::vector<Report> reports;
-        std::ifstream in(data_.Path() / MonitoringActions::kLogFile);
-        for (std::string line; std::getline(in, line);) {
-            const auto json = engine::JsonRecord::ParseDocument(line);
-            if (!json) continue;
-            const std::string event = (*json)["event"].get<std::string>();
-            if (event.rfind(MonitoringActions::ActionLevelPassed, 0) != 0) continue;
-            const bool hasLevel = json->contains("parameters") && (*json)["parameters"].contains("level");
-            reports.push_back({event, hasLevel ? (*json)["parameters"]["level"].get<std::string>() : ""});
+        for (const AnalyticsEvent& event : analytics.Events()) {
+            if (event.EventID().rfind(MonitoringActions::ActionLevelPassed, 0) != 0) continue;
+            std::string level;
+            for (const auto& [name, value] : event.Parameters().value_or(AnalyticsEvent::ParameterList{})) {
+                if (name == "level") level = value;
+            }
+            reports.push_back({event.EventID(), level});
         }
         return reports;
     }
@@ -111,9 +108,10 @@ TEST_P(LevelReports, WithoutAReviewControllerTheReportsStillGoOut) {
 // level prompts and every fiftieth is a milestone.
 INSTANTIATE_TEST_SUITE_P(WinReports, LevelReports,
                          ::testing::Values(ReportCase{1, true, false}, ReportCase{3, true, false}, ReportCase{4, true, false},
-                                           ReportCase{5, true, true}, ReportCase{10, true, true}, ReportCase{12, false, false},
+                                           ReportCase{5, true, true}, ReportCase{7, false, false}, ReportCase{10, true, true}, ReportCase{12, false, false},
                                            ReportCase{49, false, false}, ReportCase{50, true, true}, ReportCase{55, false, true},
-                                           ReportCase{60, false, true}, ReportCase{73, false, true}, ReportCase{100, true, true}),
+                                           ReportCase{60, false, true}, ReportCase{73, false, true}, ReportCase{100, true, true},
+                                           ReportCase{120, false, true}),
                          CaseName);
 
 struct PopupCase {

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,16 +22,16 @@
 #include "game/screens/WinPopup.h"
 #include "game/services/AdsShower.h"
 #include "game/services/IRewardedVideoAdController.h"
-#include "game/services/MonitoringActions.h"
 #include "game/services/UserDataStorage.h"
 #include "support/TestHost.h"
+#include "unit/game/services/AnalyticsRecorder.h"
 #include "unit/engine/io/IoTestSupport.h"
 #include "unit/game/framework/NavigationTestScene.h"
 
 // The win popup in a small game scene: the session with a catalogue of twelve three-word levels,
 // the screens "menu" and "game", the popup manager with the built popup "win", the flying coins and
-// the advert orchestrator. The preference store lives in a folder of its own, so the analytics log
-// is written beside it.
+// the advert orchestrator. The preference store lives in a folder of its own; the reports are
+// recorded.
 namespace win_test {
 
 inline const engine::DateTime kToday{2024, 5, 14, 10, 0, 0};
@@ -129,15 +128,8 @@ protected:
     }
     bool Shown() const { return popup->gameObject->ActiveInHierarchy() && popup->IsShowing(); }
     bool Active(const engine::Ref<engine::GameObject>& object) const { return object && object->ActiveInHierarchy(); }
-    // The event names written to the analytics log, in order.
-    std::vector<std::string> Events() const {
-        std::vector<std::string> names;
-        std::ifstream in(data_.Path() / MonitoringActions::kLogFile);
-        for (std::string line; std::getline(in, line);) {
-            if (auto json = engine::JsonRecord::ParseDocument(line)) names.push_back((*json)["event"].get<std::string>());
-        }
-        return names;
-    }
+    // The event names reported, in order.
+    std::vector<std::string> Events() const { return analytics.Names(); }
     static int Count(const std::vector<std::string>& names, const std::string& name) {
         return static_cast<int>(std::count(names.begin(), names.end(), name));
     }
@@ -149,6 +141,7 @@ protected:
     engine::Button* NextButton() { return popup->normalWinObj->GetChild(0)->GetComponent<engine::Button>(); }
 
     io_test::TempDir data_;
+    analytics_test::AnalyticsRecorder analytics;
     testing_support::TestHost host;
     engine::GameObject* canvas = nullptr;
     PopupManager* popups = nullptr;

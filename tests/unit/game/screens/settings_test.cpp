@@ -6,6 +6,7 @@
 
 #include "engine/core/Screen.h"
 #include "unit/game/screens/MenuTestScene.h"
+#include "unit/game/services/AnalyticsRecorder.h"
 
 namespace {
 
@@ -95,6 +96,21 @@ TEST_F(SettingsTest, SwitchesToggleStoreAndMuteTheirSourceOnly) {
     EXPECT_FALSE(Stored().muteMusic);
     EXPECT_FALSE(sounds->musicSource->IsMuted());
     EXPECT_EQ(Icon(ColumnButton(game, "Music"))->sprite, settings->musicSprites[1]);
+}
+
+TEST_F(SettingsTest, SwitchesReportTheirNewMuteState) {
+    analytics_test::AnalyticsRecorder analytics;
+    Click(ColumnButton(menu, "Sound"));
+    Click(ColumnButton(menu, "Sound"));
+    Click(ColumnButton(menu, "Music"));
+    std::vector<std::string> reports;
+    for (const AnalyticsEvent& event : analytics.Events()) {
+        if (event.EventID() != "btn_sound" && event.EventID() != "btn_music") continue;
+        for (const auto& [name, value] : event.Parameters().value_or(AnalyticsEvent::ParameterList{})) {
+            reports.push_back(event.EventID() + " " + name + "=" + value);
+        }
+    }
+    EXPECT_EQ(reports, (std::vector<std::string>{"btn_sound switchOn=True", "btn_sound switchOn=False", "btn_music switchOn=True"})) << "True: now muted";
 }
 
 TEST_F(SettingsTest, ChapterButtonOpensThePackListAndHomeGoesBack) {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,12 +7,10 @@
 #include "engine/core/ActivationBatch.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
-#include "engine/io/JsonRecord.h"
 #include "engine/io/Prefs.h"
 #include "game/core/JsonArray.h"
 #include "game/screens/AchievementScreenObj.h"
 #include "game/services/AdsShower.h"
-#include "game/services/MonitoringActions.h"
 #include "game/services/ReviewController.h"
 #include "game/services/UserDataStorage.h"
 #include "support/TestHost.h"
@@ -22,9 +18,7 @@
 
 namespace {
 
-using Json = engine::JsonRecord::Json;
-
-// The preference store in a folder of its own, with the analytics log beside it.
+// The preference store in a folder of its own.
 class StoredDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -36,101 +30,8 @@ protected:
         engine::Prefs::Close();
         engine::Clock::UseSystem();
     }
-    std::vector<Json> LogLines() const {
-        std::vector<Json> lines;
-        std::ifstream in(data_.Path() / MonitoringActions::kLogFile);
-        for (std::string line; std::getline(in, line);) lines.push_back(engine::JsonRecord::ParseDocument(line).value_or(Json()));
-        return lines;
-    }
-
     io_test::TempDir data_;
 };
-
-using AnalyticsTest = StoredDataTest;
-
-TEST_F(AnalyticsTest, EveryReportWritesItsEventAsOneLine) {
-    AchievementData reward;
-    reward.achievementsType = static_cast<int>(AchievementsType::USE_SHUFFLE);
-    reward.goldReward = 25;
-    struct Case {
-        std::function<void()> report;
-        const char* type;
-        const char* event;
-        bool secondary;
-        const char* parameters;  // the parameter object as text; null: none
-    };
-    const std::vector<Case> cases{
-        {MonitoringActions::ScreenSplash, "SCREEN", "scr_splash", true, nullptr},
-        {MonitoringActions::ScreenMainMenu, "SCREEN", "scr_home", true, nullptr},
-        {MonitoringActions::ScreenLevels, "SCREEN", "scr_levels", true, nullptr},
-        {[] { MonitoringActions::ScreenGame(7); }, "SCREEN", "scr_gameplay", true, R"({"level":"7"})"},
-        {MonitoringActions::ScreenAchievements, "SCREEN", "scr_achievements", true, nullptr},
-        {MonitoringActions::ScreenClaimAchievement, "SCREEN", "scr_claim_achievement", true, nullptr},
-        {MonitoringActions::ScreenShop, "SCREEN", "scr_shop", true, nullptr},
-        {MonitoringActions::EventWinRound, "SCREEN", "scr_win", true, nullptr},
-        {MonitoringActions::EventDailyGift, "SCREEN", "scr_daily_gift", true, nullptr},
-        {MonitoringActions::EventGetCoins, "SCREEN", "scr_get_coins", true, nullptr},
-        {MonitoringActions::EventButtonHomePressed, "ACTION", "btn_home_play", true, nullptr},
-        {MonitoringActions::EventButtonSettingsPressed, "ACTION", "btn_setting_opened", false, nullptr},
-        {MonitoringActions::EventGoldPanelPressed, "ACTION", "btn_gold_panel", false, nullptr},
-        {[] { MonitoringActions::EventDailyButtonPressed(true); }, "ACTION", "btn_daily_button", false, R"({"canPay":"True"})"},
-        {MonitoringActions::EventContinueAfterWin, "ACTION", "btn_win_continue", false, nullptr},
-        {MonitoringActions::EventTakeDailyGift, "ACTION", "btn_take_daily_gift", false, nullptr},
-        {MonitoringActions::EventTakeX2DailyGift, "ACTION", "btn_take_x2_daily_gift", true, nullptr},
-        {[] { MonitoringActions::EventChooseLevel(12); }, "ACTION", "btn_choose_level", true, R"({"level":"12"})"},
-        {[&reward] { MonitoringActions::EventTakeAchievementReward(reward); }, "ACTION", "btn_take_achievement_reward", true,
-         R"({"achievementType":"USE_SHUFFLE","goldReward":"25"})"},
-        {MonitoringActions::EventBtnRate, "ACTION", "btn_rate", true, nullptr},
-        {[] { MonitoringActions::EventClickSound(true); }, "ACTION", "btn_sound", true, R"({"switchOn":"True"})"},
-        {[] { MonitoringActions::EventClickMusic(false); }, "ACTION", "btn_music", true, R"({"switchOn":"False"})"},
-        {[] { MonitoringActions::EventBoosterWordHintTilePressed(true); }, "ACTION", "action_booster_search_used", false,
-         R"({"hasBooster":"True"})"},
-        {[] { MonitoringActions::EventBoosterShuffle(false); }, "ACTION", "action_booster_shuffle_used", false,
-         R"({"hasBooster":"False"})"},
-        {[] { MonitoringActions::EventBoosterFullWordOnLayer(true); }, "ACTION", "action_booster_solve_used", false,
-         R"({"hasBooster":"True"})"},
-        {[] { MonitoringActions::EventLevelPassed(9); }, "EVENT", "action_level_passed", true, R"({"level":"9"})"},
-        {[] { MonitoringActions::EventLevelPassedX5(4); }, "EVENT", "action_level_passed_4", true, nullptr},
-        {[] { MonitoringActions::EventLevelPassedX5(100); }, "EVENT", "action_level_passed_100", true, nullptr},
-        {[] { MonitoringActions::EventLevel1WordComplete(3); }, "EVENT", "action_level_1_word_complete_3", true, nullptr},
-        {MonitoringActions::IsInterShow, "EVENT", "action_is_inter_show", true, nullptr},
-        {MonitoringActions::IsRewardShow, "EVENT", "action_is_rewarded_show", true, nullptr},
-        {MonitoringActions::EventShopPurchase, "EVENT", "action_buy_coins_success", true, nullptr},
-        {MonitoringActions::EventShopPurchaseFailure, "EVENT", "action_shop_purchase_failure", true, nullptr},
-    };
-    for (const Case& c : cases) c.report();
-
-    const std::vector<Json> lines = LogLines();
-    ASSERT_EQ(lines.size(), cases.size());
-    for (size_t i = 0; i < cases.size(); ++i) {
-        const Case& c = cases[i];
-        const Json& line = lines[i];
-        SCOPED_TRACE(c.event);
-        EXPECT_EQ(line.value("event", ""), c.event);
-        EXPECT_EQ(line.value("type", ""), c.type);
-        EXPECT_EQ(line.value("secondary", !c.secondary), c.secondary);
-        EXPECT_EQ(line.value("time", ""), "2024-05-14 10:00:00");
-        if (c.parameters == nullptr) {
-            EXPECT_FALSE(line.contains("parameters"));
-        } else {
-            ASSERT_TRUE(line.contains("parameters"));
-            EXPECT_EQ(line["parameters"].dump(), c.parameters) << "parameters in their order";
-        }
-    }
-}
-
-TEST_F(AnalyticsTest, NothingIsWrittenWhileTheStoreIsInMemory) {
-    MonitoringActions::EventWinRound();
-    engine::Prefs::Close();
-    ASSERT_TRUE(engine::Prefs::FilePath().empty());
-    io_test::LogRecorder log;
-    MonitoringActions::EventContinueAfterWin();
-    EXPECT_EQ(log.Count(), 0u);
-    ASSERT_TRUE(engine::Prefs::Open(data_.Path().string()));
-    const std::vector<Json> lines = LogLines();
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].value("event", ""), "scr_win");
-}
 
 TEST(AdsShowerTest, WithoutAnAdvertNetworkNothingIsAvailableAndNoRewardIsPaid) {
     testing_support::TestHost host;

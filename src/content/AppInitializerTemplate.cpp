@@ -1,0 +1,34 @@
+#include "content/AppInitializerTemplate.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/io/Resources.h"
+#include "game/services/AdsShower.h"
+#include "game/services/AppInitializer.h"
+#include "game/services/ApplicationAnalyticsInitializer.h"
+#include "game/services/PermissionChecker.h"
+#include "game/services/SecondaryAnalyticsController.h"
+#include "game/services/SocialSdkController.h"
+
+using engine::GameObject;
+
+namespace {
+
+template <class T>
+void AddService(GameObject& root, const char* name) {
+    GameObject::Create(name, &root)->AddComponent<T>();
+}
+
+}  // namespace
+
+engine::Prefab AppInitializerTemplate::Make() {
+    return engine::Prefab(AppInitializer::_appInitializerPath, [](GameObject& root) {
+        root.AddComponent<AppInitializer>();
+        AddService<PermissionChecker>(root, "PermissionChecker");
+        AddService<ApplicationAnalyticsInitializer>(root, "ApplicationAnalyticsInitializer");
+        AddService<SecondaryAnalyticsController>(root, "SecondaryAnalyticsController");
+        AddService<SocialSdkController>(root, "SocialSdkController");
+        AddService<AdsShower>(root, "AdsShower");
+    });
+}
+
+void AppInitializerTemplate::Register() { engine::Resources::RegisterPrefab(AppInitializer::_appInitializerPath, Make()); }
