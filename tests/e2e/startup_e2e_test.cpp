@@ -1,6 +1,7 @@
 // The real app binary on a fresh data folder: it comes up through the splash, the bot plays the
 // first level from the menu, and the stored records and the analytics file are read from outside.
 #include <sqlite3.h>
+#include <sys/wait.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -48,11 +49,20 @@ std::vector<std::string> Members(const Json& line) {
     return members;
 }
 
+// Runs the app headless on the data folder with the options; its exit code, and its output in out.
+int RunApp(const io_test::TempDir& data, const std::string& options, std::string& out) {
+    const std::string file = data / "out.txt";
+    const std::string command =
+        std::string(LEXICOMB_APP) + " --headless --data-dir '" + data.Path().string() + "' " + options + " > '" + file + "' 2>&1";
+    const int status = std::system(command.c_str());
+    out = io_test::ReadFile(file);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 TEST(StartUpE2E, AFreshInstallComesUpThroughTheSplashPlaysTheFirstLevelAndReportsIt) {
     io_test::TempDir data;
-    const std::string command = std::string(LEXICOMB_APP) + " --headless --data-dir '" + data.Path().string() +
-                                "' --autoplay 1 > '" + (data / "out.txt") + "' 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << io_test::ReadFile(data / "out.txt");
+    std::string out;
+    ASSERT_EQ(RunApp(data, "--autoplay 1", out), 0) << out;
 
     const std::string store = data / "prefs.sqlite";
     EXPECT_EQ(StoredInt(store, "sessions_count"), 1);
@@ -80,6 +90,15 @@ TEST(StartUpE2E, AFreshInstallComesUpThroughTheSplashPlaysTheFirstLevelAndReport
         if (std::find(expected.begin(), expected.end(), event) != expected.end()) seen.push_back(event);
     }
     EXPECT_EQ(seen, expected) << "each once, in this order";
+}
+
+TEST(StartUpE2E, OfflineTheMenuStillComesAndTheRunIsNotCounted) {
+    io_test::TempDir data;
+    std::string out;
+    ASSERT_EQ(RunApp(data, "--exit-when menu", out), 0) << out;
+    ASSERT_EQ(RunApp(data, "--services-offline --exit-when menu", out), 0) << out;
+    EXPECT_TRUE(std::regex_search(out, std::regex("(^|\n)menu: [0-9]+ ms\n"))) << out;
+    EXPECT_EQ(StoredInt(data / "prefs.sqlite", "sessions_count"), 1);
 }
 
 }  // namespace

@@ -108,10 +108,10 @@ TEST_P(LevelReports, WithoutAReviewControllerTheReportsStillGoOut) {
 // level prompts and every fiftieth is a milestone.
 INSTANTIATE_TEST_SUITE_P(WinReports, LevelReports,
                          ::testing::Values(ReportCase{1, true, false}, ReportCase{3, true, false}, ReportCase{4, true, false},
-                                           ReportCase{5, true, true}, ReportCase{7, false, false}, ReportCase{10, true, true}, ReportCase{12, false, false},
-                                           ReportCase{49, false, false}, ReportCase{50, true, true}, ReportCase{55, false, true},
-                                           ReportCase{60, false, true}, ReportCase{73, false, true}, ReportCase{100, true, true},
-                                           ReportCase{120, false, true}),
+                                           ReportCase{5, true, true}, ReportCase{7, false, false}, ReportCase{10, true, true},
+                                           ReportCase{12, false, false}, ReportCase{49, false, false}, ReportCase{50, true, true},
+                                           ReportCase{55, false, true}, ReportCase{60, false, true}, ReportCase{73, false, true},
+                                           ReportCase{100, true, true}, ReportCase{120, false, true}),
                          CaseName);
 
 struct PopupCase {

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/JsonRecord.h"
 #include "game/screens/AchievementData.h"
@@ -94,14 +93,12 @@ TEST(AnalyticsCatalogueTest, EveryReportBuildsItsEvent) {
 }
 
 TEST(AnalyticsManagerTest, ReplacingTheAnalyticsDiscardsTheOldDrivers) {
-    auto first = std::make_unique<analytics_test::AnalyticsRecorder>();
+    analytics_test::AnalyticsRecorder first;
     MonitoringActions::ScreenShop();
-    std::vector<std::string> firstNames = first->Names();
     analytics_test::AnalyticsRecorder second;
     MonitoringActions::ScreenLevels();
-    EXPECT_EQ(first->Names(), firstNames) << "the replaced drivers get nothing more";
+    EXPECT_EQ(first.Names(), std::vector<std::string>{"scr_shop"}) << "the replaced drivers get nothing more";
     EXPECT_EQ(second.Names(), std::vector<std::string>{"scr_levels"});
-    first.reset();
     AnalyticsManager::GetInstance().Init(nullptr);
     MonitoringActions::ScreenLevels();
     EXPECT_EQ(second.Names(), std::vector<std::string>{"scr_levels"}) << "without analytics reports are dropped";
@@ -110,14 +107,8 @@ TEST(AnalyticsManagerTest, ReplacingTheAnalyticsDiscardsTheOldDrivers) {
 // Both drivers over the local services, writing analytics.jsonl into a folder of their own.
 class AnalyticsServicesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        start_up::ResetServices(data_.Path().string());
-        engine::Clock::Set({2024, 5, 14, 10, 0, 0});
-    }
-    void TearDown() override {
-        start_up::ResetServices();
-        engine::Clock::UseSystem();
-    }
+    void SetUp() override { start_up::ResetServices(data_.Path().string()); }
+    void TearDown() override { start_up::ResetServices(); }
     static void AddInitializer() { engine::GameObject::Create("Analytics")->AddComponent<ApplicationAnalyticsInitializer>(); }
     static void StartSecondary() { engine::GameObject::Create("Secondary")->AddComponent<SecondaryAnalyticsController>(); }
 
