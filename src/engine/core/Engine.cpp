@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
@@ -48,6 +49,7 @@ Engine::Engine(const EngineConfig& config) : config_(config) {
 Engine::~Engine() {
     SceneManager::UnloadAll();
     Lifecycle::Routines().Clear();
+    MainThreadQueue::Clear();
     AudioSystem::Shutdown();
     renderer_.reset();
     Input::Reset();
@@ -77,6 +79,7 @@ void Engine::Step(float dt) {
         }
     }
     EventSystem::Process();
+    MainThreadQueue::RunPending();
 
     Lifecycle::StartPending();
     fixedAccumulator_ += Time::deltaTime;

@@ -18,7 +18,8 @@ struct EngineConfig {
 };
 
 // The frame loop. One engine per process at a time; its destructor unloads every scene and stops
-// every routine. Each Step runs, in order: time, input and pointer dispatch, Start, FixedUpdate
+// every routine and drops the queued main-thread work. Each Step runs, in order: time, input and
+// pointer dispatch, the main-thread queue, Start, FixedUpdate
 // (0.02 s steps), Update, routines, LateUpdate, layout, render, end-of-frame routines, deferred
 // destruction, pending scene load.
 class Engine {
