@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <filesystem>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/core/TextParse.h"
 #include "platform/DataFiles.h"
 #include "platform/PlatformConfig.h"
 
@@ -17,13 +17,6 @@ namespace platform {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-std::string Trimmed(const std::string& text) {
-    const auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
-    const auto first = std::find_if_not(text.begin(), text.end(), blank);
-    const auto last = std::find_if_not(text.rbegin(), text.rend(), blank).base();
-    return first < last ? std::string(first, last) : std::string();
-}
 
 // The server's text of a JSON value; nullopt for a type the server does not serve.
 std::optional<std::string> ServerText(const Json& value) {
@@ -85,18 +78,12 @@ std::string ToString(LastFetchStatus status) {
 }
 
 bool RemoteConfig::Value::ToBool() const {
-    std::string word = Trimmed(text);
+    std::string word = engine::TextParse::Trimmed(text);
     std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return word == "true" || word == "1";
 }
 
-int64_t RemoteConfig::Value::ToInt64() const {
-    std::string digits = Trimmed(text);
-    if (digits.size() > 1 && digits[0] == '+' && digits[1] != '-') digits.erase(0, 1);
-    int64_t number = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    return error == std::errc() && end == digits.data() + digits.size() ? number : 0;
-}
+int64_t RemoteConfig::Value::ToInt64() const { return engine::TextParse::ParseInteger<int64_t>(text).value_or(0); }
 
 RemoteConfig& RemoteConfig::DefaultInstance() {
     static RemoteConfig instance;

@@ -1,8 +1,5 @@
 #include "game/services/CloudServicesController.h"
 
-#include <algorithm>
-#include <cctype>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -10,6 +7,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/TextParse.h"
 #include "game/services/GameConstants.h"
 #include "game/services/UserDataStorage.h"
 #include "platform/CloudApp.h"
@@ -23,24 +21,6 @@ using DataModel::UserDataStorage;
 using Utility::GameConstants;
 
 const char* BoolText(bool value) { return value ? "True" : "False"; }
-
-bool IsBlank(unsigned char c) { return std::isspace(c) != 0; }
-
-std::string Trimmed(const std::string& text) {
-    const auto first = std::find_if_not(text.begin(), text.end(), IsBlank);
-    const auto last = std::find_if_not(text.rbegin(), text.rend(), IsBlank).base();
-    return first < last ? std::string(first, last) : std::string();
-}
-
-// A decimal integer with optional blanks around it and an optional sign.
-std::optional<int> ParseInt(const std::string& piece) {
-    std::string digits = Trimmed(piece);
-    if (digits.size() > 1 && digits[0] == '+' && digits[1] != '-') digits.erase(0, 1);
-    int number = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-    return number;
-}
 
 }  // namespace
 
@@ -191,14 +171,14 @@ void CloudServicesController::ApplyLevelsOrder() {
     std::map<int, int>& order = UserDataStorage::mapLevels;
     order.clear();
     const std::string text = appController.GetStringValue(GameConstants::LevelsOrderKey);
-    if (Trimmed(text).empty()) return;
+    if (engine::TextParse::Trimmed(text).empty()) return;
     // Play position to level id; each id is played at one position only.
     std::map<int, int> positionOf;
     size_t start = 0;
     for (int position = 1;; ++position) {
         const size_t comma = text.find(',', start);
         const std::string piece = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        const std::optional<int> id = ParseInt(piece);
+        const std::optional<int> id = engine::TextParse::ParseInteger<int>(piece);
         const std::string entry = "Levels order: entry " + std::to_string(position) + " '" + piece + "'";
         if (!id) {
             engine::Log::Error(entry + " is not a whole number");
