@@ -26,7 +26,7 @@ std::optional<std::string> ServerText(const Json& value) {
     return std::nullopt;
 }
 
-// The member name of object; null when it is missing.
+// The member of object called name; null when there is none.
 const Json& Member(const Json& object, const char* name) {
     static const Json missing;
     const auto found = object.find(name);
