@@ -172,8 +172,11 @@ void CloudServicesController::ApplyLevelsOrder() {
     order.clear();
     const std::string text = appController.GetStringValue(GameConstants::LevelsOrderKey);
     if (engine::TextParse::Trimmed(text).empty()) return;
-    // Play position to level id; each id is played at one position only.
+    // Play position to level id; each id is played at one position only. Both directions also go
+    // into one map, as the order was always read, so an entry whose position or id is already a key
+    // there is still reported; the order itself keeps it when it plays a new id.
     std::map<int, int> positionOf;
+    std::map<int, int> bothWays;
     size_t start = 0;
     for (int position = 1;; ++position) {
         const size_t comma = text.find(',', start);
@@ -189,6 +192,11 @@ void CloudServicesController::ApplyLevelsOrder() {
                                std::to_string(played->second));
         } else {
             order.emplace(position, *id);
+            if (!bothWays.emplace(position, *id).second) {
+                engine::Log::Error(entry + ": key " + std::to_string(position) + " is already present");
+            } else if (!bothWays.emplace(*id, position).second) {
+                engine::Log::Error(entry + ": key " + std::to_string(*id) + " is already present");
+            }
         }
         if (comma == std::string::npos) break;
         start = comma + 1;
