@@ -16,7 +16,9 @@ std::string CloudApp::Name() const { return "default"; }
 void CloudApp::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) {
     const DependencyStatus status =
         PlatformConfig::Current().servicesOffline ? DependencyStatus::UnavailableDisabled : DependencyStatus::Available;
-    engine::MainThreadQueue::Post([status, done = std::move(done)] { done(status); });
+    engine::MainThreadQueue::Post([status, done = std::move(done)] {
+        if (done) done(status);
+    });
 }
 
 }  // namespace platform

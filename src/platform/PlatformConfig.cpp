@@ -1,18 +1,16 @@
 #include "platform/PlatformConfig.h"
 
 #include "engine/core/MainThreadQueue.h"
-#include "platform/ServiceState.h"
+#include "platform/PrimaryAnalytics.h"
+#include "platform/RemoteConfig.h"
+#include "platform/SecondaryAnalytics.h"
+#include "platform/SocialSdk.h"
 
 namespace platform {
 
 PlatformConfig& PlatformConfig::Current() {
     static PlatformConfig config;
     return config;
-}
-
-ServiceState& ServiceState::Get() {
-    static ServiceState state;
-    return state;
 }
 
 std::string ToString(DependencyStatus status) {
@@ -23,12 +21,15 @@ std::string ToString(DependencyStatus status) {
         case DependencyStatus::UnavailableMissing: return "UnavailableMissing";
         case DependencyStatus::UnavailableOther: return "UnavailableOther";
     }
-    return "";
+    return "UnavailableOther";
 }
 
 void ResetAllForTests() {
-    ServiceState::Get() = ServiceState{};
     engine::MainThreadQueue::Clear();
+    RemoteConfig::DefaultInstance().ResetForTests();
+    PrimaryAnalytics::ResetForTests();
+    SecondaryAnalytics::ResetForTests();
+    SocialSdk::ResetForTests();
 }
 
 }  // namespace platform

@@ -7,11 +7,17 @@ namespace platform {
 
 // How the local services run. main() sets it once before anything starts; tests set their own.
 struct PlatformConfig {
+    // Where every service keeps its files; empty: state in memory only, no files.
     std::string dataDir;
+    // The shipped assets; the default server values are assets/remote/remote_config.json.
     std::string assetsDir;
+    // The cloud dependency check fails.
     bool servicesOffline = false;
+    // The server values; empty: the data folder's remote_config.json, else the shipped one.
     std::string remoteConfigFile;
+    // Served as server values on top of the file's.
     std::vector<std::pair<std::string, std::string>> remoteOverrides;
+    // The secondary analytics key (32 lowercase hex digits).
     std::string secondaryApiKey;
 
     static PlatformConfig& Current();
@@ -19,8 +25,10 @@ struct PlatformConfig {
 
 enum class DependencyStatus { Available, UnavailableDisabled, UnavailableInvalid, UnavailableMissing, UnavailableOther };
 
+// "Available", "UnavailableDisabled", ...
 std::string ToString(DependencyStatus status);
 
+// Every service back to its start state, with no queued completion left.
 void ResetAllForTests();
 
 }  // namespace platform

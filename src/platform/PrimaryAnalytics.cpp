@@ -1,20 +1,41 @@
 #include "platform/PrimaryAnalytics.h"
 
+#include "engine/core/Log.h"
 #include "platform/AnalyticsLog.h"
-#include "platform/ServiceState.h"
 
 namespace platform {
+namespace {
 
-void PrimaryAnalytics::SetAnalyticsCollectionEnabled(bool enabled) { ServiceState::Get().collectionEnabled = enabled; }
+constexpr const char* kService = "primary";
+
+bool& CollectionEnabled() {
+    static bool enabled = false;
+    return enabled;
+}
+
+}  // namespace
+
+void PrimaryAnalytics::SetAnalyticsCollectionEnabled(bool enabled) { CollectionEnabled() = enabled; }
+
+bool PrimaryAnalytics::IsAnalyticsCollectionEnabled() { return CollectionEnabled(); }
 
 void PrimaryAnalytics::LogEvent(const std::string& name) { LogEvent(name, {}); }
 
 void PrimaryAnalytics::LogEvent(const std::string& name, const std::vector<std::pair<std::string, std::string>>& parameters) {
-    if (ServiceState::Get().collectionEnabled) AnalyticsLog::WriteEvent("primary", name, parameters, nullptr);
+    if (!CollectionEnabled()) return;
+    std::string error;
+    if (!AnalyticsLog::WriteEvent(kService, name, parameters, &error)) engine::Log::Warning("PrimaryAnalytics: " + error);
 }
 
 void PrimaryAnalytics::SetUserProperty(const std::string& name, const std::string& value) {
-    AnalyticsLog::WriteUserProperty("primary", name, value, nullptr);
+    std::string error;
+    if (!TrySetUserProperty(name, value, &error)) engine::Log::Warning("PrimaryAnalytics: " + error);
 }
+
+bool PrimaryAnalytics::TrySetUserProperty(const std::string& name, const std::string& value, std::string* error) {
+    return AnalyticsLog::WriteUserProperty(kService, name, value, error);
+}
+
+void PrimaryAnalytics::ResetForTests() { CollectionEnabled() = false; }
 
 }  // namespace platform

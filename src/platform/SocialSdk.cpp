@@ -4,19 +4,35 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
-#include "platform/ServiceState.h"
 
 namespace platform {
+namespace {
 
-bool SocialSdk::IsInitialized() { return ServiceState::Get().socialInitialized; }
+bool& Initialized() {
+    static bool initialized = false;
+    return initialized;
+}
+
+}  // namespace
+
+bool SocialSdk::IsInitialized() { return Initialized(); }
 
 void SocialSdk::Init(std::function<void()> initDone, std::function<void(bool shown)> /*visibilityChanged*/) {
     engine::MainThreadQueue::Post([initDone = std::move(initDone)] {
-        ServiceState::Get().socialInitialized = true;
+        Initialized() = true;
+        engine::Log::Info("SocialSdk: initialised");
         if (initDone) initDone();
     });
 }
 
-void SocialSdk::ActivateApp() { engine::Log::Info("SocialSdk: app activated"); }
+void SocialSdk::ActivateApp() {
+    if (!Initialized()) {
+        engine::Log::Warning("SocialSdk: app activation before the SDK is initialised; ignored");
+        return;
+    }
+    engine::Log::Info("SocialSdk: app activation logged");
+}
+
+void SocialSdk::ResetForTests() { Initialized() = false; }
 
 }  // namespace platform

@@ -86,6 +86,19 @@ std::optional<DateTime> DateTime::Parse(const std::string& text) {
     return t;
 }
 
+std::string DateTime::ToIso8601() const {
+    std::string text = ToString();
+    text[text.find(' ')] = 'T';
+    return text;
+}
+
+std::optional<DateTime> DateTime::ParseIso8601(const std::string& text) {
+    if (text.size() != 19 || text[10] != 'T') return std::nullopt;
+    std::string spaced = text;
+    spaced[10] = ' ';
+    return Parse(spaced);
+}
+
 DateTime Clock::Now() {
     const ClockState& s = State();
     if (s.fixed) return DateTime::FromSeconds(s.fixedSeconds);

@@ -23,6 +23,9 @@ struct DateTime {
     // "YYYY-MM-DD HH:MM:SS"
     std::string ToString() const;
     static std::optional<DateTime> Parse(const std::string& text);
+    // ISO 8601 without a zone, "YYYY-MM-DDTHH:MM:SS", and back.
+    std::string ToIso8601() const;
+    static std::optional<DateTime> ParseIso8601(const std::string& text);
     auto operator<=>(const DateTime&) const = default;
 };
 

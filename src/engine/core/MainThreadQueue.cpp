@@ -5,21 +5,26 @@
 
 namespace engine {
 namespace {
-std::vector<std::function<void()>>& Tasks() {
-    static std::vector<std::function<void()>> tasks;
-    return tasks;
+
+std::vector<std::function<void()>>& Pending() {
+    static std::vector<std::function<void()>> pending;
+    return pending;
 }
+
 }  // namespace
 
-void MainThreadQueue::Post(std::function<void()> task) { Tasks().push_back(std::move(task)); }
-
-void MainThreadQueue::RunPending() {
-    std::vector<std::function<void()>> due = std::exchange(Tasks(), {});
-    for (auto& task : due) task();
+void MainThreadQueue::Post(std::function<void()> task) {
+    if (task) Pending().push_back(std::move(task));
 }
 
-bool MainThreadQueue::HasPending() { return !Tasks().empty(); }
+void MainThreadQueue::RunPending() {
+    std::vector<std::function<void()>> batch;
+    batch.swap(Pending());
+    for (std::function<void()>& task : batch) task();
+}
 
-void MainThreadQueue::Clear() { Tasks().clear(); }
+bool MainThreadQueue::HasPending() { return !Pending().empty(); }
+
+void MainThreadQueue::Clear() { Pending().clear(); }
 
 }  // namespace engine

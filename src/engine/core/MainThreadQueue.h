@@ -9,8 +9,10 @@ namespace engine {
 class MainThreadQueue {
 public:
     static void Post(std::function<void()> task);
-    // Runs, in posting order, what was posted before this call; tasks posted meanwhile wait.
+    // Runs, in posting order, what was posted before this call; tasks posted meanwhile wait for
+    // the next call.
     static void RunPending();
+    // The frame loop must not wait for input while work is queued.
     static bool HasPending();
     static void Clear();
 };

@@ -30,6 +30,7 @@
 #include "game/screens/SoundManager.h"
 #include "game/screens/WinPopup.h"
 #include "game/services/AdsShower.h"
+#include "game/services/LevelOrder.h"
 #include "game/services/MonitoringActions.h"
 #include "game/services/ReviewController.h"
 #include "game/services/UserDataStorage.h"
@@ -115,9 +116,11 @@ void GameManager::SetCurrentLevelData(int level) {
 }
 
 int GameManager::GetLevelIdFromConfigByIndex(int level) const {
-    const std::map<int, int>& order = DataModel::UserDataStorage::mapLevels;
-    const auto found = order.find(level);
-    return found != order.end() ? found->second : level;
+    return LevelOrder::IdAtPosition(DataModel::UserDataStorage::mapLevels, level, static_cast<int>(allLevel.size()));
+}
+
+int GameManager::GetLevelPositionFromConfigById(int id) const {
+    return LevelOrder::PositionOfId(DataModel::UserDataStorage::mapLevels, id, static_cast<int>(allLevel.size()));
 }
 
 void GameManager::OpenDailyGift() { ShowPopup("gift"); }
@@ -152,7 +155,7 @@ void GameManager::SetUpGame(int level, bool dailyChallenge) {
     if (dailyChallenge) {
         ShowHeaderInfor({"daily challenge", currentLevelData->levelName});
     } else {
-        ShowHeaderInfor({"Level " + std::to_string(GetLevelIdFromConfigByIndex(currentLevelData->ID)), currentLevelData->levelName});
+        ShowHeaderInfor({"Level " + std::to_string(GetLevelPositionFromConfigById(currentLevelData->ID)), currentLevelData->levelName});
     }
     // Closed until the layers' opening sequence ends.
     SetBoardOpen(false);

@@ -111,8 +111,10 @@ public:
     // Makes the level at list position level (0-based) current and loads its words; a position
     // outside the catalogue changes nothing.
     void SetCurrentLevelData(int level);
-    // The level id of a 1-based play position through the remote level order (and back).
+    // The level id of a 1-based play position through the remote level order, and the play
+    // position of a level id; one-to-one over the catalogue.
     int GetLevelIdFromConfigByIndex(int level) const;
+    int GetLevelPositionFromConfigById(int id) const;
 
     // Starts the level at the 0-based play position level. A position past the catalogue wraps
     // round to its start, so a player who has won every level replays them in order; in layout-

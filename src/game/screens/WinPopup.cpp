@@ -56,7 +56,7 @@ bool WinPopup::AdvanceProgress() {
     DataInGame& record = *session->GetDataInGame();
     const LevelData& level = *session->currentLevelData;
     if (level.IsLevelCompleted()) {
-        if (level.ID == record.lastLevel) ++record.lastLevel;
+        if (session->GetLevelPositionFromConfigById(level.ID) == record.lastLevel) ++record.lastLevel;
         return false;
     }
     ++record.lastLevel;
@@ -129,7 +129,7 @@ void WinPopup::OnEventNextLevel() {
     }
     // Past the end of the catalogue the furthest level no longer moves: go on from the level just
     // played instead of replaying the first one for ever.
-    const int played = session->GetLevelIdFromConfigByIndex(session->currentLevelData->ID);
+    const int played = session->GetLevelPositionFromConfigById(session->currentLevelData->ID);
     session->PlayGameSelectedLevel(played % levels + 1);
 }
 

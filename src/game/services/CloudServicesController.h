@@ -1,20 +1,60 @@
 #pragma once
+#include <string>
+#include <utility>
+#include <vector>
 
-// Brings up the cloud services at start-up; every step ends on a later frame, on the main thread.
+namespace platform {
+class CloudApp;
+}
+
+// Brings up the cloud services at start-up: checks the SDK's dependencies, counts the session,
+// reports the first launch, registers the remote defaults, fetches and activates the remote values
+// and copies them into the stored flags, tuning numbers and level order, once after the defaults
+// and once after the fetch. Every step ends on a later frame; all of it runs on the main thread.
 class CloudServicesController {
 public:
+    static constexpr int kDefaultAmountCoinsProduct1 = 900;
+    static constexpr int kDefaultShowAdsAfterLevel = 3;
+    static constexpr const char* kDefaultLevelsOrder = "1402,1403,1404,1405,1406,1407,1408,1409,1410";
+    // Values fetched more recently are served from the remote configuration's cache.
+    static constexpr double kCacheExpirationSeconds = 6.0 * 60.0 * 60.0;
+    static constexpr const char* kFirstLaunchProperty = "first_launch";
+
     static CloudServicesController appController;
     // The SDK's dependencies resolved this run.
     static inline bool IsCloudServicesAvailable = false;
 
     // Run by the engine before the first scene loads.
     static void InitializeCloudServices();
+    // The remote defaults, in registration order.
+    static const std::vector<std::pair<std::string, std::string>>& RemoteDefaults();
+    // Back to the state before start-up, for tests.
     static void ResetForTests();
 
+    void Initialize();
     void StartService();
+    void UpdateFirstLaunch();
+    // The remote configuration's current value of key (activated, else default), logged.
+    bool GetBooleanValue(const std::string& key) const;
+    // Read as 64 bits and cut to the low 32.
+    int GetInt(const std::string& key) const;
+    std::string GetStringValue(const std::string& key) const;
+    void InitializeRemoteParamsFromConfig();
     // A fetch attempt has ended and its values are applied.
     bool Initialized() const { return initialized_; }
 
+    // The SDK's default application, once its dependencies resolve.
+    platform::CloudApp* app = nullptr;
+
 private:
+    void SetFirstLaunch();
+    void StartRemoteConfig();
+    void Fetch();
+    void OnFetchComplete();
+    void OnActivated();
+    // GetInt, with a negative value replaced by fallback.
+    int GetNonNegativeInt(const std::string& key, int fallback) const;
+    void ApplyLevelsOrder();
+
     bool initialized_ = false;
 };

@@ -52,8 +52,8 @@ public:
     static int Get(const std::string& key, int defaultValue);
     static void Set(const std::string& key, int value);
 
-    // The remote level order in both directions (play position to level id and id to position);
-    // never stored. A number that is not a key maps to itself.
+    // The remote level order: play position to level id, as listed; never stored. LevelOrder
+    // turns it into the pairing of positions and ids that the level lookups use.
     static inline std::map<int, int> mapLevels;
 
 private:

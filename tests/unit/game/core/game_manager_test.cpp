@@ -239,13 +239,15 @@ TEST_F(GameManagerTest, ReplayOfAWonLevelStartsAfreshAndStaysWon) {
 
 TEST_F(GameManagerTest, LevelOrderMapsBothWaysAndLeavesOtherNumbersAlone) {
     GameManager* session = StartSession();
-    EXPECT_EQ(session->GetLevelIdFromConfigByIndex(7), 7) << "an empty order maps every number to itself";
+    for (int id = 1; id <= 5; ++id) session->allLevel.push_back(MakeLevel(id, {"CAT"}));
+    EXPECT_EQ(session->GetLevelIdFromConfigByIndex(4), 4) << "an empty order maps every number to itself";
     DataModel::UserDataStorage::mapLevels = {{1, 3}, {3, 1}, {2, 5}, {5, 2}};
     struct Case {
-        int in, out;
+        int position, id;
     };
-    for (const Case c : {Case{1, 3}, Case{3, 1}, Case{2, 5}, Case{5, 2}, Case{4, 4}, Case{0, 0}}) {
-        EXPECT_EQ(session->GetLevelIdFromConfigByIndex(c.in), c.out) << c.in;
+    for (const Case c : {Case{1, 3}, Case{3, 1}, Case{2, 5}, Case{5, 2}, Case{4, 4}, Case{0, 0}, Case{6, 6}}) {
+        EXPECT_EQ(session->GetLevelIdFromConfigByIndex(c.position), c.id) << c.position;
+        EXPECT_EQ(session->GetLevelPositionFromConfigById(c.id), c.position) << c.id;
     }
 }
 

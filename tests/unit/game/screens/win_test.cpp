@@ -145,6 +145,39 @@ TEST_F(WinPopupTest, PastTheEndOfTheCatalogueTheNextLevelFollowsTheOnePlayed) {
     EXPECT_EQ(session->currentLevelData->ID, 5);
 }
 
+// With the order 3, 1 position 1 plays level 3, position 2 level 1 and position 3 level 2.
+TEST_F(WinPopupTest, UnderALevelOrderTheNextLevelFollowsThePositionPlayed) {
+    DataModel::UserDataStorage::mapLevels = {{1, 3}, {2, 1}};
+    for (int id = 1; id <= kLevels; ++id) session->allLevel[static_cast<size_t>(id - 1)]->Save();
+    Record().lastLevel = kLevels + 1;
+    Start(3);
+    ASSERT_EQ(session->currentLevelData->ID, 2);
+    Open();
+    Click(NextButton());
+    EXPECT_EQ(session->currentLevelData->ID, 4) << "position 4";
+}
+
+// A replay moves lastLevel on only when the level's play position is lastLevel; its id does not
+// count. The order 5 puts level 5 at position 1 and level 1 at position 5.
+TEST_F(WinPopupTest, UnderALevelOrderAReplayComparesThePlayPositionWithTheLastLevel) {
+    DataModel::UserDataStorage::mapLevels = {{1, 5}};
+    struct Case {
+        int position;
+        int lastLevel;
+        int lastLevelAfter;
+    };
+    for (const Case c : {Case{1, 1, 2}, Case{1, 5, 5}, Case{5, 5, 6}, Case{5, 1, 1}}) {
+        SCOPED_TRACE(testing::Message() << "position " << c.position << ", last level " << c.lastLevel);
+        Start(c.position);
+        session->currentLevelData->Save();
+        Record().lastLevel = c.lastLevel;
+        Open();
+        EXPECT_EQ(Record().lastLevel, c.lastLevelAfter);
+        popup->Hide(false);
+        host.Advance(0.5);
+    }
+}
+
 TEST_F(WinPopupTest, SaveDataDailyAnchorsTodayAndResetsTheLevelsWords) {
     Start(6, true);
     session->currentLevelData->FoundWord("CAT");

@@ -1,0 +1,22 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// The services' files in the data folder of PlatformConfig. Without a data folder nothing is read
+// or written.
+class DataFiles {
+public:
+    // <dataDir>/<name>; empty without a data folder.
+    static std::string PathOf(const std::string& name);
+    // Appends line and a line break. True when written, or when there is no data folder; false
+    // with the reason in error otherwise.
+    static bool AppendLine(const std::string& name, const std::string& line, std::string* error);
+    // Replaces the file's text; the same results as AppendLine.
+    static bool Write(const std::string& name, const std::string& text, std::string* error);
+    // The whole text of a file at path; nullopt when it cannot be read.
+    static std::optional<std::string> Read(const std::string& path);
+};
+
+}  // namespace platform
