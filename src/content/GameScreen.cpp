@@ -85,6 +85,11 @@ engine::RectTransform* BuildHeader(GameObject* screen, GameManager& session) {
     session.goldText = amount;
     session.goldContainer = gold->transform;
     session.goldIconPoint = coin->transform;
+    // The balance is also the free-gold button.
+    frame->raycastTarget = true;
+    coin->raycastTarget = true;
+    gold->AddComponent<SoundButton>();
+    gold->AddComponent<engine::Button>()->onClick.Add(&session, &GameManager::OnEventEarnFreeGold);
     return bar->transform;
 }
 
@@ -199,7 +204,7 @@ HintData BuildBooster(GameObject* bar, BoosterType type, const char* icon, int c
     return data;
 }
 
-void BuildBoosters(GameObject* screen) {
+BoosterManager* BuildBoosters(GameObject* screen) {
     GameObject* bar = GameObject::Create("Boosters", screen);
     bar->transform->anchorMin = {0.0f, 0.0f};
     bar->transform->anchorMax = {1.0f, 0.0f};
@@ -210,6 +215,7 @@ void BuildBoosters(GameObject* screen) {
         BuildBooster(bar, BoosterType::WORD_HINT_TILE, "booster_hint", kHintCost, -kBoosterGap, boosters->buttonShowWordHintTile),
         BuildBooster(bar, BoosterType::SHOW_FULL_WORD, "booster_reveal", kRevealCost, 0.0f, boosters->buttonShowFullWordOnLayer),
         BuildBooster(bar, BoosterType::SHUFFLE, "booster_shuffle", kShuffleCost, kBoosterGap, boosters->buttonShuffle)};
+    return boosters;
 }
 
 }  // namespace
@@ -230,7 +236,9 @@ GameScreenObj* GameScreen::Build(GameObject* canvas, GameManager& session, Setti
     BuildBoard(screen);
     BuildWordDisplay(screen);
     BuildPraise(screen);
-    BuildBoosters(screen);
-    GameScreenHeaderBuilder::Build(*view, header, settings, session);
+    BoosterManager* boosters = BuildBoosters(screen);
+    // The boosters lock the header's gear and gold counter with their own buttons.
+    boosters->buttonSetting = GameScreenHeaderBuilder::Build(*view, header, settings, session);
+    boosters->buttonsCoins = {session.goldContainer->gameObject->GetComponent<engine::Button>()};
     return view;
 }
