@@ -56,6 +56,9 @@ bool ScreenTour::Run(std::string& message) {
         message = "the pack list did not come";
         return false;
     }
+    // The list sets itself up again a moment after its first show; a row opened before that is
+    // forgotten by the list while it still grows.
+    Wait(LevelsScreenObj::kResetDelay);
 
     // The list opens at its top; the current pack when it is in view there, else the first.
     const int lastLevel = GameManager::Instance()->GetDataInGame()->lastLevel;

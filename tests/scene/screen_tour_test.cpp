@@ -38,7 +38,7 @@ protected:
         if (screen == LevelsScreenObj::kId) {
             const auto* levels = dynamic_cast<LevelsScreenObj*>(ScreenObjManager::Instance()->GetScreenById(screen));
             const auto* row = dynamic_cast<PackItem*>(levels->expandableListHandler->ItemAt(0));
-            if (row != nullptr && row->isOpen) seen += "+row 1 open";
+            if (row != nullptr && row->IsExpanded) seen += "+row 1 open";
         }
         const TutorialView* tutorial = TutorialView::Find();
         if (tutorial != nullptr && tutorial->handImage->gameObject->ActiveInHierarchy()) seen += "+hand";
