@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
     const std::string dataDir = DataDir(cl);
     engine::Log::OpenFile(dataDir);
     if (!cl.headless && !DisplayAvailable()) {
-        engine::Log::Info("lexicomb: no display found; running headless");
+        engine::Log::Warning("lexicomb: no display found; running headless");
         cl.headless = true;
     }
     if (cl.headless) {
