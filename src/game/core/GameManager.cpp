@@ -203,6 +203,7 @@ void GameManager::LoadLayerLevelData() {
 
 void GameManager::ShowWord(LexicombObj* lexicomb, bool useBooster) {
     if (lexicomb == nullptr) return;
+    PlaySound("tile_tick");
     selectedWord += lexicomb->GetWord();
     lexicombsSelected.emplace_back(lexicomb, lexicomb->GetWord());
     ShowSelectedWord();
@@ -242,6 +243,7 @@ void GameManager::RetargetSelectedTiles() {
 
 void GameManager::FoundWordStep(bool useBooster) {
     PlaySound("word_correct");
+    if (ShowWordSelected* display = ShowWordSelected::Instance()) display->ShowCorrectWord();
     const SelectedLexicombs selected = lexicombsSelected;
     for (const auto& [tile, letter] : selected) {
         if (tile) tile->DestroyWord();
@@ -277,6 +279,7 @@ void GameManager::RemoveWord(LexicombObj* lexicomb) {
 
 void GameManager::SelectedWrongWord() {
     PlaySound("word_wrong");
+    if (ShowWordSelected* display = ShowWordSelected::Instance()) display->ShowWrongWord();
     for (const auto& selected : lexicombsSelected) {
         if (selected.first) selected.first->SetSelected(false, true);
     }

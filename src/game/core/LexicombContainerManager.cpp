@@ -14,6 +14,7 @@
 #include "engine/ui/LayoutSystem.h"
 #include "game/core/GameManager.h"
 #include "game/core/JsonArray.h"
+#include "game/core/LayerCount.h"
 #include "game/core/MakePositionCreateFile.h"
 #include "game/framework/TemplateRegistry.h"
 #include "game/framework/Timer.h"
@@ -169,6 +170,7 @@ void LexicombContainerManager::CountLexicombContainerLoadSuccess() {
     currentLexicombContainerIndex = 0;
     currentLexicombLayer = lexicombContainersInLevel.front();
     if (currentLexicombLayer) currentLexicombLayer->AddLexicombLayer();
+    if (currentLexicombLayer && LayerCount::Exists()) LayerCount::Instance()->Show(currentLexicombLayer->Layer);
     const GameManager* session = Session();
     if (DataModel::UserDataStorage::IsTutorialEnabled() && !DataModel::UserDataStorage::IsTutorialComplete() && currentLexicombLayer &&
         session != nullptr && session->GetCurrentLevelData() && session->GetCurrentLevelData()->ID == 1) {
