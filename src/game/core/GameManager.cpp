@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -215,22 +216,37 @@ void GameManager::ShowWord(LexicombObj* lexicomb, bool useBooster) {
     });
     if (pieced) {
         RetargetSelectedTiles();
-        Timer::Schedule(this, kRelayoutDelay, [] {
-            if (BoosterManager* boosters = BoosterManager::Instance()) boosters->OnEventBoosterShuffle(true);
+        // Only the layer the word was spelled on is laid out again; a layer that has arrived since
+        // is already laid out consistently.
+        const engine::Ref<LexicombContainer> spelledOn = LexicombContainerManager::CurrentLayer();
+        Timer::Schedule(this, kRelayoutDelay, [spelledOn] {
+            BoosterManager* boosters = BoosterManager::Instance();
+            if (boosters != nullptr && spelledOn && LexicombContainerManager::CurrentLayer() == spelledOn.Get()) {
+                boosters->OnEventBoosterShuffle(true);
+            }
         });
     }
     currentLevelData->FoundWord(selectedWord);
-    if (!DataModel::UserDataStorage::IsTutorialComplete()) {
+    // The mark is stored only when the tutorial ran on this board; switched off, it stays unset.
+    const LexicombContainerManager* board = LexicombContainerManager::Instance();
+    if (!DataModel::UserDataStorage::IsTutorialComplete() && board != nullptr && board->TutorialStarted()) {
         if (TutorialView* tutorial = TutorialView::Find()) tutorial->TutorialComplete();
     }
     // The board ignores touches, the release of this one included, until the step below is over.
     SetBoardOpen(false);
-    Timer::Schedule(this, useBooster ? kFoundWordDelayBooster : kFoundWordDelay, [this, useBooster] { FoundWordStep(useBooster); });
+    // The word's tiles belong to the found-word step from now on: whatever happens to the board
+    // meanwhile (a re-layout), the next attempt starts from nothing and the word is still counted.
+    selectedWord.clear();
+    Timer::Schedule(this, useBooster ? kFoundWordDelayBooster : kFoundWordDelay,
+                    [this, useBooster, selected = std::exchange(lexicombsSelected, {})] { FoundWordStep(useBooster, selected); });
 }
 
 void GameManager::RetargetSelectedTiles() {
-    const auto found = lexicombsLayer.find(selectedWord);
-    if (found == lexicombsLayer.end()) return;
+    const LexicombContainer* layer = LexicombContainerManager::CurrentLayer();
+    if (layer == nullptr) return;
+    const LexicombsLayer& placed = layer->GetLexicombsLayer();
+    const auto found = placed.find(selectedWord);
+    if (found == placed.end()) return;
     std::vector<decltype(LexicombObj::Target)> targets;
     for (const engine::Ref<LexicombObj>& tile : found->second) {
         if (tile) targets.push_back(tile->Target);
@@ -240,9 +256,8 @@ void GameManager::RetargetSelectedTiles() {
     }
 }
 
-void GameManager::FoundWordStep(bool useBooster) {
+void GameManager::FoundWordStep(bool useBooster, const SelectedLexicombs& selected) {
     PlaySound("word_correct");
-    const SelectedLexicombs selected = lexicombsSelected;
     for (const auto& [tile, letter] : selected) {
         if (tile) tile->DestroyWord();
         // Counted even when the tile is gone; the layer's last tile moves the board on.
@@ -255,9 +270,7 @@ void GameManager::FoundWordStep(bool useBooster) {
     });
     if (TextShowEffect* praise = TextShowEffect::Instance()) praise->ShowTextEffect(textEffectIndex);
     ++textEffectIndex;
-    lexicombsSelected.clear();
     if (LexicombContainerManager* board = LexicombContainerManager::Instance()) board->ClearSelectWord();
-    selectedWord.clear();
 }
 
 bool GameManager::IsWordInLevel() const {
@@ -277,12 +290,22 @@ void GameManager::RemoveWord(LexicombObj* lexicomb) {
 
 void GameManager::SelectedWrongWord() {
     PlaySound("word_wrong");
+    DeselectAll(true);
+    Timer::Schedule(this, kWrongWordRefreshDelay, [this] { ShowSelectedWord(); });
+}
+
+void GameManager::CancelSelectedWord() {
+    DeselectAll(false);
+    if (LexicombContainerManager* board = LexicombContainerManager::Instance()) board->ClearSelectWord();
+    ShowSelectedWord();
+}
+
+void GameManager::DeselectAll(bool shakeAnimation) {
     for (const auto& selected : lexicombsSelected) {
-        if (selected.first) selected.first->SetSelected(false, true);
+        if (selected.first) selected.first->SetSelected(false, shakeAnimation);
     }
     lexicombsSelected.clear();
     selectedWord.clear();
-    Timer::Schedule(this, kWrongWordRefreshDelay, [this] { ShowSelectedWord(); });
 }
 
 void GameManager::WinGame() {

@@ -168,10 +168,10 @@ void LexicombContainerManager::CountLexicombContainerLoadSuccess() {
     LexicombContainerIndex = static_cast<int>(lexicombContainersInLevel.size()) - 1;
     currentLexicombContainerIndex = 0;
     currentLexicombLayer = lexicombContainersInLevel.front();
-    if (currentLexicombLayer) currentLexicombLayer->AddLexicombLayer();
     const GameManager* session = Session();
     if (DataModel::UserDataStorage::IsTutorialEnabled() && !DataModel::UserDataStorage::IsTutorialComplete() && currentLexicombLayer &&
         session != nullptr && session->GetCurrentLevelData() && session->GetCurrentLevelData()->ID == 1) {
+        tutorialStarted_ = true;
         engine::Async::Run(currentLexicombLayer->TutorialShowFirstWord());
     }
 }
@@ -201,7 +201,6 @@ void LexicombContainerManager::LoadNextLexicombContainer() {
     SetCurrentHintLayer(layers - 1 - currentLexicombContainerIndex);
     if (const GameManager* session = Session()) session->GetDataInGame()->wordHintTileShowPosition = 0;
     currentLexicombLayer = lexicombContainersInLevel[static_cast<size_t>(currentLexicombContainerIndex)];
-    if (currentLexicombLayer) currentLexicombLayer->AddLexicombLayer();
     gameState = GameState::ANIMATION_SHOW_NEXT_LAYER;
 }
 
@@ -211,6 +210,7 @@ void LexicombContainerManager::Reset() {
     }
     LoadAllBoardSuccess = false;
     emptyLevelWon_ = false;
+    tutorialStarted_ = false;
     lexicombContainersInLevel.clear();
     lexicombSelectedContainer.clear();
     countLoadSuccess = 0;
