@@ -81,6 +81,7 @@ void GameManager::LoadData() {
         return;
     }
     dataInGame = std::make_shared<DataInGame>(*record);
+    RepairLastLevel();
     // One subtraction, not a remainder.
     if (dataInGame->ProgressEarnReward - COMPLETED_STAGES_EARN_GOLD > 0) {
         dataInGame->ProgressEarnReward -= COMPLETED_STAGES_EARN_GOLD;
@@ -96,6 +97,13 @@ void GameManager::LoadDataDefault() {
     dataInGame->monthGift = today.month;
     dataInGame->yearGift = today.year;
     dataInGame->newLevelDailyChallenge = false;
+}
+
+void GameManager::RepairLastLevel() {
+    if (dataInGame->lastLevel >= 1) return;
+    engine::Log::Warning(std::string("GameManager: '") + kPlayerRecordKey + "' has lastLevel " + std::to_string(dataInGame->lastLevel) +
+                         "; playing from level 1");
+    dataInGame->lastLevel = 1;
 }
 
 void GameManager::SaveData() {
@@ -130,18 +138,20 @@ void GameManager::SetUpGame(int level, bool dailyChallenge) {
         engine::Log::Error("GameManager: the level catalogue is empty; no level to start");
         return;
     }
+    level = std::max(level, 0);
     // Layout authoring moves through the catalogue once.
     if (makeLevelPosition && level >= levels) {
         engine::Log::Info("GameManager: every level of the catalogue has its position file");
         return;
     }
     textEffectIndex = 0;
-    const int position = (level % levels + levels) % levels;
+    const int position = level % levels;
     SetCurrentLevelData(GetLevelIdFromConfigByIndex(position + 1) - 1);
     if (!currentLevelData) {
         engine::Log::Error("GameManager: play position " + std::to_string(position + 1) + " maps to no level of the catalogue");
         return;
     }
+    playPosition_ = level + 1;
     LoadLayerLevelData();
 
     SetPlay(true);
@@ -152,7 +162,7 @@ void GameManager::SetUpGame(int level, bool dailyChallenge) {
     if (dailyChallenge) {
         ShowHeaderInfor({"daily challenge", currentLevelData->levelName});
     } else {
-        ShowHeaderInfor({"Level " + std::to_string(GetLevelIdFromConfigByIndex(currentLevelData->ID)), currentLevelData->levelName});
+        ShowHeaderInfor({"Level " + std::to_string(playPosition_), currentLevelData->levelName});
     }
     // Closed until the layers' opening sequence ends.
     SetBoardOpen(false);

@@ -112,10 +112,13 @@ public:
     // The level id of a 1-based play position through the remote level order (and back).
     int GetLevelIdFromConfigByIndex(int level) const;
 
-    // Starts the level at the 0-based play position level. A position past the catalogue wraps
-    // round to its start, so a player who has won every level replays them in order; in layout-
-    // authoring mode it ends the run through the catalogue instead.
+    // Starts the level at the 0-based play position level. A position before the first plays the
+    // first; one past the catalogue wraps round to its start, so a player who has won every level
+    // replays them in order while the progress goes on counting; in layout-authoring mode it ends
+    // the run through the catalogue instead.
     void SetUpGame(int level, bool dailyChallenge);
+    // The 1-based play position of the level being played, as started (before the wrap).
+    int PlayPosition() const { return playPosition_; }
     // The play button: the furthest level reached.
     void PlayGameLastLevel();
     // A level of the level list; level is a 1-based play position.
@@ -191,6 +194,8 @@ private:
     static constexpr const char* kPlayerRecordKey = "Data";
 
     void OpenDailyGift();
+    // A stored furthest level before the first is logged and becomes the first.
+    void RepairLastLevel();
     // The level-passed reports of a win with the player's lastLevel, and the review prompt after
     // certain levels.
     void ReportLevelPassed(int lastLevel);
@@ -206,4 +211,5 @@ private:
 
     bool dailyChallengeMode_ = false;
     bool play_ = false;
+    int playPosition_ = 0;
 };
