@@ -187,7 +187,9 @@ void LexicombContainer::RemoveLexicombFound(LexicombObj* tile) {
 }
 
 void LexicombContainer::Shuffle() {
-    if (LexicombContainerManager* manager = Manager()) manager->ClearSelectWord();
+    // The tiles are about to change under the finger: the attempt ends here, in the session and
+    // in the layers manager, and the next one starts from nothing.
+    if (GameManager* session = GameManager::Instance()) session->CancelSelectedWord();
     StartRoutine(AnimationShuffle(false));
     const float delay = static_cast<float>(lexicombObjsInGame_.size()) * kShufflePerTile;
     Timer::Schedule(this, delay, [this] {
@@ -222,10 +224,6 @@ void LexicombContainer::VisibleLexicombObj(bool visible) {
     for (const engine::Ref<LexicombObj>& tile : lexicombObjs) {
         if (tile) tile->gameObject->SetActive(visible);
     }
-}
-
-void LexicombContainer::AddLexicombLayer() {
-    if (GameManager* session = GameManager::Instance()) session->AddLexicombLayer(lexicombsLayer_);
 }
 
 engine::CanvasGroup* LexicombContainer::GetOpacityGroup() {
