@@ -43,6 +43,8 @@ const char* CommandLine::Usage() {
            "  --make-level-positions OUT_DIR\n"
            "                       lay out every level of the catalogue and write its position\n"
            "                       file into OUT_DIR, then exit (headless, no rendering)\n"
+           "  --verbose            every log line on stderr; without it only warnings and errors\n"
+           "                       (every line goes to lexicomb.log in the data folder)\n"
            "  --help               this text\n";
 }
 
@@ -61,6 +63,8 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
         std::string_view v;
         if (arg == "--headless") {
             cl.headless = true;
+        } else if (arg == "--verbose") {
+            cl.verbose = true;
         } else if (arg == "--help" || arg == "-h") {
             cl.help = true;
         } else if (arg == "--data-dir") {

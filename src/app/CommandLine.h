@@ -14,6 +14,7 @@ struct CommandLine {
     int width = 1080;
     int height = 1920;
     bool help = false;
+    bool verbose = false;    // Info lines on stderr too, not only warnings and errors
     std::string makeLevelPositions;  // non-empty: write every level's position file there and exit
     int autoplay = 0;        // > 0: the bot plays this many levels from the stored progress, then exit
     std::string shots;       // with autoplay: write pictures of moments of play into this folder

@@ -160,14 +160,18 @@ int main(int argc, char** argv) {
         std::fputs(CommandLine::Usage(), stdout);
         return 0;
     }
+    // The console shows warnings and errors; every line goes to the log file in the data folder.
+    engine::Log::SetQuiet(!cl.verbose);
     if (!cl.makeLevelPositions.empty()) {
         // A build step: no window, no sound, and the player's store stays untouched.
         SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
         return LevelPositionBatch::Run(AssetsRoot(), cl.makeLevelPositions);
     }
+    const std::string dataDir = DataDir(cl);
+    engine::Log::OpenFile(dataDir);
     if (!cl.headless && !DisplayAvailable()) {
-        engine::Log::Info("lexicomb: no display found; running headless");
+        engine::Log::Warning("lexicomb: no display found; running headless");
         cl.headless = true;
     }
     if (cl.headless) {
@@ -175,7 +179,6 @@ int main(int argc, char** argv) {
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
 
-    const std::string dataDir = DataDir(cl);
     engine::Prefs::Open(dataDir);
     ConfigureServices(cl, dataDir);
     for (const auto& [key, value] : cl.prefs) engine::Prefs::SetInt(key, value);
@@ -188,14 +191,13 @@ int main(int argc, char** argv) {
     // A headless bot run draws only when it has pictures to take.
     config.render = !(cl.headless && cl.autoplay > 0 && cl.shots.empty() && cl.screenshot.empty());
     int exitCode = 0;
-    // A bot run shows only warnings and errors, and counts the errors.
+    // A bot run counts the errors.
     int errors = 0;
     int listener = -1;
     if (cl.autoplay > 0) {
         listener = engine::Log::AddListener([&errors](engine::LogLevel level, const std::string& line) {
             if (level == engine::LogLevel::Error && line != GameScene::kMissingGiftPopupError) ++errors;
         });
-        engine::Log::SetQuiet(true);
     }
     {
         engine::Engine engine(config);
@@ -216,10 +218,8 @@ int main(int argc, char** argv) {
         }
         if (!cl.screenshot.empty() && !WriteScreenshot(engine, cl.screenshot)) exitCode = 1;
     }
-    if (listener >= 0) {
-        engine::Log::SetQuiet(false);
-        engine::Log::RemoveListener(listener);
-    }
+    if (listener >= 0) engine::Log::RemoveListener(listener);
     engine::Prefs::Close();
+    engine::Log::CloseFile();
     return exitCode;
 }

@@ -20,8 +20,6 @@
 
 namespace {
 
-// Drags per level that may end without their word (a re-layout may catch a drag half-way).
-constexpr int kMissedDrags = 8;
 // Into a layer change (its 1.1 s wait and half its tween) and into the win celebration.
 constexpr float kLayerChangeMoment = 1.35f;
 constexpr float kWinMoment = 0.6f;
@@ -61,7 +59,6 @@ AutoPlayer::Result AutoPlayer::Play(int levels) {
 }
 
 bool AutoPlayer::PlayLevel(std::string& message) {
-    int missed = 0;
     while (true) {
         if (!WaitForTurn()) {
             message = LevelLabel() + ": the board did not open and the level was not won within " + std::to_string(kWaitLimit) + " s";
@@ -76,8 +73,9 @@ bool AutoPlayer::PlayLevel(std::string& message) {
             return false;
         }
         Drag(*path);
-        if (!WordFound(*layer, word) && ++missed > kMissedDrags) {
-            message = LevelLabel() + ": the board did not take '" + word + "' in " + std::to_string(missed) + " drags";
+        // The board was open and the path spells the word: a refusal is the game's fault.
+        if (!WordFound(*layer, word)) {
+            message = LevelLabel() + ": the board refused '" + word + "' dragged along its tiles";
             return false;
         }
     }

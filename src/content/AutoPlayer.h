@@ -57,6 +57,8 @@ public:
     bool EnterFromMenu(std::string& message);
     // A finger down and up at the centre of the object's rectangle, a frame each.
     void Tap(const engine::GameObject& button);
+    // Down on the first tile, across each next one, up on the last, a frame each.
+    void Drag(const std::vector<LexicombObj*>& path);
 
     // The tiles, in order, that spell word on the layer from neighbour to neighbour among the tiles
     // still in play: the word's own placement when it is whole, else any such path; nullopt when
@@ -82,8 +84,6 @@ private:
     bool PlayLevel(std::string& message);
     // Steps until the board takes a word or the win popup is up; false after kWaitLimit.
     bool WaitForTurn();
-    // Down on the first tile, across each next one, up on the last.
-    void Drag(const std::vector<LexicombObj*>& path);
     void Step();
     // Watches for the layer-change and win moments while waiting.
     void NoteWaitingMoments();

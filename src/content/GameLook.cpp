@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "engine/io/Resources.h"
 #include "engine/ui/Canvas.h"
@@ -81,4 +82,12 @@ engine::Image* GameLook::AddHeader(engine::GameObject* screen) {
     engine::Image* bar = AddImage(screen, "Header", Art("header_bar"));
     PlaceBand(bar->transform, kHeaderTop, kHeaderHeight, kMargin);
     return bar;
+}
+
+engine::Animation* GameLook::AddAnimation(engine::GameObject* go, engine::AnimationClip clip) {
+    auto* animation = go->AddComponent<engine::Animation>();
+    animation->defaultClip = clip.Name();
+    animation->playAutomatically = false;
+    animation->AddClip(std::move(clip));
+    return animation;
 }

@@ -6,6 +6,8 @@
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Animation.h"
+#include "engine/ui/AnimationClip.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -57,6 +59,8 @@ public:
     static void PlaceFromTop(engine::RectTransform* rect, float x, float centre, engine::Vector2 size);
     // The screen's header band with its bar.
     static engine::Image* AddHeader(engine::GameObject* screen);
+    // An animation on go that plays clip when asked (not when enabled).
+    static engine::Animation* AddAnimation(engine::GameObject* go, engine::AnimationClip clip);
     // A child text in the bundled bold font, not catching touches.
     static engine::Text* AddText(engine::GameObject* parent, const std::string& name, const std::string& content, float size,
                                  engine::Color color);

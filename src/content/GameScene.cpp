@@ -39,7 +39,7 @@ using engine::GameObject;
 
 namespace {
 
-const char* const kEffects[] = {"Button", "complete_level", "gold_earn", "hint_used", "word_correct", "word_wrong"};
+const char* const kEffects[] = {"Button", "complete_level", "gold_earn", "hint_used", "word_correct", "word_wrong", "tile_tick"};
 constexpr float kMusicVolume = 0.45f;
 
 void SetUpSession(GameManager& session) {

@@ -17,6 +17,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/core/GameManager.h"
+#include "game/core/LayerCount.h"
 #include "game/core/LexicombContainerManager.h"
 #include "game/core/ShowWordSelected.h"
 #include "game/hints/BoosterManager.h"
@@ -49,6 +50,9 @@ constexpr float kBoosterSize = 196.0f;
 constexpr float kBoosterGap = 300.0f;
 // The widest hint row: 14 slots and a word gap, with a little air.
 constexpr float kHintRowsWidth = 1010.0f;
+// The layer count sits at the right of the hint band's top, clear of three rows of slots.
+constexpr float kLayerCountCentre = 228.0f;
+constexpr Vector2 kLayerCountSize{164.0f, 56.0f};
 
 // Booster prices in gold, when the stock is empty.
 constexpr int kHintCost = 25;
@@ -85,6 +89,11 @@ engine::RectTransform* BuildHeader(GameObject* screen, GameManager& session) {
     session.goldText = amount;
     session.goldContainer = gold->transform;
     session.goldIconPoint = coin->transform;
+    // The balance is also the free-gold button.
+    frame->raycastTarget = true;
+    coin->raycastTarget = true;
+    gold->AddComponent<SoundButton>();
+    gold->AddComponent<engine::Button>()->onClick.Add(&session, &GameManager::OnEventEarnFreeGold);
     return bar->transform;
 }
 
@@ -106,6 +115,14 @@ void BuildHintRows(GameObject* screen) {
     hints->wordHintContainerTemplate = HintWordTemplate::Make();
 }
 
+// A refused word's pill: a quick, dying shake from side to side.
+engine::AnimationClip WrongWordShakeClip() {
+    engine::AnimationClip clip("wrong_shake");
+    clip.AddCurve(engine::AnimatedProperty::AnchoredPositionX,
+                  {{0.0f, 0.0f}, {0.04f, -18.0f}, {0.1f, 16.0f}, {0.16f, -12.0f}, {0.22f, 8.0f}, {0.28f, -4.0f}, {0.34f, 0.0f}});
+    return clip;
+}
+
 // The spelled word on a dark pill that grows with it.
 void BuildWordDisplay(GameObject* screen) {
     GameObject* display = GameObject::Create("SelectedWord", screen);
@@ -123,10 +140,59 @@ void BuildWordDisplay(GameObject* screen) {
     layout->childControlHeight = true;
     display->AddComponent<engine::ContentSizeFitter>()->horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
     engine::Text* word = GameLook::AddText(display, "Word", "", 54.0f, GameLook::kLight);
+    engine::Text* leaving = GameLook::AddText(display, "LeavingWord", "", 54.0f, GameLook::kLight);
 
     auto* shown = display->AddComponent<ShowWordSelected>();
     shown->opacityGroup = group;
     shown->selectedWord = word;
+    shown->leavingWord = leaving;
+    shown->pill = pill;
+    shown->shake = GameLook::AddAnimation(display, WrongWordShakeClip());
+    shown->spellingLook = {Color::White(), GameLook::kLight};
+    shown->wrongLook = {Color::Hex(0xff4060), Color::Hex(0xffa8b4)};
+    shown->correctLook = {Color::Hex(0x40ffd0), Color::Hex(0xb0ffd8)};
+    shown->tintTime = 0.08f;
+    shown->wrongHold = 0.42f;
+}
+
+// The layer count on a small pill at the right of the hint band's top: a stack of three hexes
+// and "1/3"; it pops when the next layer comes forward.
+engine::AnimationClip LayerCountPopClip() {
+    engine::AnimationClip clip("layer_count_pop");
+    const std::vector<engine::Keyframe> scale{{0.0f, 1.0f, true}, {0.14f, 1.28f, true}, {0.36f, 1.0f}};
+    clip.AddCurve(engine::AnimatedProperty::ScaleX, scale);
+    clip.AddCurve(engine::AnimatedProperty::ScaleY, scale);
+    return clip;
+}
+
+void BuildLayerCount(GameObject* screen) {
+    GameObject* holder = GameObject::Create("LayerCount", screen);
+    holder->transform->SetAnchor({1.0f, 1.0f}, kLayerCountSize);
+    holder->transform->anchoredPosition = {-GameLook::kMargin - kLayerCountSize.x / 2.0f, -kLayerCountCentre};
+    auto* count = holder->AddComponent<LayerCount>();
+
+    engine::Image* pill = GameLook::AddImage(holder, "Pill", GameLook::Art("gold_frame"));
+    pill->transform->Stretch();
+    // The back layers stand higher, smaller and fainter, like the waiting layers on the board.
+    const struct {
+        Vector2 at;
+        float size;
+        Color colour;
+    } hexes[] = {{{-33.0f, 8.0f}, 20.0f, Color::Hex(0x9a92c4, 0.6f)},
+                 {{-39.0f, 4.0f}, 25.0f, Color::Hex(0xb7aee0, 0.85f)},
+                 {{-47.0f, -1.0f}, 30.0f, GameLook::kGold}};
+    for (const auto& hex : hexes) {
+        engine::Image* tile = GameLook::AddImage(pill->gameObject, "Hex", GameLook::Art("tile"), hex.colour);
+        tile->transform->sizeDelta = {hex.size * 1.15f, hex.size};
+        tile->transform->anchoredPosition = hex.at;
+    }
+    engine::Text* text = GameLook::AddText(pill->gameObject, "Count", "", 34.0f, GameLook::kLight);
+    text->transform->Stretch(54.0f, 12.0f, 2.0f, 0.0f);
+
+    count->shown = pill->gameObject;
+    count->countText = text;
+    count->changeAnimation = GameLook::AddAnimation(pill->gameObject, LayerCountPopClip());
+    pill->gameObject->SetActive(false);
 }
 
 // A praise picture pops in and holds for its half second.
@@ -199,7 +265,7 @@ HintData BuildBooster(GameObject* bar, BoosterType type, const char* icon, int c
     return data;
 }
 
-void BuildBoosters(GameObject* screen) {
+BoosterManager* BuildBoosters(GameObject* screen) {
     GameObject* bar = GameObject::Create("Boosters", screen);
     bar->transform->anchorMin = {0.0f, 0.0f};
     bar->transform->anchorMax = {1.0f, 0.0f};
@@ -210,6 +276,7 @@ void BuildBoosters(GameObject* screen) {
         BuildBooster(bar, BoosterType::WORD_HINT_TILE, "booster_hint", kHintCost, -kBoosterGap, boosters->buttonShowWordHintTile),
         BuildBooster(bar, BoosterType::SHOW_FULL_WORD, "booster_reveal", kRevealCost, 0.0f, boosters->buttonShowFullWordOnLayer),
         BuildBooster(bar, BoosterType::SHUFFLE, "booster_shuffle", kShuffleCost, kBoosterGap, boosters->buttonShuffle)};
+    return boosters;
 }
 
 }  // namespace
@@ -227,10 +294,13 @@ GameScreenObj* GameScreen::Build(GameObject* canvas, GameManager& session, Setti
 
     engine::RectTransform* header = BuildHeader(screen, session);
     BuildHintRows(screen);
+    BuildLayerCount(screen);
     BuildBoard(screen);
     BuildWordDisplay(screen);
     BuildPraise(screen);
-    BuildBoosters(screen);
-    GameScreenHeaderBuilder::Build(*view, header, settings, session);
+    BoosterManager* boosters = BuildBoosters(screen);
+    // The boosters lock the header's gear and gold counter with their own buttons.
+    boosters->buttonSetting = GameScreenHeaderBuilder::Build(*view, header, settings, session);
+    boosters->buttonsCoins = {session.goldContainer->gameObject->GetComponent<engine::Button>()};
     return view;
 }

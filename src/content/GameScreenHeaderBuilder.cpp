@@ -4,10 +4,11 @@
 #include "engine/core/GameObject.h"
 #include "game/screens/GameScreenObj.h"
 
-void GameScreenHeaderBuilder::Build(GameScreenObj& screen, engine::RectTransform* header, SettingPopup& settings,
-                                    GameManager& session) {
+engine::Button* GameScreenHeaderBuilder::Build(GameScreenObj& screen, engine::RectTransform* header, SettingPopup& settings,
+                                               GameManager& session) {
     const SettingsPanelBuilder::Panel panel = SettingsPanelBuilder::AddPanel(screen.gameObject, header, settings, session, true);
     screen._chaptersButton = panel.chapters;
     screen._homeButton = panel.home;
     screen._settingsButtonContainer = panel.column;
+    return panel.gear;
 }

@@ -5,6 +5,7 @@ class GameScreenObj;
 class SettingPopup;
 
 namespace engine {
+class Button;
 class RectTransform;
 }
 
@@ -13,6 +14,7 @@ class RectTransform;
 class GameScreenHeaderBuilder {
 public:
     // header: the game screen's header band (along the screen's top edge, pivot at its top).
-    // Call it after the screen's other parts so that the open column draws over them.
-    static void Build(GameScreenObj& screen, engine::RectTransform* header, SettingPopup& settings, GameManager& session);
+    // Call it after the screen's other parts so that the open column draws over them. Returns the
+    // gear.
+    static engine::Button* Build(GameScreenObj& screen, engine::RectTransform* header, SettingPopup& settings, GameManager& session);
 };

@@ -19,6 +19,9 @@ namespace {
 
 // A tile's drawn size against its cell: the rest is the gap between tiles.
 constexpr float kTileFill = 0.94f;
+// A layer's change of look runs as a ripple from the middle out: the corner tiles start this many
+// seconds after the middle ones.
+constexpr float kLookRipple = 0.22f;
 const float kSqrt3 = std::sqrt(3.0f);
 
 // A grid cell measured from the board centre in quarter units: dx in quarters of the hexagon's
@@ -82,7 +85,9 @@ void LayerTemplate::Build(engine::GameObject& root) {
 
     // Each tile rests at (0, 0) in a holder at its place on the board.
     std::map<std::pair<int, int>, LexicombObj*> byCell;
-    for (const Cell& cell : CellsFromCentre()) {
+    const std::vector<Cell> cells = CellsFromCentre();
+    const float farthest = std::sqrt(static_cast<float>(cells.back().DistanceKey()));
+    for (const Cell& cell : cells) {
         const std::string name = std::to_string(cell.x) + "," + std::to_string(cell.y);
         engine::GameObject* holder = engine::GameObject::Create("Tile " + name, &root);
         holder->transform->sizeDelta = tileSize;
@@ -92,6 +97,7 @@ void LayerTemplate::Build(engine::GameObject& root) {
         TileTemplate::Build(*go, tileSize, GameLook::TileColour(cell.x, cell.y));
         auto* tile = go->GetComponent<LexicombObj>();
         tile->SetXY(cell.x, cell.y);
+        tile->lookDelay = kLookRipple * std::sqrt(static_cast<float>(cell.DistanceKey())) / farthest;
         container->lexicombObjs.emplace_back(tile);
         byCell[{cell.x, cell.y}] = tile;
     }

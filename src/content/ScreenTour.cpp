@@ -1,12 +1,16 @@
 #include "content/ScreenTour.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "content/MenuScreenBuilder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "game/core/GameManager.h"
+#include "game/core/LexicombContainer.h"
+#include "game/core/LexicombContainerManager.h"
 #include "game/framework/ScreenObjManager.h"
 #include "game/screens/GameScreenObj.h"
 #include "game/screens/LevelItem.h"
@@ -22,6 +26,38 @@ constexpr float kMenuSettle = 0.6f;
 constexpr float kPanelSlide = 0.6f;
 constexpr float kRowSettle = 0.3f;
 constexpr float kLevelSettle = 5.0f;
+// After the first word: its letters have flown to their slots and the praise has gone. After a
+// refused word's release: its pill and tiles are in the middle of their shake.
+constexpr float kWordSettle = 1.2f;
+constexpr float kMidShake = 0.1f;
+
+bool InPlay(const LexicombObj* tile) { return tile != nullptr && !tile->isCompleted && tile->gameObject->ActiveInHierarchy(); }
+
+// Whether some prefix of text is a word of the layer still to find.
+bool StartsWithWord(const LexicombContainer& layer, const std::string& text) {
+    const auto& words = layer.GetWordData();
+    return std::any_of(words.begin(), words.end(), [&text](const auto& word) {
+        return !word->completed && !word->word.empty() && text.compare(0, word->word.size(), word->word) == 0;
+    });
+}
+
+// Three tiles in play, each a neighbour of the one before, that spell no word of the layer on the
+// way; empty when there are none.
+std::vector<LexicombObj*> RefusedPath(const LexicombContainer& layer) {
+    for (const auto& first : layer.GetLexicombObjsInGame()) {
+        if (!InPlay(first.Get())) continue;
+        for (const auto& second : first->GetLexicombsConnectAround()) {
+            if (!InPlay(second.Get())) continue;
+            for (const auto& third : second->GetLexicombsConnectAround()) {
+                if (!InPlay(third.Get()) || third == first) continue;
+                if (!StartsWithWord(layer, first->GetWord() + second->GetWord() + third->GetWord())) {
+                    return {first.Get(), second.Get(), third.Get()};
+                }
+            }
+        }
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -55,6 +91,9 @@ bool ScreenTour::Run(std::string& message) {
         message = "the pack list did not come";
         return false;
     }
+    // The list sets itself up again a moment after its first show; a row opened before that is
+    // forgotten by the list while it still grows.
+    Wait(LevelsScreenObj::kResetDelay);
 
     // The list opens at its top; the current pack when it is in view there, else the first.
     const int lastLevel = GameManager::Instance()->GetDataInGame()->lastLevel;
@@ -77,7 +116,34 @@ bool ScreenTour::Run(std::string& message) {
         return false;
     }
     Wait(kLevelSettle);
-    return shoot_("level.png");
+    if (!shoot_("level.png")) return false;
+    return ShootBoard(message);
+}
+
+bool ScreenTour::ShootBoard(std::string& message) {
+    const LexicombContainer* layer = LexicombContainerManager::Instance()->GetCurrentLexicombLayer();
+    const std::string word = AutoPlayer::NextWord(*layer);
+    const std::optional<std::vector<LexicombObj*>> path = AutoPlayer::FindPath(*layer, word);
+    if (!path) {
+        message = "no path spells '" + word + "' on the level's board";
+        return false;
+    }
+    finger_.Drag(*path);
+    if (!StepUntil([] { return AutoPlayer::BoardOpen(); })) {
+        message = "the board did not take '" + word + "'";
+        return false;
+    }
+    Wait(kWordSettle);
+    if (!shoot_("layers.png")) return false;
+
+    const std::vector<LexicombObj*> refused = RefusedPath(*layer);
+    if (refused.empty()) {
+        message = "no three tiles on the board spell a word that is not on the level";
+        return false;
+    }
+    finger_.Drag(refused);
+    Wait(kMidShake);
+    return shoot_("wrong_word.png");
 }
 
 bool ScreenTour::StepUntil(const std::function<bool()>& ready) {

@@ -10,8 +10,10 @@ class GameObject;
 }  // namespace engine
 
 // A walk through the screens by touch, with a picture at each stop: the menu, its settings panel
-// open, the pack list with the current pack's row open, and the first level of that pack started
-// from its row (with the guiding hand when the tutorial is on). The pack list must be switched on.
+// open, the pack list with the current pack's row open, the first level of that pack started from
+// its row (with the guiding hand when the tutorial is on), that board once its first word is found
+// (with the layers waiting behind and the layer count), and a refused word in the middle of its
+// shake. The pack list must be switched on.
 class ScreenTour {
 public:
     // Writes the picture of a stop under its file name; false when it could not.
@@ -26,6 +28,8 @@ private:
     // Steps until ready holds, for at most AutoPlayer::kWaitLimit game seconds.
     bool StepUntil(const std::function<bool()>& ready);
     void Wait(float seconds);
+    // The level's board: a word found, then a refused one.
+    bool ShootBoard(std::string& message);
     bool TapAndWait(const engine::GameObject* button, float seconds, std::string& message, const std::string& name);
 
     engine::Engine& engine_;

@@ -55,6 +55,7 @@ SettingsPanelBuilder::Panel SettingsPanelBuilder::AddPanel(GameObject* screen, e
     gear->transform->anchorMin = gear->transform->anchorMax = {0.0f, 0.5f};
     gear->transform->anchoredPosition = {kGearX, 0.0f};
     gear->onClick.Add(&settings, &SettingPopup::OnEventSettingClicked);
+    panel.gear = gear;
 
     // The window: touches and drawing of the column stop at its edges.
     GameObject* window = GameObject::Create("SettingsWindow", screen);

@@ -4,6 +4,7 @@ class GameManager;
 class SettingPopup;
 
 namespace engine {
+class Button;
 class GameObject;
 class RectTransform;
 }  // namespace engine
@@ -15,9 +16,10 @@ public:
     // The store page the rate button opens.
     static constexpr const char* kStoreAddress = "https://play.google.com/store/apps/details?id=com.quorvane.words.puzzle";
 
-    // What a screen keeps of its header's panel: the column and the buttons it switches (home only
-    // when asked for).
+    // What a screen keeps of its header's panel: the gear, the column and the buttons it switches
+    // (home only when asked for).
     struct Panel {
+        engine::Button* gear = nullptr;
         engine::RectTransform* column = nullptr;
         engine::GameObject* home = nullptr;
         engine::GameObject* chapters = nullptr;

@@ -1,6 +1,5 @@
 #include "content/TileTemplate.h"
 
-#include <utility>
 #include <vector>
 
 #include "content/GameLook.h"
@@ -16,6 +15,9 @@ namespace {
 // The letter picture against the tile's height, and the face centre's lift in the art (3 of 104).
 constexpr float kLetterFill = 0.66f;
 constexpr float kFaceLift = 3.0f / 104.0f;
+// A waiting layer's tiles: their faces drained towards the tray's lavender, their letters gone.
+constexpr engine::Color kWaitingFace = engine::Color::Hex(0x9a92c4);
+constexpr float kWaitingDrain = 0.78f;
 
 engine::AnimationClip AppearClip() {
     engine::AnimationClip clip("appear");
@@ -28,18 +30,10 @@ engine::AnimationClip AppearClip() {
 engine::AnimationClip ShakeClip() {
     engine::AnimationClip clip("shake");
     clip.AddCurve(engine::AnimatedProperty::RotationZ,
-                  {{0.0f, 0.0f}, {0.05f, -9.0f}, {0.1f, 9.0f}, {0.15f, -7.0f}, {0.2f, 6.0f}, {0.25f, -3.0f}, {0.3f, 0.0f}});
+                  {{0.0f, 0.0f}, {0.05f, -13.0f}, {0.11f, 12.0f}, {0.17f, -9.0f}, {0.23f, 6.0f}, {0.29f, -3.0f}, {0.34f, 0.0f}});
     clip.AddCurve(engine::AnimatedProperty::AnchoredPositionX,
-                  {{0.0f, 0.0f}, {0.05f, -6.0f}, {0.1f, 6.0f}, {0.15f, -4.0f}, {0.2f, 4.0f}, {0.3f, 0.0f}});
+                  {{0.0f, 0.0f}, {0.05f, -9.0f}, {0.11f, 8.0f}, {0.17f, -6.0f}, {0.23f, 4.0f}, {0.34f, 0.0f}});
     return clip;
-}
-
-engine::Animation* AddAnimation(engine::GameObject* go, engine::AnimationClip clip) {
-    auto* animation = go->AddComponent<engine::Animation>();
-    animation->defaultClip = clip.Name();
-    animation->playAutomatically = false;
-    animation->AddClip(std::move(clip));
-    return animation;
 }
 
 }  // namespace
@@ -52,16 +46,19 @@ void TileTemplate::Build(engine::GameObject& root, engine::Vector2 size, engine:
     root.transform->sizeDelta = size;
     auto* tile = root.AddComponent<LexicombObj>();
     root.AddComponent<CurveMove>()->speed = kFlightSpeed;
-    tile->appearAnimation = AddAnimation(&root, AppearClip());
+    tile->appearAnimation = GameLook::AddAnimation(&root, AppearClip());
 
     // The block catches the touches for the board behind it; the letter rides on it.
     engine::Image* block = GameLook::AddImage(&root, "Block", GameLook::Art("tile"), face, true);
     block->transform->sizeDelta = size;
-    tile->lexicombBKGObj = AddAnimation(block->gameObject, ShakeClip());
+    tile->lexicombBKGObj = GameLook::AddAnimation(block->gameObject, ShakeClip());
 
     engine::Image* letter = GameLook::AddImage(block->gameObject, "Letter", nullptr);
     letter->transform->sizeDelta = {size.y * kLetterFill, size.y * kLetterFill};
     letter->transform->anchoredPosition = {0.0f, size.y * kFaceLift};
     letter->preserveAspect = true;
     tile->wordImage = letter;
+
+    tile->liveLook = {face, engine::Color::White()};
+    tile->waitingLook = {engine::Color::Lerp(face, kWaitingFace, kWaitingDrain), engine::Color::Clear()};
 }

@@ -97,11 +97,13 @@ TEST_F(CatalogueBot, WinsEveryLevelByTouchAndStoresTheProgressAfterEach) {
     EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
-// Past the last level the game goes on through the catalogue again instead of winning at once.
-TEST_F(CatalogueBot, AfterTheLastLevelPlayGoesOnFromTheFirst) {
+// Past the last level the game goes on through the catalogue again instead of winning at once; the
+// progress goes on counting, so the menu's Play goes on from the replays.
+TEST_F(CatalogueBot, AfterTheLastLevelPlayGoesOnThroughTheCatalogueAgain) {
     GameManager& session = *GameManager::Instance();
     const int catalogue = static_cast<int>(session.GetAllLevel().size());
     AutoPlayer bot(host.GetEngine());
+    const auto header = [&session] { return session.textInfors.front()->text; };
     // Every level but the last is already won.
     ASSERT_TRUE(host.StepUntil([] { return ScreenObjManager::Instance()->CurrentScreenId() == MenuScreenObj::kId; }));
     for (int position = 1; position < catalogue; ++position) {
@@ -115,11 +117,20 @@ TEST_F(CatalogueBot, AfterTheLastLevelPlayGoesOnFromTheFirst) {
     host.Step(2);
     ASSERT_NE(session.currentLevelData, nullptr);
     EXPECT_EQ(session.currentLevelData->ID, IdAt(1));
+    EXPECT_EQ(header(), "Level " + std::to_string(catalogue + 1));
     // The replay is played, not won on the spot.
     const AutoPlayer::Result replay = bot.Play(2);
     EXPECT_TRUE(replay.ok) << replay.message;
     EXPECT_EQ(session.currentLevelData->ID, IdAt(3));
-    EXPECT_EQ(StoredRecord()->lastLevel, catalogue + 1);
+    EXPECT_EQ(StoredRecord()->lastLevel, catalogue + 3);
+
+    // Home, and Play again: the third level of the round, not the first.
+    ScreenObjManager::Instance()->Show(MenuScreenObj::kId);
+    std::string message;
+    ASSERT_TRUE(bot.EnterFromMenu(message)) << message;
+    host.Step(2);
+    EXPECT_EQ(session.currentLevelData->ID, IdAt(3));
+    EXPECT_EQ(header(), "Level " + std::to_string(catalogue + 3));
 }
 
 }  // namespace

@@ -1,6 +1,14 @@
-// The three booster buttons of the real game scene, pressed by touch.
+// The three booster buttons of the real game scene, pressed by touch, and the header buttons they
+// lock with them.
+#include <functional>
+#include <string>
+
+#include "engine/ui/Button.h"
+#include "game/framework/ScreenObjManager.h"
 #include "game/hints/BoosterManager.h"
 #include "game/hints/WordHintTileManager.h"
+#include "game/screens/GameScreenObj.h"
+#include "game/screens/SettingPopup.h"
 #include "game/services/UserDataStorage.h"
 #include "scene/BoardScene.h"
 #include "unit/game/services/AnalyticsRecorder.h"
@@ -132,6 +140,89 @@ TEST_F(BoardBoosters, TheShuffleLaysTheRemainingWordsOutAgain) {
     EXPECT_FALSE(Session().Play());
     ASSERT_TRUE(WaitForBoard());
     for (const auto& word : Layer().GetWordData()) EXPECT_EQ(PathOf(word->word).size(), word->word.size()) << word->word;
+}
+
+// The game header's gear and gold counter lock and unlock with the booster buttons.
+class HeaderLock : public BoardBoosters {
+protected:
+    static engine::GameObject& GameScreen() {
+        return *ScreenObjManager::Instance()->GetScreenById(GameScreenObj::kId)->gameObject;
+    }
+    static engine::Button& Gear() { return *GameScreen().Find("Header/Settings")->GetComponent<engine::Button>(); }
+    static engine::GameObject* Home() { return GameScreen().Find("SettingsWindow/SettingsColumn/Home"); }
+    static bool SettingsOpen() { return SettingPopup::Instance()->IsOpenSetting(); }
+
+    // The gear and the coin buttons, and whether each takes presses ('+') or not ('-').
+    static std::string HeaderButtons() {
+        std::string states;
+        for (const engine::Ref<engine::Button>& button : Boosters().buttonsCoins) states += button->IsInteractable() ? '+' : '-';
+        return (Gear().IsInteractable() ? "+" : "-") + states;
+    }
+    static std::string Locked() { return std::string(1 + Boosters().buttonsCoins.size(), '-'); }
+    static std::string Unlocked() { return std::string(1 + Boosters().buttonsCoins.size(), '+'); }
+
+    void Tap(const engine::GameObject& object) { touch.Tap(object.transform->GetPosition().XY()); }
+};
+
+TEST_F(HeaderLock, TheGearAndTheGoldCounterAreTheButtonsTheBoostersLock) {
+    EXPECT_EQ(Boosters().buttonSetting.Get(), &Gear());
+    ASSERT_EQ(Boosters().buttonsCoins.size(), 1u);
+    ASSERT_TRUE(Boosters().buttonsCoins[0]);
+    EXPECT_EQ(Boosters().buttonsCoins[0]->gameObject, Session().goldContainer->gameObject);
+}
+
+TEST_F(HeaderLock, GearAndCoinsLockWhileTheBoostersDoAndUnlockWithThem) {
+    struct Case {
+        const char* name;
+        std::function<void()> start;
+    };
+    const Case cases[] = {
+        {"word exit", [&] { DragAlong(PathOf(AutoPlayer::NextWord(Layer()))); }},
+        {"shuffle", [&] { Press(Boosters().buttonShuffle); }},
+        {"full reveal", [&] { Press(Boosters().buttonShowFullWordOnLayer); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        ASSERT_EQ(HeaderButtons(), Unlocked());
+        test.start();
+        host.Step();
+        ASSERT_FALSE(Boosters().buttonShuffle->IsInteractable());
+        EXPECT_EQ(HeaderButtons(), Locked());
+        // A tap on the locked gear leaves the column shut.
+        Tap(*Gear().gameObject);
+        host.Advance(0.3);
+        EXPECT_FALSE(SettingsOpen());
+
+        ASSERT_TRUE(WaitForBoard());
+        EXPECT_TRUE(Boosters().buttonShuffle->IsInteractable());
+        EXPECT_EQ(HeaderButtons(), Unlocked());
+    }
+}
+
+TEST_F(HeaderLock, HomeIsOutOfReachWhileAPaidRevealClearsTheLayer) {
+    Boosters().AddBooster(BoosterType::SHOW_FULL_WORD, -Record().boosterShowFullWord);
+    SetGold(Boosters().hintDatas[1].cost + 10);
+    LexicombContainer& first = Layer();
+
+    // The column is open when the reveal is bought: the press closes it.
+    Tap(*Gear().gameObject);
+    host.Advance(0.3);
+    ASSERT_TRUE(SettingsOpen());
+    Press(Boosters().buttonShowFullWordOnLayer);
+    EXPECT_FALSE(SettingsOpen());
+    EXPECT_EQ(Record().gold, 10);
+
+    // A player heading home: the gear, then Home.
+    Tap(*Gear().gameObject);
+    host.Advance(0.3);
+    EXPECT_FALSE(SettingsOpen());
+    Tap(*Home());
+    host.Advance(0.5);
+    EXPECT_EQ(ScreenObjManager::Instance()->CurrentScreenId(), GameScreenObj::kId);
+
+    ASSERT_TRUE(host.StepUntil([&] { return Board().currentLexicombContainerIndex == 1; }, 1200));
+    for (const auto& word : first.GetWordData()) EXPECT_TRUE(word->completed) << word->word;
+    EXPECT_EQ(ScreenObjManager::Instance()->CurrentScreenId(), GameScreenObj::kId);
 }
 
 }  // namespace

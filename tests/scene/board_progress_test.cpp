@@ -111,4 +111,16 @@ TEST_F(BoardScene, AWordSpelledAcrossPlacedWordsFillsItsOwnSlotsAndTheLayerIsLai
     }
 }
 
+// The bot is a player, not a tolerance: a drag the open board refuses ends its run.
+TEST_F(BoardScene, TheBotStopsAtTheFirstDragTheBoardRefuses) {
+    Boot();
+    // A letter left in the spelled word makes the next drag spell something else.
+    Session().selectedWord = "Q";
+    AutoPlayer bot(host.GetEngine());
+    const AutoPlayer::Result result = bot.Play(1);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.levelsWon, 0);
+    EXPECT_NE(result.message.find("refused"), std::string::npos) << result.message;
+}
+
 }  // namespace

@@ -9,8 +9,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/io/Prefs.h"
 #include "game/core/GameManager.h"
+#include "game/core/LayerCount.h"
+#include "game/core/ShowWordSelected.h"
 #include "game/framework/ScreenObjManager.h"
 #include "game/hints/TutorialView.h"
+#include "game/screens/GameScreenObj.h"
 #include "game/screens/LevelsScreenObj.h"
 #include "game/screens/PackItem.h"
 #include "game/screens/SettingPopup.h"
@@ -38,7 +41,12 @@ protected:
         if (screen == LevelsScreenObj::kId) {
             const auto* levels = dynamic_cast<LevelsScreenObj*>(ScreenObjManager::Instance()->GetScreenById(screen));
             const auto* row = dynamic_cast<PackItem*>(levels->expandableListHandler->ItemAt(0));
-            if (row != nullptr && row->isOpen) seen += "+row 1 open";
+            if (row != nullptr && row->IsExpanded) seen += "+row 1 open";
+        }
+        if (screen == GameScreenObj::kId) {
+            const LayerCount* count = LayerCount::Instance();
+            if (count->shown->ActiveInHierarchy()) seen += "+layer " + count->countText->text;
+            if (ShowWordSelected::Instance()->shake->IsPlaying()) seen += "+refused";
         }
         const TutorialView* tutorial = TutorialView::Find();
         if (tutorial != nullptr && tutorial->handImage->gameObject->ActiveInHierarchy()) seen += "+hand";
@@ -60,7 +68,8 @@ TEST_F(ScreenTourTest, EachPictureShowsItsStop) {
     std::string message;
     ASSERT_TRUE(tour.Run(message)) << message;
     EXPECT_EQ(pictures, (std::vector<std::string>{"menu.png: menu", "settings.png: menu+settings", "levels.png: levels+row 1 open",
-                                                  "level.png: game+hand"}));
+                                                  "level.png: game+layer 1/3+hand", "layers.png: game+layer 1/3",
+                                                  "wrong_word.png: game+layer 1/3+refused"}));
     EXPECT_EQ(GameManager::Instance()->currentLevelData->ID, 1);
 }
 

@@ -146,6 +146,20 @@ TEST_P(TutorialLevelOrder, TheHandShowsOnTheFirstLevelPlayedWhateverItsId) {
 INSTANTIATE_TEST_SUITE_P(Tutorial, TutorialLevelOrder, ::testing::Values(1, 1402),
                          [](const ::testing::TestParamInfo<int>& param) { return "Position" + std::to_string(param.param); });
 
+TEST_F(TutorialScene, SwitchedOffItIsNotMarkedDoneByAFoundWordAndSwitchedOnLaterItShows) {
+    UserDataStorage::SetIsTutorialEnabled(false);
+    ASSERT_NO_FATAL_FAILURE(BootWithTutorial());
+    ASSERT_EQ(Session().GetCurrentLevelData()->ID, 1);
+    const std::string word = AutoPlayer::NextWord(Layer());
+    DragAlong(PathOf(word));
+    ASSERT_TRUE(AutoPlayer::WordFound(Layer(), word));
+    EXPECT_FALSE(UserDataStorage::IsTutorialComplete()) << "it never ran";
+
+    UserDataStorage::SetIsTutorialEnabled(true);
+    Session().PlayGameSelectedLevel(1);
+    EXPECT_TRUE(host.StepUntil([] { return HandShown(); }, 60 * 10));
+}
+
 struct SwitchCase {
     const char* name;
     bool enabled;

@@ -24,8 +24,8 @@ const SoundSynth::Timbre SoundSynth::kBrass{
     {1.0, 1.0, 1.0}, {2.0, 0.5, 0.9}, {3.0, 0.33, 0.8}, {4.0, 0.2, 0.7}, {5.0, 0.12, 0.6}};
 
 const std::vector<std::string>& SoundSynth::Names() {
-    static const std::vector<std::string> names{"Button",       "complete_level", "gold_earn", "hint_used",
-                                                "word_correct", "word_wrong",     "music"};
+    static const std::vector<std::string> names{"Button",     "complete_level", "gold_earn", "hint_used", "word_correct",
+                                                "word_wrong", "tile_tick",      "music"};
     return names;
 }
 
@@ -38,6 +38,7 @@ SoundSynth::Buffer SoundSynth::Render(const std::string& name) {
     if (name == "hint_used") return HintUsed();
     if (name == "word_correct") return WordCorrect();
     if (name == "word_wrong") return WordWrong();
+    if (name == "tile_tick") return TileTick();
     if (name == "music") return Music();
     return {};
 }
@@ -206,6 +207,18 @@ SoundSynth::Buffer SoundSynth::WordWrong() {
     LowPass(out, 1400.0);
     // Sustained overtones sound louder than struck ones: kept lower.
     Normalize(out, 0.6f);
+    return out;
+}
+
+// A tile joining the path: a soft, short wooden tick, a rounded blip over a breath of noise,
+// kept well below the other effects since it plays for every letter.
+SoundSynth::Buffer SoundSynth::TileTick() {
+    Buffer out(Samples(0.05), 0.0f);
+    AddNote(out, {.frequency = 1250.0, .glideTo = 950.0, .length = 0.05, .attack = 0.0015, .decay = 0.009, .release = 0.01,
+                  .timbre = &kPluck});
+    AddNoise(out, 0.0, 0.004, 0.2);
+    LowPass(out, 5000.0);
+    Normalize(out, 0.3f);
     return out;
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -81,6 +82,7 @@ void GameManager::LoadData() {
         return;
     }
     dataInGame = std::make_shared<DataInGame>(*record);
+    RepairLastLevel();
     // One subtraction, not a remainder.
     if (dataInGame->ProgressEarnReward - COMPLETED_STAGES_EARN_GOLD > 0) {
         dataInGame->ProgressEarnReward -= COMPLETED_STAGES_EARN_GOLD;
@@ -96,6 +98,13 @@ void GameManager::LoadDataDefault() {
     dataInGame->monthGift = today.month;
     dataInGame->yearGift = today.year;
     dataInGame->newLevelDailyChallenge = false;
+}
+
+void GameManager::RepairLastLevel() {
+    if (dataInGame->lastLevel >= 1) return;
+    engine::Log::Warning(std::string("GameManager: '") + kPlayerRecordKey + "' has lastLevel " + std::to_string(dataInGame->lastLevel) +
+                         "; playing from level 1");
+    dataInGame->lastLevel = 1;
 }
 
 void GameManager::SaveData() {
@@ -132,19 +141,21 @@ void GameManager::SetUpGame(int level, bool dailyChallenge) {
         engine::Log::Error("GameManager: the level catalogue is empty; no level to start");
         return;
     }
+    level = std::max(level, 0);
     // Layout authoring moves through the catalogue once.
     if (makeLevelPosition && level >= levels) {
         engine::Log::Info("GameManager: every level of the catalogue has its position file");
         return;
     }
     textEffectIndex = 0;
-    const int position = (level % levels + levels) % levels;
+    const int position = level % levels;
     SetCurrentLevelData(GetLevelIdFromConfigByIndex(position + 1) - 1);
     if (!currentLevelData) {
         engine::Log::Error("GameManager: play position " + std::to_string(position + 1) + " maps to no level of the catalogue");
         return;
     }
     currentLevelData->playPosition = position + 1;
+    playPosition_ = level + 1;
     LoadLayerLevelData();
 
     SetPlay(true);
@@ -155,7 +166,7 @@ void GameManager::SetUpGame(int level, bool dailyChallenge) {
     if (dailyChallenge) {
         ShowHeaderInfor({"daily challenge", currentLevelData->levelName});
     } else {
-        ShowHeaderInfor({"Level " + std::to_string(GetLevelPositionFromConfigById(currentLevelData->ID)), currentLevelData->levelName});
+        ShowHeaderInfor({"Level " + std::to_string(playPosition_), currentLevelData->levelName});
     }
     // Closed until the layers' opening sequence ends.
     SetBoardOpen(false);
@@ -207,6 +218,7 @@ void GameManager::LoadLayerLevelData() {
 
 void GameManager::ShowWord(LexicombObj* lexicomb, bool useBooster) {
     if (lexicomb == nullptr) return;
+    PlaySound("tile_tick");
     selectedWord += lexicomb->GetWord();
     lexicombsSelected.emplace_back(lexicomb, lexicomb->GetWord());
     ShowSelectedWord();
@@ -219,22 +231,37 @@ void GameManager::ShowWord(LexicombObj* lexicomb, bool useBooster) {
     });
     if (pieced) {
         RetargetSelectedTiles();
-        Timer::Schedule(this, kRelayoutDelay, [] {
-            if (BoosterManager* boosters = BoosterManager::Instance()) boosters->OnEventBoosterShuffle(true);
+        // Only the layer the word was spelled on is laid out again; a layer that has arrived since
+        // is already laid out consistently.
+        const engine::Ref<LexicombContainer> spelledOn = LexicombContainerManager::CurrentLayer();
+        Timer::Schedule(this, kRelayoutDelay, [spelledOn] {
+            BoosterManager* boosters = BoosterManager::Instance();
+            if (boosters != nullptr && spelledOn && LexicombContainerManager::CurrentLayer() == spelledOn.Get()) {
+                boosters->OnEventBoosterShuffle(true);
+            }
         });
     }
     currentLevelData->FoundWord(selectedWord);
-    if (!DataModel::UserDataStorage::IsTutorialComplete()) {
+    // The mark is stored only when the tutorial ran on this board; switched off, it stays unset.
+    const LexicombContainerManager* board = LexicombContainerManager::Instance();
+    if (!DataModel::UserDataStorage::IsTutorialComplete() && board != nullptr && board->TutorialStarted()) {
         if (TutorialView* tutorial = TutorialView::Find()) tutorial->TutorialComplete();
     }
     // The board ignores touches, the release of this one included, until the step below is over.
     SetBoardOpen(false);
-    Timer::Schedule(this, useBooster ? kFoundWordDelayBooster : kFoundWordDelay, [this, useBooster] { FoundWordStep(useBooster); });
+    // The word's tiles belong to the found-word step from now on: whatever happens to the board
+    // meanwhile (a re-layout), the next attempt starts from nothing and the word is still counted.
+    selectedWord.clear();
+    Timer::Schedule(this, useBooster ? kFoundWordDelayBooster : kFoundWordDelay,
+                    [this, useBooster, selected = std::exchange(lexicombsSelected, {})] { FoundWordStep(useBooster, selected); });
 }
 
 void GameManager::RetargetSelectedTiles() {
-    const auto found = lexicombsLayer.find(selectedWord);
-    if (found == lexicombsLayer.end()) return;
+    const LexicombContainer* layer = LexicombContainerManager::CurrentLayer();
+    if (layer == nullptr) return;
+    const LexicombsLayer& placed = layer->GetLexicombsLayer();
+    const auto found = placed.find(selectedWord);
+    if (found == placed.end()) return;
     std::vector<decltype(LexicombObj::Target)> targets;
     for (const engine::Ref<LexicombObj>& tile : found->second) {
         if (tile) targets.push_back(tile->Target);
@@ -244,9 +271,9 @@ void GameManager::RetargetSelectedTiles() {
     }
 }
 
-void GameManager::FoundWordStep(bool useBooster) {
+void GameManager::FoundWordStep(bool useBooster, const SelectedLexicombs& selected) {
     PlaySound("word_correct");
-    const SelectedLexicombs selected = lexicombsSelected;
+    if (ShowWordSelected* display = ShowWordSelected::Instance()) display->ShowCorrectWord();
     for (const auto& [tile, letter] : selected) {
         if (tile) tile->DestroyWord();
         // Counted even when the tile is gone; the layer's last tile moves the board on.
@@ -259,9 +286,7 @@ void GameManager::FoundWordStep(bool useBooster) {
     });
     if (TextShowEffect* praise = TextShowEffect::Instance()) praise->ShowTextEffect(textEffectIndex);
     ++textEffectIndex;
-    lexicombsSelected.clear();
     if (LexicombContainerManager* board = LexicombContainerManager::Instance()) board->ClearSelectWord();
-    selectedWord.clear();
 }
 
 bool GameManager::IsWordInLevel() const {
@@ -281,12 +306,23 @@ void GameManager::RemoveWord(LexicombObj* lexicomb) {
 
 void GameManager::SelectedWrongWord() {
     PlaySound("word_wrong");
+    if (ShowWordSelected* display = ShowWordSelected::Instance()) display->ShowWrongWord();
+    DeselectAll(true);
+    Timer::Schedule(this, kWrongWordRefreshDelay, [this] { ShowSelectedWord(); });
+}
+
+void GameManager::CancelSelectedWord() {
+    DeselectAll(false);
+    if (LexicombContainerManager* board = LexicombContainerManager::Instance()) board->ClearSelectWord();
+    ShowSelectedWord();
+}
+
+void GameManager::DeselectAll(bool shakeAnimation) {
     for (const auto& selected : lexicombsSelected) {
-        if (selected.first) selected.first->SetSelected(false, true);
+        if (selected.first) selected.first->SetSelected(false, shakeAnimation);
     }
     lexicombsSelected.clear();
     selectedWord.clear();
-    Timer::Schedule(this, kWrongWordRefreshDelay, [this] { ShowSelectedWord(); });
 }
 
 void GameManager::WinGame() {

@@ -85,8 +85,6 @@ public:
     // The letters of the selected tiles, in selection order.
     std::string selectedWord;
     SelectedLexicombs lexicombsSelected;
-    // Published by the current layer.
-    LexicombsLayer lexicombsLayer;
     // Words found since the level started; picks the praise effect.
     int textEffectIndex = 0;
     // The level's words split into layers, layer 0 first.
@@ -116,10 +114,13 @@ public:
     int GetLevelIdFromConfigByIndex(int level) const;
     int GetLevelPositionFromConfigById(int id) const;
 
-    // Starts the level at the 0-based play position level. A position past the catalogue wraps
-    // round to its start, so a player who has won every level replays them in order; in layout-
-    // authoring mode it ends the run through the catalogue instead.
+    // Starts the level at the 0-based play position level. A position before the first plays the
+    // first; one past the catalogue wraps round to its start, so a player who has won every level
+    // replays them in order while the progress goes on counting; in layout-authoring mode it ends
+    // the run through the catalogue instead.
     void SetUpGame(int level, bool dailyChallenge);
+    // The 1-based play position of the level being played, as started (before the wrap).
+    int PlayPosition() const { return playPosition_; }
     // The play button: the furthest level reached.
     void PlayGameLastLevel();
     // A level of the level list; level is a 1-based play position.
@@ -138,9 +139,11 @@ public:
     void RemoveWord(LexicombObj* lexicomb);
     // Ends a spelling attempt that made no word.
     void SelectedWrongWord();
+    // Ends the attempt in progress without a verdict (the board is about to change under it): no
+    // sound, no shake; the tiles, the layers manager's path and the word display are cleared.
+    void CancelSelectedWord();
     // The level is won: the board closes and, 1.2 s later on the game screen, the win popup opens.
     void WinGame();
-    void AddLexicombLayer(const LexicombsLayer& layer) { lexicombsLayer = layer; }
 
     // Opens or closes the board: Play, and the booster bar's buttons (BoosterManager::
     // VisibleButtonBooster) when the scene has a booster bar.
@@ -193,16 +196,22 @@ private:
     static constexpr const char* kPlayerRecordKey = "Data";
 
     void OpenDailyGift();
+    // A stored furthest level before the first is logged and becomes the first.
+    void RepairLastLevel();
     // The level-passed reports of a win with the player's lastLevel, and the review prompt after
     // certain levels.
     void ReportLevelPassed(int lastLevel);
-    // The found-word step, delay seconds after the word was completed.
-    void FoundWordStep(bool useBooster);
-    // Gives the selected tiles, in order, the hint slots of the found word's own tiles.
+    // The found-word step, delay seconds after the word was completed, over the word's tiles.
+    void FoundWordStep(bool useBooster, const SelectedLexicombs& selected);
+    // Gives the selected tiles, in order, the hint slots of the found word's own tiles on the
+    // current layer.
     void RetargetSelectedTiles();
+    // Deselects every selected tile, with the shake or without, and empties the spelled word.
+    void DeselectAll(bool shakeAnimation);
     void ShowSelectedWord() const;
     static engine::Routine EarnRewardGoldRoutine(engine::Ref<GameManager> session, int total, engine::Vector3 position);
 
     bool dailyChallengeMode_ = false;
     bool play_ = false;
+    int playPosition_ = 0;
 };

@@ -15,6 +15,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/JsonArray.h"
 #include "game/core/LexicombContainerCreateLevelPosition.h"
+#include "game/core/LayerCount.h"
 #include "game/core/LexicombContainerManager.h"
 #include "game/framework/Timer.h"
 #include "game/framework/UIAnimation.h"
@@ -186,7 +187,9 @@ void LexicombContainer::RemoveLexicombFound(LexicombObj* tile) {
 }
 
 void LexicombContainer::Shuffle() {
-    if (LexicombContainerManager* manager = Manager()) manager->ClearSelectWord();
+    // The tiles are about to change under the finger: the attempt ends here, in the session and
+    // in the layers manager, and the next one starts from nothing.
+    if (GameManager* session = GameManager::Instance()) session->CancelSelectedWord();
     StartRoutine(AnimationShuffle(false));
     const float delay = static_cast<float>(lexicombObjsInGame_.size()) * kShufflePerTile;
     Timer::Schedule(this, delay, [this] {
@@ -221,10 +224,6 @@ void LexicombContainer::VisibleLexicombObj(bool visible) {
     for (const engine::Ref<LexicombObj>& tile : lexicombObjs) {
         if (tile) tile->gameObject->SetActive(visible);
     }
-}
-
-void LexicombContainer::AddLexicombLayer() {
-    if (GameManager* session = GameManager::Instance()) session->AddLexicombLayer(lexicombsLayer_);
 }
 
 engine::CanvasGroup* LexicombContainer::GetOpacityGroup() {
@@ -287,6 +286,7 @@ engine::Routine LexicombContainer::OpenRoutine(engine::Ref<LexicombContainer> se
 engine::Routine LexicombContainer::HideRoutine(engine::Ref<LexicombContainer> self) {
     self->SetTouchable(false);
     self->FadeRowsAndLayer(0.0f, kHiddenAlpha, kHiddenScale, kLayerTween);
+    LexicombObj::ShowWaitingLook(self->lexicombObjsInGame_, true, kLayerTween);
     co_await engine::WaitForSeconds(kLayerTween);
     if (!self) co_return;
     if (self->wordHintLayer_) self->wordHintLayer_->VisibleRow(false);
@@ -300,6 +300,8 @@ engine::Routine LexicombContainer::NextLayerRoutine(engine::Ref<LexicombContaine
     if (self->wordHintLayer_) self->wordHintLayer_->VisibleRow(true);
     const LexicombContainerManager* manager = Manager();
     self->FadeRowsAndLayer(1.0f, 1.0f, manager != nullptr ? manager->ScaleContainer : 1.0f, kLayerTween);
+    LexicombObj::ShowWaitingLook(self->lexicombObjsInGame_, false, kLayerTween);
+    if (LayerCount::Exists()) LayerCount::Instance()->Show(self->Layer);
     co_await engine::WaitForSeconds(kLayerTween);
     if (!self) co_return;
     self->SetTouchable(true);

@@ -57,14 +57,13 @@ public:
     void ResetSelected();
     // Activates or deactivates every tile of the template.
     void VisibleLexicombObj(bool visible);
-    // Hands this layer's word-to-tiles map to the game session.
-    void AddLexicombLayer();
     // Gives every tile in play the hint slot of its word's letter.
     void SetTargetMoveLexicombObj();
     // Counts one found tile (null counts too); the last one ends the layer: the next layer starts
     // at once, and this one hides 1 s later.
     void RemoveLexicombFound(LexicombObj* tile);
-    // Shrinks the tiles, lays the remaining words out as a random stored variant and regrows them.
+    // Ends the attempt in progress, shrinks the tiles, lays the remaining words out as a random
+    // stored variant and regrows them.
     void Shuffle();
     // The first-level tutorial on this layer (TutorialDemonstration): after 2 s, the hand traces
     // the first word still on the board, again and again, until a word is found.
@@ -91,6 +90,8 @@ public:
     const std::vector<engine::Ref<LexicombObj>>& GetLexicombObjsInGame() const { return lexicombObjsInGame_; }
     const std::vector<engine::Ref<LexicombObj>>& GetLexicombObjs() const { return lexicombObjs; }
     const std::vector<LexicombCell>& GetLexicombCells() const { return lexicombCells_; }
+    // The tiles of each word in play, by word text; the game session reads it here, so it always
+    // follows the layout shown.
     const LexicombsLayer& GetLexicombsLayer() const { return lexicombsLayer_; }
     const std::shared_ptr<WordHintLayer>& GetWordHintLayer() const { return wordHintLayer_; }
     const std::string& GetDataGrid() const { return dataGrid_; }

@@ -14,6 +14,7 @@
 #include "engine/ui/LayoutSystem.h"
 #include "game/core/GameManager.h"
 #include "game/core/JsonArray.h"
+#include "game/core/LayerCount.h"
 #include "game/core/MakePositionCreateFile.h"
 #include "game/framework/TemplateRegistry.h"
 #include "game/framework/Timer.h"
@@ -168,10 +169,11 @@ void LexicombContainerManager::CountLexicombContainerLoadSuccess() {
     LexicombContainerIndex = static_cast<int>(lexicombContainersInLevel.size()) - 1;
     currentLexicombContainerIndex = 0;
     currentLexicombLayer = lexicombContainersInLevel.front();
-    if (currentLexicombLayer) currentLexicombLayer->AddLexicombLayer();
+    if (currentLexicombLayer && LayerCount::Exists()) LayerCount::Instance()->Show(currentLexicombLayer->Layer);
     const GameManager* session = Session();
     if (DataModel::UserDataStorage::IsTutorialEnabled() && !DataModel::UserDataStorage::IsTutorialComplete() && currentLexicombLayer &&
         session != nullptr && session->GetCurrentLevelData() && session->GetCurrentLevelData()->IsFirstLevel()) {
+        tutorialStarted_ = true;
         engine::Async::Run(currentLexicombLayer->TutorialShowFirstWord());
     }
 }
@@ -201,7 +203,6 @@ void LexicombContainerManager::LoadNextLexicombContainer() {
     SetCurrentHintLayer(layers - 1 - currentLexicombContainerIndex);
     if (const GameManager* session = Session()) session->GetDataInGame()->wordHintTileShowPosition = 0;
     currentLexicombLayer = lexicombContainersInLevel[static_cast<size_t>(currentLexicombContainerIndex)];
-    if (currentLexicombLayer) currentLexicombLayer->AddLexicombLayer();
     gameState = GameState::ANIMATION_SHOW_NEXT_LAYER;
 }
 
@@ -211,6 +212,7 @@ void LexicombContainerManager::Reset() {
     }
     LoadAllBoardSuccess = false;
     emptyLevelWon_ = false;
+    tutorialStarted_ = false;
     lexicombContainersInLevel.clear();
     lexicombSelectedContainer.clear();
     countLoadSuccess = 0;

@@ -97,6 +97,8 @@ public:
     // Empties the selection path and hides the direction arrows.
     void ClearSelectWord();
     bool IsWordSelected(const LexicombObj* tile) const;
+    // The first-level tutorial was started on this board (since the last Reset).
+    bool TutorialStarted() const { return tutorialStarted_; }
     // The touch's world position on the board plane; the touch marker moves there.
     engine::Vector2 GetTouchPosition(engine::Vector2 screenPosition);
     // Extends or steps back the path with the tile nearest to the touch marker.
@@ -122,4 +124,5 @@ private:
 
     // An empty-level check has won the current level.
     bool emptyLevelWon_ = false;
+    bool tutorialStarted_ = false;
 };

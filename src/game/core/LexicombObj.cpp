@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/core/GraphicTint.h"
 #include "game/core/LexicombContainerManager.h"
 #include "game/framework/Timer.h"
 #include "game/framework/UIAnimation.h"
@@ -52,6 +53,7 @@ void LexicombObj::Reset() {
     Target = nullptr;
     isCompleted = false;
     SetSelected(false, false);
+    ShowWaitingLook(false, 0.0f);
     engine::RectTransform* rect = GetRectT();
     rect->localScale = {0.0f, 0.0f};
     rect->anchoredPosition = {0.0f, 0.0f};
@@ -113,6 +115,18 @@ void LexicombObj::ShowArrowDirection(engine::Vector3 direction) {
 void LexicombObj::HideArrow() {
     if (arrowDirectionObj) arrowDirectionObj->gameObject->SetActive(false);
     arrowDirectionObj = nullptr;
+}
+
+void LexicombObj::ShowWaitingLook(bool waiting, float duration) {
+    const TileLook& look = waiting ? waitingLook : liveLook;
+    GraphicTint::To(GetLexicombImage(), look.block, duration, lookDelay);
+    GraphicTint::To(wordImage.Get(), look.letter, duration, lookDelay);
+}
+
+void LexicombObj::ShowWaitingLook(const std::vector<engine::Ref<LexicombObj>>& tiles, bool waiting, float duration) {
+    for (const engine::Ref<LexicombObj>& tile : tiles) {
+        if (tile) tile->ShowWaitingLook(waiting, duration);
+    }
 }
 
 void LexicombObj::VisibleWord(bool visible) {

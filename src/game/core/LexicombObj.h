@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
@@ -12,6 +13,12 @@
 #include "game/hints/ArrowDirectionObj.h"
 #include "game/hints/CurveMove.h"
 #include "game/screens/SpriteManager.h"
+
+// How a tile is drawn: the tint of its background block and of its letter picture.
+struct TileLook {
+    engine::Color block = engine::Color::White();
+    engine::Color letter = engine::Color::White();
+};
 
 // One hexagonal tile of a board layer. Its coordinates and neighbours are authored with the layer
 // template; a level gives it one letter of one word. It shows its letter on a background block,
@@ -55,14 +62,21 @@ public:
     engine::Ref<engine::RectTransform> Target;
     // The tile's word has been found.
     bool isCompleted = false;
+    // On the layer in play, and on a layer waiting behind it: faint, so that its letter never
+    // competes with the live layer's (template).
+    TileLook liveLook;
+    TileLook waitingLook;
+    // Seconds into a change of look at which this tile starts its own (template); the change ends
+    // with the others', so tiles nearer the middle lead.
+    float lookDelay = 0.0f;
 
     // Caches the rectangle, records the rest position and finds the flight component.
     void Awake() override;
 
     // Gives the tile its letter for a level; resets it first.
     void Setup(const std::string& letter, const std::string& wordText, int wordIndex);
-    // No target, not completed, not selected, scale 0 at anchored (0, 0); cancels the scheduled
-    // flight start and a flight under way.
+    // No target, not completed, not selected, the live look, scale 0 at anchored (0, 0); cancels
+    // the scheduled flight start and a flight under way.
     void Reset();
     void SetXY(int gridX, int gridY);
 
@@ -78,6 +92,10 @@ public:
     // Shows one arrow of a pooled arrow set at this tile, for a direction in world space.
     void ShowArrowDirection(engine::Vector3 direction);
     void HideArrow();
+    // Tweens to the waiting look or back to the live one, finishing within duration (at once for 0).
+    void ShowWaitingLook(bool waiting, float duration);
+    // ShowWaitingLook on each of the tiles.
+    static void ShowWaitingLook(const std::vector<engine::Ref<LexicombObj>>& tiles, bool waiting, float duration);
     // Activates or deactivates the letter picture.
     void VisibleWord(bool visible);
     void ShowText() { VisibleWord(true); }

@@ -52,7 +52,9 @@ LevelItem* PackItem::RegisterLevelItem() {
 }
 
 void PackItem::OnEventClicked() {
-    const bool wasOpen = isOpen;
-    isOpen = !isOpen;
-    Expand(wasOpen ? sizeNormal : sizeShowLevelItem);
+    if (IsExpanded) {
+        Collapse();
+    } else {
+        Expand(sizeShowLevelItem);
+    }
 }

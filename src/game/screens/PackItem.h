@@ -10,7 +10,7 @@
 #include "game/screens/LevelItem.h"
 
 // One row of the pack list: the pack's name, its level range and status (locked, current or
-// completed); a tap opens it to its ten level buttons.
+// completed); a tap opens it to its ten level buttons, and a tap on the open row closes it.
 class PackItem : public ExpandableListItem<PackData> {
 public:
     engine::Ref<engine::Text> packNameText;
@@ -21,13 +21,11 @@ public:
     engine::Ref<engine::GameObject> headerCurrent;
     engine::Ref<engine::GameObject> headerCompleted;
     engine::Ref<engine::GameObject> lockedObj;
-    // The extra height the row is given when a tap finds it open, and when it finds it closed.
-    float sizeNormal = 300.0f;
+    // The extra height of the open row.
     float sizeShowLevelItem = 800.0f;
     // The row's level buttons, reused across set-ups and never destroyed.
     std::vector<engine::Ref<LevelItem>> levelItems;
     PackData packData;
-    bool isOpen = false;
 
     void Initialize(const PackData&) override {}
     // Shows pack against the player's progress; isExpanded is not used.
@@ -38,6 +36,7 @@ public:
     // An inactive button of the row, activated, or a new one from the level-button template;
     // null when the template makes no LevelItem.
     LevelItem* RegisterLevelItem();
-    // The row was tapped.
+    // The row was tapped. Whether it is open is the list's record of it (IsExpanded), which
+    // follows the pack when the row is reused for another one.
     void OnEventClicked();
 };

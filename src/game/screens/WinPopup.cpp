@@ -56,7 +56,9 @@ bool WinPopup::AdvanceProgress() {
     DataInGame& record = *session->GetDataInGame();
     const LevelData& level = *session->currentLevelData;
     if (level.IsLevelCompleted()) {
-        if (session->GetLevelPositionFromConfigById(level.ID) == record.lastLevel) ++record.lastLevel;
+        // A replay moves the progress only when it was the furthest play position; past the
+        // catalogue the replays go on counting, and Play goes on from them.
+        if (session->PlayPosition() == record.lastLevel) ++record.lastLevel;
         return false;
     }
     ++record.lastLevel;
@@ -122,15 +124,7 @@ void WinPopup::OnEventNextLevel() {
     if (DataModel::UserDataStorage::ShowAdsAfterLevel() < lastLevel) StartRoutine(StartAds());
     MonitoringActions::EventContinueAfterWin();
     HideWinEffect();
-    const int levels = static_cast<int>(session->GetAllLevel().size());
-    if (lastLevel <= levels) {
-        session->PlayGameLastLevel();
-        return;
-    }
-    // Past the end of the catalogue the furthest level no longer moves: go on from the level just
-    // played instead of replaying the first one for ever.
-    const int played = session->GetLevelPositionFromConfigById(session->currentLevelData->ID);
-    session->PlayGameSelectedLevel(played % levels + 1);
+    session->PlayGameLastLevel();
 }
 
 engine::Routine WinPopup::StartAds() {

@@ -25,9 +25,9 @@ float Peak(const SoundSynth::Buffer& samples) {
     return peak;
 }
 
-TEST(SoundSynthTest, MakesTheSixEffectsAndTheMusic) {
-    const std::vector<std::string> expected{"Button",       "complete_level", "gold_earn", "hint_used",
-                                            "word_correct", "word_wrong",     "music"};
+TEST(SoundSynthTest, MakesTheSevenEffectsAndTheMusic) {
+    const std::vector<std::string> expected{"Button",     "complete_level", "gold_earn", "hint_used", "word_correct",
+                                            "word_wrong", "tile_tick",      "music"};
     EXPECT_EQ(SoundSynth::Names(), expected);
     SoundSynth synth;
     EXPECT_TRUE(synth.Render("unknown").empty());
@@ -38,10 +38,15 @@ TEST(SoundSynthTest, EffectsAreShortLoudEnoughAndNeverClip) {
         std::string name;
         double minSeconds;
         double maxSeconds;
+        float minPeak;
+        float maxPeak;
     };
     const Case cases[] = {
-        {"Button", 0.03, 0.15},     {"word_correct", 0.4, 1.2}, {"word_wrong", 0.2, 0.6},
-        {"gold_earn", 0.2, 0.8},    {"hint_used", 0.3, 1.0},    {"complete_level", 1.0, 2.5},
+        {"Button", 0.03, 0.15, 0.5f, 0.9f},       {"word_correct", 0.4, 1.2, 0.5f, 0.9f},
+        {"word_wrong", 0.2, 0.6, 0.5f, 0.9f},     {"gold_earn", 0.2, 0.8, 0.5f, 0.9f},
+        {"hint_used", 0.3, 1.0, 0.5f, 0.9f},      {"complete_level", 1.0, 2.5, 0.5f, 0.9f},
+        // Played for every tile of a path: short and soft.
+        {"tile_tick", 0.02, 0.08, 0.2f, 0.4f},
     };
     SoundSynth synth;
     for (const Case& c : cases) {
@@ -49,8 +54,8 @@ TEST(SoundSynthTest, EffectsAreShortLoudEnoughAndNeverClip) {
         const SoundSynth::Buffer samples = synth.Render(c.name);
         EXPECT_GE(Seconds(samples), c.minSeconds);
         EXPECT_LE(Seconds(samples), c.maxSeconds);
-        EXPECT_GT(Peak(samples), 0.5f);
-        EXPECT_LE(Peak(samples), 0.9f);
+        EXPECT_GT(Peak(samples), c.minPeak);
+        EXPECT_LE(Peak(samples), c.maxPeak);
         // Starts at once and dies away without a click at the end.
         EXPECT_GT(Peak(SoundSynth::Buffer(samples.begin(), samples.begin() + 441)), 0.05f);
         EXPECT_LT(std::fabs(samples.back()), 0.01f);

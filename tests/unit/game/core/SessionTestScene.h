@@ -38,7 +38,7 @@ namespace session_test {
 
 using board_test::Cell;
 
-inline const char* const kSounds[] = {"gold_earn", "word_correct", "word_wrong"};
+inline const char* const kSounds[] = {"gold_earn", "word_correct", "word_wrong", "tile_tick"};
 
 // One layer of a position file: its single variant, word by word.
 struct LayerLayout {

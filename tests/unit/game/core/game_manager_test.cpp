@@ -95,6 +95,24 @@ TEST_F(GameManagerTest, StoredRecordIsReadTolerantly) {
     EXPECT_FALSE(gift->IsShowing());
 }
 
+TEST_F(GameManagerTest, AFurthestLevelBeforeTheFirstIsLoggedAndReadAsTheFirst) {
+    struct Case {
+        const char* lastLevel;  // the stored member, or none
+        int loaded;
+        bool logged;
+    };
+    const std::vector<Case> cases = {{nullptr, 1, true}, {"0", 1, true}, {"-5", 1, true}, {"1", 1, false}, {"1501", 1501, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lastLevel != nullptr ? c.lastLevel : "no lastLevel");
+        const std::string member = c.lastLevel != nullptr ? std::string("\"lastLevel\":") + c.lastLevel + "," : std::string();
+        Prefs::SetString("Data", "{" + member + R"("dayGift":15,"monthGift":3,"yearGift":2024})");
+        GameManager* session = StartSession();
+        EXPECT_EQ(session->GetDataInGame()->lastLevel, c.loaded);
+        EXPECT_NE(Prefs::GetString("Data").find("\"lastLevel\":" + std::to_string(c.loaded) + ","), std::string::npos) << "stored";
+        EXPECT_EQ(host.Logged("has lastLevel"), c.logged);
+    }
+}
+
 TEST_F(GameManagerTest, CompletionProgressAboveTheBonusStepLosesOneStep) {
     struct Case {
         int step;

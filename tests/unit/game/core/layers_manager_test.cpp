@@ -6,8 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/io/Prefs.h"
 #include "game/core/MakePositionCreateFile.h"
+#include "game/hints/HintData.h"
 #include "unit/game/core/SessionTestScene.h"
 
 namespace {
@@ -24,6 +26,8 @@ const std::vector<std::string> kLongWords = {"ABCDEFGHIJKLM", "NOPRSTUVWXYZA", "
 
 // CART up column 2, DOG up column 5.
 const LayerLayout kCartDog{{"CART", "DOG"}, {{{2, 1}, {2, 2}, {2, 3}, {2, 4}}, {{5, 2}, {5, 3}, {5, 4}}}};
+// AT up column 2 from (2, 2); TA down from (2, 5): T(2,3) and A(2,4) of different words touch.
+const LayerLayout kAtTa{{"AT", "TA"}, {{{2, 2}, {2, 3}}, {{2, 5}, {2, 4}}}};
 
 std::vector<LayerLayout> LongLayers(size_t count) {
     std::vector<LayerLayout> layers;
@@ -31,7 +35,14 @@ std::vector<LayerLayout> LongLayers(size_t count) {
     return layers;
 }
 
-class LayersManagerTest : public SessionTest {};
+class LayersManagerTest : public SessionTest {
+protected:
+    // The booster bar sells shuffles, and has some in stock.
+    void StockShuffles() {
+        boosters->hintDatas.assign(3, HintData{});
+        session->GetDataInGame()->boosterShuffle = 5;
+    }
+};
 
 TEST_F(LayersManagerTest, SteppingBackOntoThePreviousTileShortensThePathOneTileAtATime) {
     AddLevel({kCartDog});
@@ -134,13 +145,12 @@ TEST_F(LayersManagerTest, AResumedLevelWhoseFirstLayerIsFoundStartsOnTheNextLaye
     ASSERT_EQ(manager->GetCurrentLexicombLayer(), layers[0].Get());
     EXPECT_EQ(manager->GetCurrentLexicombLayer()->GetWordData().front()->word, kLongWords[1]);
     EXPECT_EQ(hints->currentWordHintLayer, hints->wordHintLayers.back()) << "the hint rows of the new layer 0";
-    EXPECT_EQ(session->lexicombsLayer.count(kLongWords[1]), 1u);
+    EXPECT_EQ(manager->GetCurrentLexicombLayer()->GetLexicombsLayer().count(kLongWords[1]), 1u);
     EXPECT_FALSE(winPopup->showingCalls > 0);
 }
 
 TEST_F(LayersManagerTest, AWordSpelledAcrossTwoPlacedWordsFliesToTheFoundWordsSlotsAndRelaysTheLayer) {
-    // AT up column 2 from (2, 2); TA down from (2, 5): T(2,3) and A(2,4) of different words touch.
-    AddLevel({{{"AT", "TA"}, {{{2, 2}, {2, 3}}, {{2, 5}, {2, 4}}}}});
+    AddLevel({kAtTa});
     PlayUntilOpen(1);
     const engine::Ref<engine::RectTransform> slotT = TileAt({2, 5})->Target;
     const engine::Ref<engine::RectTransform> slotA = TileAt({2, 4})->Target;
@@ -168,6 +178,94 @@ TEST_F(LayersManagerTest, AWordSpelledAlongItsOwnTilesIsNotRelaid) {
     const int clicksAfterWord = clicks;
     host.Advance(1.5);
     EXPECT_EQ(clicks, clicksAfterWord);
+}
+
+TEST_F(LayersManagerTest, AfterAShuffleAWordSpelledAcrossPlacedWordsFliesToItsOwnSlots) {
+    // The second stored variant swaps the words' places: TA up from (2, 2), AT down from (2, 5).
+    std::shared_ptr<LevelData> level = AddLevel({kAtTa});
+    const std::vector<std::vector<LexicombCell>> opening = {board_test::WordCells("AT", {{2, 2}, {2, 3}}),
+                                                            board_test::WordCells("TA", {{2, 5}, {2, 4}})};
+    const std::vector<std::vector<LexicombCell>> swapped = {board_test::WordCells("AT", {{2, 5}, {2, 4}}),
+                                                            board_test::WordCells("TA", {{2, 2}, {2, 3}})};
+    WritePositionFile(*level, JsonArray::ToJson(std::vector<std::string>{board_test::LayerString({opening, swapped})}));
+    session->TOTAL_SHUFFLE_GIRD_ONE_LEVEL = 2;
+    PlayUntilOpen(1);
+    engine::Random::Seed(7);
+    for (int shuffle = 0; shuffle < 16 && TileAt({2, 2})->GetFullWord() != "TA"; ++shuffle) {
+        manager->GetCurrentLexicombLayer()->Shuffle();
+        host.Advance(0.6);
+    }
+    ASSERT_EQ(TileAt({2, 2})->GetFullWord(), "TA") << "the shuffle laid out the second variant";
+    const engine::Ref<engine::RectTransform> slotT = TileAt({2, 2})->Target;
+    const engine::Ref<engine::RectTransform> slotA = TileAt({2, 3})->Target;
+    ASSERT_TRUE(slotT && slotA);
+
+    // T of AT, then A of TA.
+    Spell({{2, 4}, {2, 3}});
+    EXPECT_TRUE(session->GetCurrentLevelData()->wordsInLevel[1]->completed);
+    EXPECT_EQ(TileAt({2, 4})->Target, slotT);
+    EXPECT_EQ(TileAt({2, 3})->Target, slotA);
+}
+
+TEST_F(LayersManagerTest, AShuffleEndsThePathInProgressAndTheNextWordStartsFromNothing) {
+    StockShuffles();
+    for (const bool automatic : {false, true}) {
+        SCOPED_TRACE(automatic ? "the re-layout after a word across placed words" : "the shuffle booster");
+        engine::Prefs::DeleteAll();
+        session->allLevel.clear();
+        sounds.clear();
+        AddLevel({kAtTa});
+        PlayUntilOpen(1);
+        if (automatic) {
+            Spell({{2, 3}, {2, 4}});
+            ASSERT_TRUE(host.StepUntil([this] { return session->Play(); }));
+        }
+        // A path begun: the A of AT.
+        Press({{2, 2}});
+        LexicombObj* begun = TileAt({2, 2});
+        if (automatic) {
+            ASSERT_TRUE(host.StepUntil([this] { return !session->Play(); }, 120)) << "the re-layout closes the board";
+        } else {
+            boosters->OnEventBoosterShuffle(false);
+        }
+        EXPECT_EQ(session->selectedWord, "");
+        EXPECT_TRUE(session->lexicombsSelected.empty());
+        EXPECT_TRUE(manager->lexicombSelectedContainer.empty());
+        EXPECT_EQ(display->selectedWord->text, "");
+        EXPECT_TRUE(begun->GetLexicombImage()->sprite == blockNormal) << "the begun tile is deselected";
+        // Lifted while the board is closed: ignored.
+        Release();
+        ASSERT_TRUE(host.StepUntil([this] { return session->Play(); }));
+
+        Spell({{2, 2}, {2, 3}});
+        EXPECT_TRUE(session->GetCurrentLevelData()->wordsInLevel[0]->completed) << "AT is taken";
+        EXPECT_EQ(Count("word_wrong"), 0);
+    }
+}
+
+TEST_F(LayersManagerTest, WordsAcrossPlacedWordsThatEmptyTheLayerLeaveTheNextLayerAsItIs) {
+    StockShuffles();
+    // A long word, AT up from (2, 2) and TA up from (3, 2); then a second layer. TA across T(2,3)
+    // and A(3,3) leaves A(2,2) beside T(3,2).
+    const LayerLayout first{{kLongWords[0], "AT", "TA"}, {kLongPath, {{2, 2}, {2, 3}}, {{3, 2}, {3, 3}}}};
+    AddLevel({first, {{kLongWords[1]}, {kLongPath}}});
+    PlayUntilOpen(1);
+    Spell(kLongPath);
+    ASSERT_TRUE(host.StepUntil([this] { return session->Play(); }));
+    Spell({{2, 3}, {3, 3}});
+    ASSERT_TRUE(host.StepUntil([this] { return session->Play(); }));
+    Spell({{2, 2}, {3, 2}});
+    host.Advance(0.05);  // the found-word step
+    ASSERT_EQ(manager->currentLexicombContainerIndex, 1) << "layer 0 is empty";
+    ASSERT_EQ(manager->GetLexicombContainersInLevel().size(), 2u);
+    LexicombContainer* arriving = manager->GetCurrentLexicombLayer();
+
+    // The re-layouts due a second after each word are for layer 0, which has gone.
+    ASSERT_TRUE(host.StepUntil([this] { return manager->gameState == GameState::NONE; }, 300));
+    host.Advance(1.5);
+    EXPECT_FLOAT_EQ(arriving->DurationLoadShuffleSuccess, 0.0f);
+    EXPECT_EQ(session->GetDataInGame()->boosterShuffle, 5);
+    EXPECT_TRUE(session->Play());
 }
 
 // (gameState, LexicombContainerIndex, Play) as the frames go by, repeats dropped.
@@ -214,7 +312,7 @@ TEST_F(LayersManagerTest, EmptyingALayerBringsTheNextOneForward) {
     EXPECT_EQ(manager->GetCurrentLexicombLayer(), manager->GetLexicombContainersInLevel()[1].Get());
     EXPECT_EQ(session->GetDataInGame()->wordHintTileShowPosition, 0);
     EXPECT_EQ(hints->currentWordHintLayer, hints->wordHintLayers.front()) << "hint layer 0 belongs to the last board layer";
-    EXPECT_EQ(session->lexicombsLayer.count(kLongWords[1]), 1u);
+    EXPECT_EQ(manager->GetCurrentLexicombLayer()->GetLexicombsLayer().count(kLongWords[1]), 1u);
     EXPECT_TRUE(manager->gameState == GameState::ANIMATION_SHOW_NEXT_LAYER ||
                 manager->gameState == GameState::WAIT_RUN_ANIMATION_NEXT_LAYER);
     ASSERT_TRUE(host.StepUntil([this] { return manager->gameState == GameState::NONE; }, 300));

@@ -107,18 +107,25 @@ TEST_F(SessionTestF, SetUpGameClosesTheBoardUntilTheOpeningEndsAndStoresTheRecor
     EXPECT_EQ(engine::Prefs::GetString("Data"), "");
 }
 
-TEST_F(SessionTestF, APlayPositionPastTheCatalogueWrapsRoundInsteadOfWinningAnEmptyLevel) {
+TEST_F(SessionTestF, APlayPositionBeforeTheFirstPlaysTheFirstAndOnePastTheCatalogueWrapsRound) {
     AddLevels(3);
     struct Case {
         int lastLevel;
         int id;
+        const char* header;
     };
-    for (const Case& c : std::vector<Case>{{1, 1}, {3, 3}, {4, 1}, {5, 2}, {9, 3}}) {
+    const std::vector<Case> cases = {{0, 1, "Level 1"}, {-5, 1, "Level 1"}, {1, 1, "Level 1"}, {3, 3, "Level 3"},
+                                     {4, 1, "Level 4"}, {5, 2, "Level 5"},  {7, 1, "Level 7"}, {9, 3, "Level 9"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("lastLevel " + std::to_string(c.lastLevel));
         session->GetDataInGame()->lastLevel = c.lastLevel;
         session->PlayGameLastLevel();
-        EXPECT_EQ(session->GetCurrentLevelData()->ID, c.id) << "lastLevel " << c.lastLevel;
+        EXPECT_EQ(session->GetCurrentLevelData()->ID, c.id);
+        ASSERT_FALSE(Header().empty());
+        EXPECT_EQ(Header().front(), c.header);
         EXPECT_EQ(screens->CurrentScreenId(), "game");
     }
+    // Played, not won on the spot.
     host.Advance(2.0);
     EXPECT_EQ(winPopup->showingCalls, 0);
     EXPECT_TRUE(session->Play());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,14 +20,36 @@ char Status(const PackItem& row) {
     return locked ? 'L' : current ? 'C' : 'D';
 }
 
+// The active level buttons of the row that lie wholly inside the row, the part its mask shows.
+int LevelButtonsShown(const PackItem& row) {
+    int shown = 0;
+    for (const engine::Ref<LevelItem>& item : row.levelItems) {
+        if (!item || !item->gameObject->ActiveSelf()) continue;
+        engine::Vector2 corners[4];
+        item->transform->GetWorldCorners(corners);
+        shown += std::all_of(corners, corners + 4, [&](engine::Vector2 corner) { return row.transform->ContainsWorldPoint(corner); });
+    }
+    return shown;
+}
+
 class LevelsTest : public MenuTest {
 protected:
-    void OpenList(int lastLevel) {
+    // The list over packs packs (those past the catalogue's three have no levels).
+    void OpenList(int lastLevel, int packs = menu_test::kPacks) {
         StoreReturningPlayer(lastLevel);
         Build();
+        for (int pack = menu_test::kPacks; pack < packs; ++pack) session->packsData.push_back({"Pack " + std::to_string(pack + 1), pack});
         screens->Show(LevelsScreenObj::kId);
         host.Advance(0.5);
     }
+    // Taps the row of pack index and lets it open or close.
+    void TapRow(int index) {
+        ASSERT_NE(Row(index), nullptr) << "pack " << index;
+        Click(Row(index)->gameObject->Find("Panel"));
+        host.Advance(levels->expandAnimDuration + 0.1);
+    }
+    float Height(int index) const { return Row(index)->gameObject->Parent()->transform->sizeDelta.y; }
+    float Closed() const { return levels->expandableListHandler->ListItemSize().y; }
 };
 
 struct ProgressCase {
@@ -84,20 +107,61 @@ TEST_F(LevelsTest, PartialLastPackShowsTheLevelsItHas) {
     EXPECT_EQ(row->endLevelText->text, "30");
 }
 
-TEST_F(LevelsTest, TappingARowTwiceOpensItBy800ThenBy300) {
+TEST_F(LevelsTest, TappingARowOpensItBy800AndTappingItOpenClosesIt) {
     OpenList(1);
-    PackItem* row = Row(0);
+    const PackItem* row = Row(0);
     ASSERT_NE(row, nullptr);
-    const float closed = levels->expandableListHandler->ListItemSize().y;
-    engine::RectTransform* placeholder = row->gameObject->Parent()->transform;
-    Click(row->gameObject->Find("Panel"));
-    host.Advance(levels->expandAnimDuration + 0.1);
-    EXPECT_TRUE(row->isOpen);
-    EXPECT_NEAR(placeholder->sizeDelta.y, closed + 800.0f, 0.5f);
-    Click(row->gameObject->Find("Panel"));
-    host.Advance(levels->expandAnimDuration + 0.1);
-    EXPECT_FALSE(row->isOpen);
-    EXPECT_NEAR(placeholder->sizeDelta.y, closed + 300.0f, 0.5f);
+    TapRow(0);
+    EXPECT_TRUE(row->IsExpanded);
+    EXPECT_NEAR(Height(0), Closed() + 800.0f, 0.5f);
+    EXPECT_EQ(LevelButtonsShown(*row), 10);
+    TapRow(0);
+    EXPECT_FALSE(row->IsExpanded);
+    EXPECT_NEAR(Height(0), Closed(), 0.5f);
+    TapRow(0);
+    EXPECT_TRUE(row->IsExpanded);
+    EXPECT_NEAR(Height(0), Closed() + 800.0f, 0.5f);
+}
+
+TEST_F(LevelsTest, ARowClosedByAnotherOpeningOpensFullyAgain) {
+    OpenList(1);
+    const PackItem* first = Row(0);
+    ASSERT_NE(first, nullptr);
+    TapRow(0);
+    TapRow(1);
+    EXPECT_FALSE(first->IsExpanded);
+    EXPECT_NEAR(Height(0), Closed(), 0.5f);
+    EXPECT_NEAR(Height(1), Closed() + 800.0f, 0.5f);
+
+    TapRow(0);
+    EXPECT_TRUE(first->IsExpanded);
+    EXPECT_FALSE(Row(1)->IsExpanded);
+    EXPECT_NEAR(Height(0), Closed() + 800.0f, 0.5f);
+    EXPECT_NEAR(Height(1), Closed(), 0.5f);
+    EXPECT_EQ(LevelButtonsShown(*first), 10);
+}
+
+TEST_F(LevelsTest, ARowReusedForAnotherPackTakesThatPacksClosedState) {
+    OpenList(1, 12);
+    const PackItem* row = Row(0);
+    ASSERT_NE(row, nullptr);
+    TapRow(0);
+    ASSERT_TRUE(row->IsExpanded);
+    // Down the list until the open pack's row has gone back to the pool and come out for another.
+    engine::RectTransform* content = levels->packListContainer.Get();
+    for (int step = 1; step <= 20 && (row->Index == 0 || !row->gameObject->ActiveInHierarchy()); ++step) {
+        content->anchoredPosition.y = 100.0f * static_cast<float>(step);
+        host.Step();
+    }
+    ASSERT_NE(row->Index, 0);
+    ASSERT_EQ(Row(row->Index), row);
+    const int pack = row->Index;
+    EXPECT_EQ(row->packNameText->text, "Pack " + std::to_string(pack + 1));
+    EXPECT_FALSE(row->IsExpanded);
+
+    TapRow(pack);
+    EXPECT_TRUE(row->IsExpanded);
+    EXPECT_NEAR(Height(pack), Closed() + 800.0f, 0.5f);
 }
 
 TEST_F(LevelsTest, LockedLevelsIgnoreTapsAndPlayedOnesStartTheirLevel) {

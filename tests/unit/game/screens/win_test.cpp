@@ -138,9 +138,11 @@ TEST_F(WinPopupTest, TheInterstitialIsTriedOnlyPastTheAdvertsLevel) {
 
 TEST_F(WinPopupTest, PastTheEndOfTheCatalogueTheNextLevelFollowsTheOnePlayed) {
     for (int id = 1; id <= kLevels; ++id) session->allLevel[static_cast<size_t>(id - 1)]->Save();
-    Record().lastLevel = kLevels + 1;
-    Start(4);
+    Record().lastLevel = kLevels + 4;
+    Start(kLevels + 4);
+    ASSERT_EQ(session->currentLevelData->ID, 4);
     Open();
+    EXPECT_EQ(Record().lastLevel, kLevels + 5) << "the replay at the furthest position moves it on";
     Click(NextButton());
     EXPECT_EQ(session->currentLevelData->ID, 5);
 }
