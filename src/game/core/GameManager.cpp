@@ -206,7 +206,8 @@ void GameManager::PlayDailyChallenge() {
     dataInGame->levelDaily = position;
     dataInGame->newLevelDailyChallenge = false;
     SaveData();
-    SetUpGame(allLevel[static_cast<size_t>(position)]->ID - 1, true);
+    // The drawn level is played whatever position the level order gives it.
+    SetUpGame(GetLevelPositionFromConfigById(allLevel[static_cast<size_t>(position)]->ID) - 1, true);
     ShowScreen(GameScreenObj::kId);
 }
 

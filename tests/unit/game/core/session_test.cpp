@@ -153,6 +153,20 @@ TEST_F(SessionTestF, TheDailyChallengeDrawsANewLevelOrKeepsItsOwn) {
     EXPECT_EQ(screens->CurrentScreenId(), "game");
 }
 
+// Under a level order the drawn level is the one played, not the level at its id's position.
+TEST_F(SessionTestF, TheDailyChallengePlaysTheDrawnLevelWhateverTheLevelOrder) {
+    AddLevels(4);
+    DataModel::UserDataStorage::mapLevels = {{1, 3}};
+    DataInGame& record = *session->GetDataInGame();
+    for (const int drawn : {0, 1, 2}) {
+        record.newLevelDailyChallenge = false;
+        record.levelDaily = drawn;
+        session->PlayDailyChallenge();
+        EXPECT_EQ(session->GetCurrentLevelData()->ID, drawn + 1) << "drawn " << drawn;
+    }
+    DataModel::UserDataStorage::mapLevels.clear();
+}
+
 TEST_F(SessionTestF, OnlyAnUnfoundWordOfTheCurrentLayerIsAWordOfTheLevel) {
     const std::vector<Cell> longPath = {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6},
                                         {0, 7}, {1, 7}, {1, 6}, {1, 5}, {1, 4}, {1, 3}};
