@@ -151,12 +151,14 @@ TEST_F(WinPopupTest, PastTheEndOfTheCatalogueTheNextLevelFollowsTheOnePlayed) {
 TEST_F(WinPopupTest, UnderALevelOrderTheNextLevelFollowsThePositionPlayed) {
     DataModel::UserDataStorage::mapLevels = {{1, 3}, {2, 1}};
     for (int id = 1; id <= kLevels; ++id) session->allLevel[static_cast<size_t>(id - 1)]->Save();
+    // Past the catalogue the positions go round again: position kLevels + 1 plays level 3.
     Record().lastLevel = kLevels + 1;
-    Start(3);
-    ASSERT_EQ(session->currentLevelData->ID, 2);
+    Start(kLevels + 1);
+    ASSERT_EQ(session->currentLevelData->ID, 3);
     Open();
+    EXPECT_EQ(Record().lastLevel, kLevels + 2);
     Click(NextButton());
-    EXPECT_EQ(session->currentLevelData->ID, 4) << "position 4";
+    EXPECT_EQ(session->currentLevelData->ID, 1) << "position 2";
 }
 
 // A replay moves lastLevel on only when the level's play position is lastLevel; its id does not
