@@ -55,7 +55,9 @@ void Image::Draw(DrawContext& context) {
     const Vector2 pixelsPerUnit{localToWorld.ScaleX() * context.PixelsPerWorldUnit(),
                                 localToWorld.ScaleY() * context.PixelsPerWorldUnit()};
     const Rect rect = PictureRect();
-    if (rect.width <= 0.0f || rect.height <= 0.0f) return;
+    const Color drawColor = DrawColor(context);
+    // An invisible image (a touch area) only catches touches.
+    if (rect.width <= 0.0f || rect.height <= 0.0f || drawColor.a <= 0.0f) return;
 
     Renderer& renderer = context.GetRenderer();
     TextureRef texture;
@@ -108,7 +110,6 @@ void Image::Draw(DrawContext& context) {
         }
     }
 
-    const Color drawColor = DrawColor(context);
     for (size_t row = 0; row + 1 < rows; ++row) {
         for (size_t column = 0; column + 1 < columns; ++column) {
             if (slices.xs[column + 1] <= slices.xs[column] || slices.ys[row + 1] <= slices.ys[row]) continue;
