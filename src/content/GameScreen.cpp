@@ -78,6 +78,10 @@ engine::RectTransform* BuildHeader(GameObject* screen, GameManager& session) {
     GameObject* gold = GameObject::Create("Gold", bar->gameObject);
     gold->transform->SetAnchor({1.0f, 0.5f}, {250.0f, 84.0f});
     gold->transform->anchoredPosition = {-150.0f, 0.0f};
+    // A finger-sized touch area around the balance, as tall as the header allows.
+    engine::Image* touch = GameLook::AddImage(gold, "Touch", nullptr, engine::Color::White().WithAlpha(0.0f));
+    touch->transform->SetAnchor({0.5f, 0.5f}, {270.0f, 132.0f});
+    touch->raycastTarget = true;
     engine::Image* frame = GameLook::AddImage(gold, "Frame", GameLook::Art("gold_frame"));
     frame->transform->Stretch(34.0f, 0.0f, 0.0f, 0.0f);
     engine::Text* amount = GameLook::AddText(frame->gameObject, "Amount", "0", 44.0f, GameLook::kLight);

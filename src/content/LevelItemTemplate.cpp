@@ -11,7 +11,7 @@
 
 engine::Prefab LevelItemTemplate::Make() {
     return engine::Prefab("LevelItem", [](engine::GameObject& root) {
-        root.transform->sizeDelta = {900.0f, kHeight};
+        root.transform->sizeDelta = {450.0f, kHeight};
         auto* face = root.AddComponent<engine::Image>();
         face->sprite = MenuLook::Art("level_button");
         face->color = MenuLook::kLevelFace;
@@ -20,23 +20,23 @@ engine::Prefab LevelItemTemplate::Make() {
         auto* item = root.AddComponent<LevelItem>();
         button->onClick.Add(item, &LevelItem::OnEventClicked);
 
-        engine::Text* caption = GameLook::AddText(&root, "Caption", "LEVEL", 36.0f, GameLook::kInk);
+        engine::Text* caption = GameLook::AddText(&root, "Caption", "LEVEL", 38.0f, GameLook::kInk);
         caption->transform->anchorMin = caption->transform->anchorMax = {0.0f, 0.5f};
         caption->transform->pivot = {0.0f, 0.5f};
-        caption->transform->sizeDelta = {140.0f, kHeight};
-        caption->transform->anchoredPosition = {44.0f, 2.0f};
+        caption->transform->sizeDelta = {130.0f, kHeight};
+        caption->transform->anchoredPosition = {34.0f, 4.0f};
         caption->alignment = engine::TextAnchor::MiddleLeft;
-        engine::Text* number = GameLook::AddText(&root, "Number", "", 42.0f, GameLook::kInk);
+        engine::Text* number = GameLook::AddText(&root, "Number", "", 50.0f, GameLook::kInk);
         number->transform->anchorMin = number->transform->anchorMax = {0.0f, 0.5f};
         number->transform->pivot = {0.0f, 0.5f};
-        number->transform->sizeDelta = {200.0f, kHeight};
-        number->transform->anchoredPosition = {184.0f, 2.0f};
+        number->transform->sizeDelta = {120.0f, kHeight};
+        number->transform->anchoredPosition = {154.0f, 4.0f};
         number->alignment = engine::TextAnchor::MiddleLeft;
         item->levelText = number;
 
         engine::Image* icon = GameLook::AddImage(&root, "Icon", nullptr);
-        icon->transform->SetAnchor({1.0f, 0.5f}, {58.0f, 58.0f});
-        icon->transform->anchoredPosition = {-56.0f, 2.0f};
+        icon->transform->SetAnchor({1.0f, 0.5f}, {76.0f, 76.0f});
+        icon->transform->anchoredPosition = {-62.0f, 4.0f};
         item->levelIcon = icon;
         item->spriteLevelCompleted = MenuLook::Art("tick");
         item->spriteLevelCurrent = MenuLook::Art("play");

@@ -5,8 +5,8 @@
 // current or locked) and the shade laid over a locked level.
 class LevelItemTemplate {
 public:
-    // The bar's height; the pack row's layout gives it the row's width.
-    static constexpr float kHeight = 70.0f;
+    // The bar's height; the pack row's layout gives it its width.
+    static constexpr float kHeight = 134.0f;
 
     static engine::Prefab Make();
 };

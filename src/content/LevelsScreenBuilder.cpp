@@ -18,7 +18,10 @@ using engine::GameObject;
 
 namespace {
 
+// The back arrow, drawn small in a finger-sized hit square, centred this far from the header's left edge.
+constexpr float kBackHit = 140.0f;
 constexpr float kBackSize = 104.0f;
+constexpr float kBackX = 80.0f;
 constexpr float kListTop = GameLook::kHeaderBottom + 30.0f;
 constexpr float kListBottom = 40.0f;
 
@@ -32,9 +35,10 @@ engine::Button* BuildHeader(GameObject* screen, GameManager& session) {
     engine::Image* header = GameLook::AddHeader(screen);
     engine::Text* title = GameLook::AddText(header->gameObject, "Title", "PACKS", 62.0f, GameLook::kLight);
     title->transform->Stretch(0.0f, 0.0f, 8.0f, 0.0f);
-    engine::Button* back = MenuLook::AddButton(header->gameObject, "Back", GameLook::Art("back"), {kBackSize, kBackSize});
+    engine::Button* back =
+        MenuLook::AddIconButton(header->gameObject, "Back", GameLook::Art("back"), {kBackHit, kBackHit}, {kBackSize, kBackSize});
     back->transform->anchorMin = back->transform->anchorMax = {0.0f, 0.5f};
-    back->transform->anchoredPosition = {78.0f, 0.0f};
+    back->transform->anchoredPosition = {kBackX, 0.0f};
     back->onClick.Add(&session, &GameManager::AnyButtonClicked);
     back->onClick.Add(&GoBack);
     return back;

@@ -15,6 +15,15 @@ engine::Button* MenuLook::AddButton(engine::GameObject* parent, const std::strin
     return image->gameObject->AddComponent<engine::Button>();
 }
 
+engine::Button* MenuLook::AddIconButton(engine::GameObject* parent, const std::string& name, std::shared_ptr<engine::Sprite> icon,
+                                        engine::Vector2 hitSize, engine::Vector2 iconSize) {
+    engine::Button* button = AddButton(parent, name, nullptr, hitSize, engine::Color::White().WithAlpha(0.0f));
+    engine::Image* picture = GameLook::AddImage(button->gameObject, "Icon", std::move(icon));
+    picture->transform->sizeDelta = iconSize;
+    button->targetGraphic = picture;
+    return button;
+}
+
 void MenuLook::SetSwipe(ScreenObj::TransitionInfo& transition) {
     transition.animate = true;
     transition.animationType = ScreenObj::TransitionInfo::Type::Swipe;

@@ -29,6 +29,11 @@ public:
     static engine::Button* AddButton(engine::GameObject* parent, const std::string& name, std::shared_ptr<engine::Sprite> face,
                                      engine::Vector2 size, engine::Color color = engine::Color::White());
 
+    // A touchable area of hitSize that draws only its icon, iconSize in its middle: a small picture
+    // with a finger-sized hit. Presses tint the icon.
+    static engine::Button* AddIconButton(engine::GameObject* parent, const std::string& name, std::shared_ptr<engine::Sprite> icon,
+                                         engine::Vector2 hitSize, engine::Vector2 iconSize);
+
     // A full-screen screen component T with id, authored invisible, swiping in and out.
     template <class T>
     static T* AddScreen(engine::GameObject* canvas, const std::string& name, const std::string& id) {

@@ -10,11 +10,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "game/screens/PackItem.h"
 #include "game/screens/SoundButton.h"
 
@@ -26,10 +26,12 @@ constexpr float kRowWidth = 1000.0f;
 constexpr float kRowGap = 18.0f;  // below each row's panel
 constexpr float kTextLeft = 52.0f;
 constexpr float kBadgeSize = 116.0f;
-// The level buttons: their gap and inset; ten of them fill the open row's extra height.
-constexpr float kLevelGap = 8.0f;
+// The level buttons: two columns of five, their gap and inset; they fill the open row's extra
+// height (the row's default, 800) with a margin under them.
+constexpr int kLevelColumns = 2;
+constexpr float kLevelGap = 18.0f;
 constexpr float kLevelInset = 36.0f;
-constexpr float kLevelsHeight = 10 * LevelItemTemplate::kHeight + 9 * kLevelGap;
+constexpr float kLevelsHeight = 5 * LevelItemTemplate::kHeight + 4 * kLevelGap;
 
 // A top-left anchored box of the header.
 void PlaceInHeader(engine::RectTransform* rect, float x, float top, engine::Vector2 size) {
@@ -103,9 +105,10 @@ engine::Prefab PackItemTemplate::Make() {
         levels->transform->pivot = {0.5f, 1.0f};
         levels->transform->sizeDelta = {-2.0f * kLevelInset, kLevelsHeight};
         levels->transform->anchoredPosition = {0.0f, -kHeight};
-        auto* levelsLayout = levels->AddComponent<engine::VerticalLayoutGroup>();
+        auto* levelsLayout = levels->AddComponent<engine::GridLayoutGroup>();
+        levelsLayout->columns = kLevelColumns;
+        levelsLayout->cellHeight = LevelItemTemplate::kHeight;
         levelsLayout->spacing = kLevelGap;
-        levelsLayout->childControlWidth = true;
         item->levelContainer = levels->transform;
     });
 }

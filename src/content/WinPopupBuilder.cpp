@@ -77,8 +77,8 @@ void BuildProgressBar(GameObject* panel, WinPopup& popup) {
 }
 
 void BuildNormalButtons(GameObject* panel, WinPopup& popup) {
-    GameObject* row = AddRow(panel, "NormalWin", 150.0f);
-    engine::Button* next = AddButton(row, "NextLevel", "Next level", kNext, {520.0f, 132.0f}, {0.0f, 0.0f});
+    GameObject* row = AddRow(panel, "NormalWin", 160.0f);
+    engine::Button* next = AddButton(row, "NextLevel", "Next level", kNext, {540.0f, 144.0f}, {0.0f, 0.0f});
     // The button's binding closes the dialog after the next level has started.
     next->onClick.Add([&popup] {
         popup.OnEventNextLevel();
@@ -92,9 +92,9 @@ void BuildDailyButtons(GameObject* panel, WinPopup& popup) {
     engine::Text* reward = GameLook::AddText(part, "Reward", "", 56.0f, GameLook::kGold);
     reward->transform->SetAnchor({0.5f, 1.0f}, {kPanelWidth, 80.0f});
     reward->transform->anchoredPosition = {0.0f, -40.0f};
-    engine::Button* doubled = AddButton(part, "x2Reward", "Claim x2", kDouble, {380.0f, 124.0f}, {-200.0f, -50.0f});
+    engine::Button* doubled = AddButton(part, "x2Reward", "Claim x2", kDouble, {380.0f, 136.0f}, {-200.0f, -50.0f});
     doubled->onClick.Add([&popup] { popup.OnEarnx2Reward(); });
-    engine::Button* plain = AddButton(part, "NoThanks", "No, thanks", kPlain, {380.0f, 124.0f}, {200.0f, -50.0f});
+    engine::Button* plain = AddButton(part, "NoThanks", "No, thanks", kPlain, {380.0f, 136.0f}, {200.0f, -50.0f});
     plain->onClick.Add([&popup] { popup.OnEarnReward(); });
     popup.dailyWinObj = part;
     popup.dailyRewardText = reward;
@@ -161,7 +161,12 @@ WinPopup* WinPopupBuilder::Build(GameObject* parent) {
     // Behind the panel, so the confetti frames it.
     popup->effWin = BuildEffect(root);
 
-    engine::Image* panel = GameLook::AddImage(root, "Panel", MenuLook::Art("level_button"), kPanel);
+    // Narrow screens scale the dialog down to keep the side margins; the zoom plays inside.
+    GameObject* frame = GameObject::Create("Frame", root);
+    frame->transform->Stretch();
+    const float fit = GameLook::FitToWidth(kPanelWidth + 4.0f * GameLook::kMargin);
+    frame->transform->localScale = {fit, fit};
+    engine::Image* panel = GameLook::AddImage(frame, "Panel", MenuLook::Art("level_button"), kPanel);
     panel->transform->SetAnchor({0.5f, 0.5f}, {kPanelWidth, 0.0f});
     panel->transform->anchoredPosition = {0.0f, 60.0f};
     auto* layout = panel->gameObject->AddComponent<engine::VerticalLayoutGroup>();

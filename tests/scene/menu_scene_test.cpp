@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
+#include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "support/TouchDriver.h"
 #include "unit/game/screens/MenuTestScene.h"
@@ -91,6 +93,46 @@ TEST_F(MenuScene, PanelClosesForAnyButtonAndForAPopup) {
     popups->Show("win");
     EXPECT_FALSE(settings->IsOpenSetting());
     EXPECT_FLOAT_EQ(game->_settingsButtonContainer->anchoredPosition.y, settings->positionHide);
+}
+
+// The dropped column is one framed panel: every point from its first button's top to its last
+// button's bottom, across its width, is the column's, not the title or the screen behind it; closed,
+// none of it is left under the header.
+TEST_F(MenuScene, OpenSettingsColumnIsOnePanelAndClosedLeavesNothing) {
+    StoreReturningPlayer(3);
+    Build();
+    host.Advance(0.5);
+    const engine::GameObject* column = menu->_settingsButtonContainer->gameObject;
+    const engine::GameObject* first = ColumnButton(menu, "Music");
+    const engine::GameObject* last = ColumnButton(menu, "Rate");
+    auto columnAt = [column](engine::Vector2 world) {
+        for (const engine::GameObject* o = engine::EventSystem::Raycast(world); o != nullptr; o = o->Parent()) {
+            if (o == column) return true;
+        }
+        return false;
+    };
+    Tap(MenuGear());
+    ASSERT_TRUE(settings->IsOpenSetting());
+    // From the open column's first button's top to its last one's bottom, across the column.
+    engine::Vector2 top[4], bottom[4], across[4];
+    first->transform->GetWorldCorners(top);
+    last->transform->GetWorldCorners(bottom);
+    column->transform->GetWorldCorners(across);
+    auto samples = [&](const std::function<void(engine::Vector2, const std::string&)>& check) {
+        constexpr int kRows = 120;
+        for (int row = 0; row < kRows; ++row) {
+            const float y = top[1].y + (bottom[0].y - top[1].y) * (static_cast<float>(row) + 0.5f) / kRows;
+            for (const float fraction : {0.05f, 0.5f, 0.95f}) {
+                const float x = across[0].x + (across[3].x - across[0].x) * fraction;
+                check({x, y}, "row " + std::to_string(row) + ", " + std::to_string(fraction) + " across");
+            }
+        }
+    };
+    samples([&](engine::Vector2 at, const std::string& where) { EXPECT_TRUE(columnAt(at)) << "open, " << where; });
+
+    Tap(MenuGear());
+    ASSERT_FALSE(settings->IsOpenSetting());
+    samples([&](engine::Vector2 at, const std::string& where) { EXPECT_FALSE(columnAt(at)) << "closed, " << where; });
 }
 
 TEST_F(MenuScene, MuteSwitchesSurviveARestart) {

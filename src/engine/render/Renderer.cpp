@@ -330,9 +330,12 @@ void Renderer::DrawQuad(const TextureRef& texture, const Vector2 corners[4], Vec
         const Vector2 centre = (corners[0] + corners[2]) * 0.5f;
         SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
         if (std::fabs(angle) < 0.01f) {
-            // Snap both edges, so that neighbouring quads (nine-slice pieces, rows) share them.
-            const float x0 = std::round(dst.x), y0 = std::round(dst.y);
-            dst = {x0, y0, std::round(dst.x + dst.w) - x0, std::round(dst.y + dst.h) - y0};
+            // Snap the edges from the corners themselves, so that neighbouring quads (rows,
+            // nine-slice pieces) given the same edge value share its pixel edge.
+            const float x0 = std::round(std::min(corners[0].x, corners[2].x));
+            const float y0 = std::round(std::min(corners[0].y, corners[2].y));
+            dst = {x0, y0, std::round(std::max(corners[0].x, corners[2].x)) - x0,
+                   std::round(std::max(corners[0].y, corners[2].y)) - y0};
         }
         if (!texture) {
             SDL_SetRenderDrawColor(impl_->renderer, c.r, c.g, c.b, c.a);
@@ -341,9 +344,11 @@ void Renderer::DrawQuad(const TextureRef& texture, const Vector2 corners[4], Vec
         }
         const float tw = static_cast<float>(texture.width);
         const float th = static_cast<float>(texture.height);
-        const SDL_Rect src{static_cast<int>(std::lround(uvMin.x * tw)), static_cast<int>(std::lround(uvMin.y * th)),
-                           std::max(1, static_cast<int>(std::lround((uvMax.x - uvMin.x) * tw))),
-                           std::max(1, static_cast<int>(std::lround((uvMax.y - uvMin.y) * th)))};
+        // Texel edges rounded on their own too, so that neighbouring pieces neither skip nor repeat
+        // a texel column.
+        auto texel = [](float uv, float size) { return static_cast<int>(std::lround(uv * size)); };
+        const int sx = texel(uvMin.x, tw), sy = texel(uvMin.y, th);
+        const SDL_Rect src{sx, sy, std::max(1, texel(uvMax.x, tw) - sx), std::max(1, texel(uvMax.y, th) - sy)};
         const bool mirrored = u.x * v.y - u.y * v.x > 0;
         SDL_SetTextureColorMod(texture.texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(texture.texture, c.a);

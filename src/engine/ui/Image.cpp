@@ -36,7 +36,7 @@ Rect Image::PictureRect() const {
     return {center.x - size.x * 0.5f, center.y - size.y * 0.5f, size.x, size.y};
 }
 
-std::vector<Image::Piece> Image::SlicedPieces(const Rect& rect) const {
+Image::Slices Image::NineSlices(const Rect& rect) const {
     const Vector2 native = sprite->NativeSize();
     float left = sprite->borderLeft * pixelsPerUnitMultiplier;
     float right = sprite->borderRight * pixelsPerUnitMultiplier;
@@ -44,22 +44,10 @@ std::vector<Image::Piece> Image::SlicedPieces(const Rect& rect) const {
     float top = sprite->borderTop * pixelsPerUnitMultiplier;
     FitBorders(rect.width, left, right);
     FitBorders(rect.height, bottom, top);
-
-    const float xs[4] = {rect.x, rect.x + left, rect.x + rect.width - right, rect.x + rect.width};
-    const float ys[4] = {rect.y, rect.y + bottom, rect.y + rect.height - top, rect.y + rect.height};
-    const float us[4] = {0.0f, sprite->borderLeft / native.x, 1.0f - sprite->borderRight / native.x, 1.0f};
-    // v runs downwards from the texture's top, so the bottom row of the rectangle is v = 1.
-    const float vs[4] = {1.0f, 1.0f - sprite->borderBottom / native.y, sprite->borderTop / native.y, 0.0f};
-
-    std::vector<Piece> pieces;
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            const Rect local{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
-            if (local.width <= 0.0f || local.height <= 0.0f) continue;
-            pieces.push_back({local, {us[column], vs[row + 1]}, {us[column + 1], vs[row]}});
-        }
-    }
-    return pieces;
+    return {{rect.x, rect.x + left, rect.x + rect.width - right, rect.x + rect.width},
+            {0.0f, sprite->borderLeft / native.x, 1.0f - sprite->borderRight / native.x, 1.0f},
+            {rect.y, rect.y + bottom, rect.y + rect.height - top, rect.y + rect.height},
+            {1.0f, 1.0f - sprite->borderBottom / native.y, sprite->borderTop / native.y, 0.0f}};
 }
 
 void Image::Draw(DrawContext& context) {
@@ -67,39 +55,69 @@ void Image::Draw(DrawContext& context) {
     const Vector2 pixelsPerUnit{localToWorld.ScaleX() * context.PixelsPerWorldUnit(),
                                 localToWorld.ScaleY() * context.PixelsPerWorldUnit()};
     const Rect rect = PictureRect();
-    if (rect.width <= 0.0f || rect.height <= 0.0f) return;
+    const Color drawColor = DrawColor(context);
+    // An invisible image (a touch area) only catches touches.
+    if (rect.width <= 0.0f || rect.height <= 0.0f || drawColor.a <= 0.0f) return;
 
     Renderer& renderer = context.GetRenderer();
     TextureRef texture;
-    std::vector<Piece> pieces;
+    Slices slices;
     const bool sliced = sprite != nullptr && sprite->HasBorder() && sprite->NativeSize().x > 0.0f &&
                         sprite->NativeSize().y > 0.0f;
     if (sliced) {
         // Rasterised so that one native unit covers as many pixels as its border does on screen.
         const Vector2 size = sprite->NativeSize() * pixelsPerUnitMultiplier;
         texture = renderer.SpriteTexture(*sprite, PixelCount(size.x * pixelsPerUnit.x), PixelCount(size.y * pixelsPerUnit.y));
-        pieces = SlicedPieces(rect);
+        slices = NineSlices(rect);
     } else {
         if (sprite != nullptr) {
             texture = renderer.SpriteTexture(*sprite, PixelCount(rect.width * pixelsPerUnit.x), PixelCount(rect.height * pixelsPerUnit.y));
         }
-        pieces.push_back({rect, {0.0f, 0.0f}, {1.0f, 1.0f}});
+        slices = {{rect.x, rect.x + rect.width}, {0.0f, 1.0f}, {rect.y, rect.y + rect.height}, {1.0f, 0.0f}};
     }
     if (sprite != nullptr && !texture) return;
 
-    const Color drawColor = DrawColor(context);
+    // The fill crops the columns at its end.
     const float fillEnd = rect.x + rect.width * std::clamp(fillAmount, 0.0f, 1.0f);
-    for (Piece& piece : pieces) {
-        const float pieceEnd = piece.local.x + piece.local.width;
-        if (piece.local.x >= fillEnd) continue;
-        if (pieceEnd > fillEnd) {
-            const float kept = (fillEnd - piece.local.x) / piece.local.width;
-            piece.uvMax.x = piece.uvMin.x + (piece.uvMax.x - piece.uvMin.x) * kept;
-            piece.local.width = fillEnd - piece.local.x;
+    if (fillEnd <= rect.x) return;
+    for (size_t i = 1; i < slices.xs.size(); ++i) {
+        if (slices.xs[i] <= fillEnd) continue;
+        const float span = slices.xs[i] - slices.xs[i - 1];
+        const float kept = span > 0.0f ? (fillEnd - slices.xs[i - 1]) / span : 0.0f;
+        slices.us[i] = slices.us[i - 1] + (slices.us[i] - slices.us[i - 1]) * kept;
+        slices.xs[i] = fillEnd;
+        slices.xs.resize(i + 1);
+        slices.us.resize(i + 1);
+        break;
+    }
+
+    // Every edge goes to pixels once and neighbouring pieces share it. Unrotated, the edges are
+    // whole pixels, so that the pieces meet without a gap or an overlap at any scale.
+    const size_t columns = slices.xs.size();
+    const size_t rows = slices.ys.size();
+    std::vector<Vector2> points(columns * rows);
+    const bool upright = std::fabs(localToWorld.b) <= 1e-4f * std::fabs(localToWorld.a) &&
+                         std::fabs(localToWorld.c) <= 1e-4f * std::fabs(localToWorld.d);
+    for (size_t row = 0; row < rows; ++row) {
+        for (size_t column = 0; column < columns; ++column) {
+            Vector2& point = points[row * columns + column];
+            if (upright) {
+                point = {std::round(context.WorldToPixel(localToWorld.Apply({slices.xs[column], slices.ys[0]})).x),
+                         std::round(context.WorldToPixel(localToWorld.Apply({slices.xs[0], slices.ys[row]})).y)};
+            } else {
+                point = context.WorldToPixel(localToWorld.Apply({slices.xs[column], slices.ys[row]}));
+            }
         }
-        Vector2 corners[4];
-        context.RectToPixels(localToWorld, piece.local, corners);
-        renderer.DrawQuad(texture, corners, piece.uvMin, piece.uvMax, drawColor);
+    }
+
+    for (size_t row = 0; row + 1 < rows; ++row) {
+        for (size_t column = 0; column + 1 < columns; ++column) {
+            if (slices.xs[column + 1] <= slices.xs[column] || slices.ys[row + 1] <= slices.ys[row]) continue;
+            const Vector2 corners[4] = {points[row * columns + column], points[(row + 1) * columns + column],
+                                        points[(row + 1) * columns + column + 1], points[row * columns + column + 1]};
+            renderer.DrawQuad(texture, corners, {slices.us[column], slices.vs[row + 1]},
+                              {slices.us[column + 1], slices.vs[row]}, drawColor);
+        }
     }
 }
 

@@ -24,17 +24,17 @@ public:
     void Draw(DrawContext& context) override;
 
 private:
-    // A piece of the picture: a local rectangle and its texture coordinates (uv (0,0) is the
-    // texture's top-left, so uvMin belongs to the piece's top-left corner).
-    struct Piece {
-        Rect local;
-        Vector2 uvMin;
-        Vector2 uvMax;
+    // The picture cut into columns and rows: edges in local units, left to right and bottom to
+    // top, with their texture coordinates (uv (0,0) is the texture's top-left, so the bottom
+    // edge has v = 1). A plain picture has one column and one row, a sliced one three of each.
+    struct Slices {
+        std::vector<float> xs, us;
+        std::vector<float> ys, vs;
     };
 
     // The rectangle the picture covers: the object's, or the sprite's aspect fitted inside it.
     Rect PictureRect() const;
-    std::vector<Piece> SlicedPieces(const Rect& rect) const;
+    Slices NineSlices(const Rect& rect) const;
 };
 
 }  // namespace engine

@@ -36,10 +36,10 @@ public:
     bool reverseArrangement = false;
 
     // Positions (and sizes, where controlled) the children now.
-    void Arrange();
+    virtual void Arrange();
     // Padding plus the children's sizes (and the spacing between them) along the main axis;
     // padding plus the largest child across it.
-    Vector2 GetPreferredSize() const;
+    virtual Vector2 GetPreferredSize() const;
 
     // What a layout asks of an object: its active group's preferred size, its text's, or else its
     // current size.
@@ -49,8 +49,10 @@ protected:
     enum class Axis { Horizontal = 0, Vertical = 1 };
     explicit LayoutGroup(Axis axis) : axis_(axis) {}
 
-private:
+    // The active children, in arrangement order.
     std::vector<GameObject*> ArrangedChildren() const;
+
+private:
     bool ControlsAxis(int axis) const { return axis == 0 ? childControlWidth : childControlHeight; }
     // The size the group gives a child before cross-axis stretching.
     Vector2 ChildSize(const GameObject& child) const;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -91,6 +92,28 @@ TEST_F(RendererTest, FlatQuadCoversExactlyItsPixels) {
     ExpectPixel(48, 30, {0, 0, 0, 255});
     ExpectPixel(30, 48, {0, 0, 0, 255});
     EXPECT_TRUE(host.Errors().empty());
+}
+
+// Quads that share an edge value share its pixel edge, wherever it falls (a half pixel too):
+// no background column between them and none drawn twice.
+TEST_F(RendererTest, QuadsSharingAnEdgeMeetWithoutAGap) {
+    struct Case {
+        float left, shared, right;
+    };
+    const Case cases[] = {{20.1666667f, 23.5f, 40.0f}, {2.0f / 3.0f, 23.5f, 40.5f}, {4.25f, 31.5f, 60.125f}, {10.4f, 10.9f, 50.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.left) + " | " + std::to_string(c.shared) + " | " + std::to_string(c.right));
+        renderer.BeginFrame(Color::Black());
+        // Half-transparent, so that a column drawn twice shows brighter.
+        Fill(c.left, 8, c.shared, 24, Color(1, 0, 0, 0.5f));
+        Fill(c.shared, 8, c.right, 24, Color(1, 0, 0, 0.5f));
+        const std::vector<uint8_t> pixels = renderer.ReadPixels();
+        const int x0 = static_cast<int>(std::lround(c.left));
+        const int x1 = static_cast<int>(std::lround(c.right));
+        for (int x = x0; x < x1; ++x) {
+            EXPECT_NEAR(pixels[(16 * 64 + static_cast<size_t>(x)) * 4], 128, 2) << "column " << x;
+        }
+    }
 }
 
 TEST_F(RendererTest, TexturedSvgQuadMapsUvTopLeftToTheTopLeftCorner) {
@@ -252,6 +275,25 @@ TEST_F(RendererTest, PngIsLoadedOnceAtItsOwnSize) {
     renderer.BeginFrame(Color::Black());
     Fill(0, 0, 64, 64, Color::White(), small);
     ExpectPixel(32, 32, {0, 0, 255, 255});
+}
+
+// A uv window takes the texels between its rounded edges: the window [0.3, 0.6] of a five-texel
+// row is texel 2 alone (edges 1.5 and 3 round to 2 and 3), not texels 2 and 3.
+TEST_F(RendererTest, UvWindowTakesTheTexelsBetweenItsRoundedEdges) {
+    const Uint8 row[5][4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}, {255, 0, 0, 255}};
+    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, 5, 1, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(image, nullptr);
+    std::memcpy(image->pixels, row, sizeof row);
+    const fs::path path = dir / "row.png";
+    ASSERT_EQ(IMG_SavePNG(image, path.string().c_str()), 0);
+    SDL_FreeSurface(image);
+    const auto sprite = Sprite::Load(path.string());
+    ASSERT_TRUE(sprite);
+    const TextureRef texture = renderer.SpriteTexture(*sprite, 5, 1);
+    ASSERT_TRUE(texture);
+    renderer.BeginFrame(Color::Black());
+    Fill(0, 0, 64, 64, Color::White(), texture, {0.3f, 0.0f}, {0.6f, 1.0f});
+    for (const int x : {2, 32, 61}) ExpectPixel(x, 32, {0, 0, 255, 255});
 }
 
 TEST_F(RendererTest, TextRendersAndMeasuresByLength) {

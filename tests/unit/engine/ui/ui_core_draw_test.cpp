@@ -155,6 +155,60 @@ TEST_F(DrawTest, SlicedSpriteKeepsItsCornersAndStretchesTheRest) {
     ExpectNear(At(80, 80), kBluePixel, "centre, stretched", 10);
 }
 
+// A stretched nine-slice of one solid colour draws as one solid block: the nine pieces meet
+// without a gap or a blended line between them, whatever the size, the scale and the sub-pixel
+// position (edges at exactly half a pixel included).
+TEST_F(DrawTest, SlicedPiecesMeetWithoutASeamAtAnyScale) {
+    Renderer& renderer = *host.GetEngine().GetRenderer();
+    ui_core_test::MakeFullImage(canvas, "backdrop", Color::Black());
+    GameObject* holder = GameObject::Create("holder", canvas);
+    Image* panel = ui_core_test::MakeImage(holder, "panel", {}, {}, Color::White());
+    panel->sprite = WriteSprite(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40"><rect width="40" height="40" fill="#ffffff"/></svg>)");
+    ASSERT_NE(panel->sprite, nullptr);
+    panel->sprite->borderLeft = panel->sprite->borderBottom = panel->sprite->borderRight = panel->sprite->borderTop = 12;
+    // Borders of ten pixels at scale 1 (19.2 canvas units a pixel).
+    panel->pixelsPerUnitMultiplier = 16;
+    int checked = 0;
+    for (const float scale : {0.5f, 2.0f / 3.0f, 1.0f, 1.31f}) {
+        holder->transform->localScale = {scale, scale};
+        for (float width = 300.0f; width < 1400.0f; width += 61.3f) {
+            // Steps of 1/64 pixel, so that edges also fall on exact half pixels.
+            for (int step = 0; step < 64; ++step) {
+                const float offset = 0.3f * static_cast<float>(step) / scale;
+                const float height = 1500.0f / scale - width * 0.5f;
+                panel->transform->sizeDelta = {width / scale, height};
+                panel->transform->anchoredPosition = {offset, -offset * 0.75f};
+                host.Step();
+                const std::vector<uint8_t> pixels = renderer.ReadPixels();
+                auto at = [&pixels](int x, int y) { return &pixels[(static_cast<size_t>(y) * kSize + static_cast<size_t>(x)) * 4]; };
+                // The drawn block: every pixel that is not black.
+                int x0 = kSize, y0 = kSize, x1 = -1, y1 = -1;
+                for (int y = 0; y < kSize; ++y) {
+                    for (int x = 0; x < kSize; ++x) {
+                        if (at(x, y)[0] == 0) continue;
+                        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+                    }
+                }
+                const std::string where = "scale " + std::to_string(scale) + ", width " + std::to_string(width) +
+                                          ", offset " + std::to_string(step) + "/64 px";
+                ASSERT_GT(x1 - x0, 4) << where;
+                ASSERT_GT(y1 - y0, 4) << where;
+                // Inside its one-pixel rim (where sub-pixel edges may blend), it is all white.
+                int seams = 0;
+                for (int y = y0 + 1; y < y1; ++y) {
+                    for (int x = x0 + 1; x < x1; ++x) {
+                        if (at(x, y)[0] >= 253) continue;
+                        if (seams++ == 0) ADD_FAILURE() << where << ": seam at " << x << "," << y << " (" << int{at(x, y)[0]} << ")";
+                    }
+                }
+                ++checked;
+            }
+        }
+    }
+    EXPECT_EQ(checked, 4 * 18 * 64);
+}
+
 TEST_F(DrawTest, CanvasGroupAlphaMultipliesDownTheHierarchy) {
     struct Case {
         float outer, inner;

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutSystem.h"
 #include "engine/ui/Text.h"
@@ -83,6 +84,31 @@ TEST_F(LayoutTest, VerticalGroupStacksFromTheTopWithPaddingAndSpacing) {
     const Vector2 preferred = group->GetPreferredSize();
     EXPECT_FLOAT_EQ(preferred.x, 10 + 20 + 80);
     EXPECT_FLOAT_EQ(preferred.y, 30 + 40 + 100 + 50 + 70 + 2 * 5);
+}
+
+TEST_F(LayoutTest, GridFillsRowsOfEqualCellsFromTheTopLeft) {
+    // Group rect: x -200..200, y -300..300; inner width 400 - 10 - 30 = 360, two columns 175 wide.
+    auto* group = MakeGroup<GridLayoutGroup>({400, 600});
+    group->padding = {10, 30, 20, 0};
+    group->spacing = 10;
+    group->columns = 2;
+    group->cellHeight = 50;
+    std::vector<GameObject*> cells;
+    for (const char* name : {"A", "B", "C", "D", "E"}) cells.push_back(Child(group->gameObject, name, {999, 1}));
+    cells[1]->transform->pivot = {0, 1};
+    // A hidden child takes no cell.
+    GameObject::Create("Hidden", group->gameObject)->SetActive(false);
+    cells[3]->SetAsLastSibling();
+    group->Arrange();
+
+    const Rect expected[] = {{-190, 230, 175, 50}, {-5, 230, 175, 50}, {-190, 170, 175, 50}, {-5, 170, 175, 50}, {-190, 110, 175, 50}};
+    const char* order[] = {"A", "B", "C", "E", "D"};
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        ExpectRect(InParent(*group->gameObject->Find(order[i])->transform), expected[i], order[i]);
+    }
+    const Vector2 preferred = group->GetPreferredSize();
+    EXPECT_FLOAT_EQ(preferred.x, 400);
+    EXPECT_FLOAT_EQ(preferred.y, 20 + 3 * 50 + 2 * 10);
 }
 
 TEST_F(LayoutTest, HorizontalGroupHonoursEveryAlignment) {
