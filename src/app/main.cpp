@@ -4,7 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "app/CommandLine.h"
 #include "content/AutoPlayer.h"
@@ -27,9 +30,11 @@ constexpr float kFrameTime = 1.0f / 60.0f;
 constexpr int kDefaultHeadlessFrames = 120;
 // --exit-when menu gives up after this many frames unless --frames says otherwise.
 constexpr int kMenuWaitFrames = static_cast<int>(AutoPlayer::kWaitLimit / kFrameTime);
-// The secondary analytics key comes from this environment variable; without it, a test key.
+// The secondary analytics key comes from this environment variable, else from the shipped
+// services settings.
 constexpr const char* kSecondaryApiKeyVariable = "LEXICOMB_SECONDARY_API_KEY";
-constexpr const char* kTestSecondaryApiKey = "5f0c3a9e21d84b7f96a0e4c2b18d7f3a";
+constexpr const char* kServicesSettings = "services/services.json";
+constexpr const char* kSecondaryApiKeySetting = "secondary_api_key";
 
 // Assets beside the binary (an installed or copied build), else the build tree's.
 std::string AssetsRoot() {
@@ -51,9 +56,16 @@ std::string DataDir(const CommandLine& cl) {
     return dir;
 }
 
-std::string SecondaryApiKey() {
-    const char* key = std::getenv(kSecondaryApiKeyVariable);
-    return key != nullptr && *key != '\0' ? key : kTestSecondaryApiKey;
+// Empty when neither has one; the secondary analytics then stays off and says why.
+std::string SecondaryApiKey(const std::string& assetsRoot) {
+    if (const char* key = std::getenv(kSecondaryApiKeyVariable); key != nullptr && *key != '\0') return key;
+    std::ifstream in(std::filesystem::path(assetsRoot) / kServicesSettings);
+    const nlohmann::json settings = nlohmann::json::parse(in, nullptr, false);
+    if (settings.is_object() && settings.contains(kSecondaryApiKeySetting) && settings[kSecondaryApiKeySetting].is_string()) {
+        return settings[kSecondaryApiKeySetting].get<std::string>();
+    }
+    engine::Log::Warning(std::string("lexicomb: no secondary analytics key in ") + kServicesSettings);
+    return {};
 }
 
 // The local services' configuration, before anything starts.
@@ -64,7 +76,7 @@ void ConfigureServices(const CommandLine& cl, const std::string& dataDir) {
     services.servicesOffline = cl.servicesOffline;
     services.remoteConfigFile = cl.remoteConfig;
     services.remoteOverrides = cl.remote;
-    services.secondaryApiKey = SecondaryApiKey();
+    services.secondaryApiKey = SecondaryApiKey(services.assetsDir);
 }
 
 bool WriteScreenshot(engine::Engine& engine, const std::string& path) {
