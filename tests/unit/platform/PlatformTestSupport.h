@@ -14,6 +14,18 @@ namespace platform_test {
 
 inline const engine::DateTime kNow{2024, 5, 14, 10, 0, 0};
 
+// One frame's drain of the main-thread queue.
+inline void Frame() { engine::MainThreadQueue::RunPending(); }
+// Frames until nothing is queued; how many it took.
+inline int Settle() {
+    int frames = 0;
+    while (engine::MainThreadQueue::HasPending() && frames < 100) {
+        Frame();
+        ++frames;
+    }
+    return frames;
+}
+
 // The services on a data folder of their own, at a fixed local time, with nothing queued; the
 // test drains the main-thread queue one frame at a time.
 class PlatformTest : public ::testing::Test {
@@ -31,17 +43,6 @@ protected:
     }
 
     static platform::PlatformConfig& Config() { return platform::PlatformConfig::Current(); }
-    // One frame's drain of the main-thread queue.
-    static void Frame() { engine::MainThreadQueue::RunPending(); }
-    // Frames until nothing is queued; how many it took.
-    static int Settle() {
-        int frames = 0;
-        while (engine::MainThreadQueue::HasPending() && frames < 100) {
-            Frame();
-            ++frames;
-        }
-        return frames;
-    }
     // A process restart: the services start again from their files.
     static void Restart() { platform::ResetAllForTests(); }
 

@@ -13,7 +13,9 @@ namespace {
 using platform::LastFetchStatus;
 using platform::RemoteConfig;
 using Source = RemoteConfig::ValueSource;
+using platform_test::Frame;
 using platform_test::kNow;
+using platform_test::Settle;
 
 constexpr double kSixHours = 6.0 * 60.0 * 60.0;
 

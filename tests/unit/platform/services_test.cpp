@@ -20,6 +20,8 @@ namespace {
 using platform::DependencyStatus;
 using platform::PrimaryAnalytics;
 using platform::SecondaryAnalytics;
+using platform_test::Frame;
+using platform_test::Settle;
 
 constexpr const char* kKey = "0123456789abcdef0123456789abcdef";
 

@@ -28,11 +28,14 @@
 #include "platform/RemoteConfig.h"
 #include "support/TestHost.h"
 #include "unit/engine/io/IoTestSupport.h"
+#include "unit/platform/PlatformTestSupport.h"
 
 namespace {
 
 using DataModel::UserDataStorage;
 using engine::Prefs;
+using platform_test::Frame;
+using platform_test::Settle;
 using Utility::GameConstants;
 
 const engine::DateTime kNow{2024, 5, 14, 10, 0, 0};
@@ -87,15 +90,6 @@ protected:
         UserDataStorage::mapLevels.clear();
     }
     void Serve(const std::string& json) { io_test::WriteFile(data_ / "server.json", json); }
-    static void Frame() { engine::MainThreadQueue::RunPending(); }
-    static int Settle() {
-        int frames = 0;
-        while (engine::MainThreadQueue::HasPending() && frames < 100) {
-            Frame();
-            ++frames;
-        }
-        return frames;
-    }
     // One run's start-up, to its end.
     static void Run() {
         CloudServicesController::InitializeCloudServices();
