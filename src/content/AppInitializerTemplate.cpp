@@ -5,7 +5,9 @@
 #include "game/services/AdsShower.h"
 #include "game/services/AppInitializer.h"
 #include "game/services/ApplicationAnalyticsInitializer.h"
+#include "game/services/GameNotificationsManager.h"
 #include "game/services/PermissionChecker.h"
+#include "game/services/PushNotificationsController.h"
 #include "game/services/SecondaryAnalyticsController.h"
 #include "game/services/SocialSdkController.h"
 
@@ -28,6 +30,9 @@ engine::Prefab AppInitializerTemplate::Make() {
         AddService<SecondaryAnalyticsController>(root, "SecondaryAnalyticsController");
         AddService<SocialSdkController>(root, "SocialSdkController");
         AddService<AdsShower>(root, "AdsShower");
+        GameObject* notifications = GameObject::Create("PushNotificationsController", &root);
+        auto* controller = notifications->AddComponent<PushNotificationsController>();
+        controller->manager = notifications->AddComponent<Notifications::GameNotificationsManager>();
     });
 }
 

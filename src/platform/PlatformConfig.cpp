@@ -1,6 +1,7 @@
 #include "platform/PlatformConfig.h"
 
 #include "engine/core/MainThreadQueue.h"
+#include "platform/NotificationService.h"
 #include "platform/PrimaryAnalytics.h"
 #include "platform/RemoteConfig.h"
 #include "platform/SecondaryAnalytics.h"
@@ -30,6 +31,7 @@ void ResetAllForTests() {
     PrimaryAnalytics::ResetForTests();
     SecondaryAnalytics::ResetForTests();
     SocialSdk::ResetForTests();
+    NotificationService::ResetForTests();
 }
 
 }  // namespace platform

@@ -17,6 +17,8 @@ struct PlatformConfig {
     std::string remoteConfigFile;
     // Served as server values on top of the file's.
     std::vector<std::pair<std::string, std::string>> remoteOverrides;
+    // The player refuses the permission to post notifications.
+    bool notificationsRefused = false;
     // The secondary analytics key (32 lowercase hex digits).
     std::string secondaryApiKey;
 

@@ -17,10 +17,31 @@ long long DaysFromCivil(int y, int m, int d) {
     return era * 146097 + static_cast<long long>(doe) - 719468;
 }
 
+// .NET ticks of 1970-01-01 and of 1601-01-01.
+constexpr long long kTicksTo1970 = 621'355'968'000'000'000;
+constexpr long long kTicksTo1601 = 504'911'232'000'000'000;
+
 struct ClockState {
     bool fixed = false;
-    long long fixedSeconds = 0;
+    long long fixedTicks = 0;  // local
+    bool fixedOffset = false;
+    long long offsetSeconds = 0;
 };
+
+// Floor division and its non-negative remainder.
+long long FloorDiv(long long a, long long b) { return a / b - ((a % b != 0 && (a < 0) != (b < 0)) ? 1 : 0); }
+
+DateTime FromTm(const std::tm& t) {
+    return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec};
+}
+
+// The system zone's local time minus UTC, at the UTC instant utcSeconds.
+long long SystemOffsetAt(long long utcSeconds) {
+    const std::time_t instant = static_cast<std::time_t>(utcSeconds);
+    std::tm local{};
+    localtime_r(&instant, &local);
+    return FromTm(local).ToSeconds() - utcSeconds;
+}
 
 ClockState& State() {
     static ClockState state;
@@ -55,6 +76,20 @@ DateTime DateTime::FromSeconds(long long seconds) {
     t.second = static_cast<int>(rest % 60);
     return t;
 }
+
+long long DateTime::ToTicks() const { return (ToSeconds() * kTicksPerSecond + subsecondTicks) + kTicksTo1970; }
+
+DateTime DateTime::FromTicks(long long ticks) {
+    const long long since1970 = ticks - kTicksTo1970;
+    const long long seconds = FloorDiv(since1970, kTicksPerSecond);
+    DateTime t = FromSeconds(seconds);
+    t.subsecondTicks = static_cast<int>(since1970 - seconds * kTicksPerSecond);
+    return t;
+}
+
+long long DateTime::ToFileTime() const { return ToTicks() - kTicksTo1601; }
+
+DateTime DateTime::FromFileTime(long long fileTime) { return FromTicks(fileTime + kTicksTo1601); }
 
 int DateTime::DayOfWeek() const {
     const long long days = DaysFromCivil(year, month, day);
@@ -99,25 +134,63 @@ std::optional<DateTime> DateTime::ParseIso8601(const std::string& text) {
     return Parse(spaced);
 }
 
-DateTime Clock::Now() {
+DateTime Clock::NowPrecise() {
     const ClockState& s = State();
-    if (s.fixed) return DateTime::FromSeconds(s.fixedSeconds);
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+    if (s.fixed) return DateTime::FromTicks(s.fixedTicks);
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    const long long ticks = std::chrono::duration_cast<std::chrono::duration<long long, std::ratio<1, DateTime::kTicksPerSecond>>>(sinceEpoch).count();
+    const long long seconds = FloorDiv(ticks, DateTime::kTicksPerSecond);
+    DateTime local = ToLocal(DateTime::FromSeconds(seconds));
+    local.subsecondTicks = static_cast<int>(ticks - seconds * DateTime::kTicksPerSecond);
+    return local;
+}
+
+DateTime Clock::Now() {
+    DateTime now = NowPrecise();
+    now.subsecondTicks = 0;
+    return now;
+}
+
+DateTime Clock::UtcNow() { return ToUtc(Now()); }
+
+DateTime Clock::ToLocal(const DateTime& utc) {
+    const ClockState& s = State();
+    const long long seconds = utc.ToSeconds();
+    DateTime local = DateTime::FromSeconds(seconds + (s.fixedOffset ? s.offsetSeconds : SystemOffsetAt(seconds)));
+    local.subsecondTicks = utc.subsecondTicks;
+    return local;
+}
+
+DateTime Clock::ToUtc(const DateTime& local) {
+    const ClockState& s = State();
+    const long long seconds = local.ToSeconds();
+    long long offset = s.offsetSeconds;
+    if (!s.fixedOffset) {
+        // The offset at the guessed instant, corrected once for a zone change between the two.
+        offset = SystemOffsetAt(seconds - SystemOffsetAt(seconds));
+    }
+    DateTime utc = DateTime::FromSeconds(seconds - offset);
+    utc.subsecondTicks = local.subsecondTicks;
+    return utc;
 }
 
 void Clock::Set(const DateTime& now) {
     State().fixed = true;
-    State().fixedSeconds = now.ToSeconds();
+    State().fixedTicks = now.ToTicks();
 }
+
+void Clock::SetUtc(const DateTime& utcNow) { Set(ToLocal(utcNow)); }
 
 void Clock::Advance(long long seconds) {
-    if (!State().fixed) Set(Now());
-    State().fixedSeconds += seconds;
+    if (!State().fixed) Set(NowPrecise());
+    State().fixedTicks += seconds * DateTime::kTicksPerSecond;
 }
 
-void Clock::UseSystem() { State().fixed = false; }
+void Clock::SetUtcOffset(long long seconds) {
+    State().fixedOffset = true;
+    State().offsetSeconds = seconds;
+}
+
+void Clock::UseSystem() { State() = ClockState{}; }
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-// A local calendar date and time of day.
+// A calendar date and time of day, local or UTC as its source says.
 struct DateTime {
     int year = 1970;
     int month = 1;   // 1..12
@@ -12,10 +12,20 @@ struct DateTime {
     int hour = 0;
     int minute = 0;
     int second = 0;
+    int subsecondTicks = 0;  // 100-ns ticks within the second, 0..9'999'999
 
-    // Seconds since 1970-01-01 00:00 of the same local calendar (no time zone shifts).
+    static constexpr long long kTicksPerSecond = 10'000'000;
+
+    // Seconds since 1970-01-01 00:00 of the same calendar (no time zone shifts); the sub-second
+    // ticks are dropped.
     long long ToSeconds() const;
     static DateTime FromSeconds(long long seconds);
+    // 100-ns ticks since 0001-01-01 00:00 of the same calendar (.NET-style ticks), and back.
+    long long ToTicks() const;
+    static DateTime FromTicks(long long ticks);
+    // A Windows file time: 100-ns ticks since 1601-01-01 00:00, this being a UTC time; and back.
+    long long ToFileTime() const;
+    static DateTime FromFileTime(long long fileTime);
     DateTime AddSeconds(long long s) const { return FromSeconds(ToSeconds() + s); }
     // 0 = Sunday.
     int DayOfWeek() const;
@@ -29,13 +39,26 @@ struct DateTime {
     auto operator<=>(const DateTime&) const = default;
 };
 
-// The device's local clock. Tests fix it with Set and move it with Advance.
+// The device's clock, local and UTC. Tests fix the time with Set or SetUtc, move it with Advance
+// and fix the local zone's offset from UTC with SetUtcOffset.
 class Clock {
 public:
+    // Local time in whole seconds.
     static DateTime Now();
+    // Local time with its sub-second ticks.
+    static DateTime NowPrecise();
+    // UTC in whole seconds.
+    static DateTime UtcNow();
+    // Between local time and UTC, through the local zone's offset at that time.
+    static DateTime ToUtc(const DateTime& local);
+    static DateTime ToLocal(const DateTime& utc);
+
     static void Set(const DateTime& now);
+    static void SetUtc(const DateTime& utcNow);
     static void Advance(long long seconds);
-    // Back to the system clock.
+    // Local time = UTC + seconds, instead of the system's zone.
+    static void SetUtcOffset(long long seconds);
+    // Back to the system clock and zone.
     static void UseSystem();
 };
 

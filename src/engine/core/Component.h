@@ -12,6 +12,8 @@ class RectTransform;
 // A behaviour attached to a GameObject. Hooks run in this order over a component's life:
 // Awake (first time its object is active), OnEnable, Start (before its first Update),
 // FixedUpdate / Update / LateUpdate each frame, OnDisable and OnDestroy on the way out.
+// OnApplicationFocus and OnApplicationPause tell active components of the app's focus and
+// background state (see Engine).
 class Component : public Object {
 public:
     ~Component() override;
@@ -42,6 +44,8 @@ public:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
 
 private:
     friend class GameObject;

@@ -48,6 +48,9 @@ Engine::Engine(const EngineConfig& config) : config_(config) {
 }
 
 Engine::~Engine() {
+    SetApplicationFocus(false);
+    SetApplicationPaused(true);
+    DeliverApplicationState();
     SceneManager::UnloadAll();
     Lifecycle::Routines().Clear();
     MainThreadQueue::Clear();
@@ -70,15 +73,11 @@ void Engine::Step(float dt) {
     if (!config_.headless) {
         SDL_Event event;
         while (SDL_PollEvent(&event) != 0) {
-            if (event.type == SDL_QUIT) Quit(0);
-            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && renderer_) {
-                renderer_->Resize(event.window.data1, event.window.data2);
-                Screen::width = renderer_->Width();
-                Screen::height = renderer_->Height();
-            }
+            HandleSystemEvent(event);
             Input::HandleSdlEvent(event);
         }
     }
+    DeliverApplicationState();
     EventSystem::Process();
     MainThreadQueue::RunPending();
     for (const auto& hook : std::exchange(afterFirstSceneDue_, {})) hook();
@@ -98,6 +97,52 @@ void Engine::Step(float dt) {
     Lifecycle::Routines().ResumeEndOfFrame();
     Lifecycle::FlushDestroyed();
     SceneManager::ProcessPendingLoad();
+}
+
+void Engine::HandleSystemEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: Quit(0); return;
+        case SDL_APP_WILLENTERBACKGROUND:
+            SetApplicationFocus(false);
+            SetApplicationPaused(true);
+            return;
+        case SDL_APP_DIDENTERFOREGROUND:
+            SetApplicationPaused(false);
+            SetApplicationFocus(true);
+            return;
+        case SDL_WINDOWEVENT: break;
+        default: return;
+    }
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            if (!renderer_) return;
+            renderer_->Resize(event.window.data1, event.window.data2);
+            Screen::width = renderer_->Width();
+            Screen::height = renderer_->Height();
+            return;
+        case SDL_WINDOWEVENT_FOCUS_LOST: SetApplicationFocus(false); return;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: SetApplicationFocus(true); return;
+        case SDL_WINDOWEVENT_MINIMIZED: SetApplicationPaused(true); return;
+        case SDL_WINDOWEVENT_RESTORED: SetApplicationPaused(false); return;
+        default: return;
+    }
+}
+
+void Engine::DeliverApplicationState() {
+    // Focus goes before the pause, and comes back after it.
+    if (!wantFocus_ && hasFocus_) {
+        hasFocus_ = false;
+        Lifecycle::ForEachActive([](Component& c) { c.OnApplicationFocus(false); });
+    }
+    if (wantPaused_ != paused_) {
+        paused_ = wantPaused_;
+        const bool paused = paused_;
+        Lifecycle::ForEachActive([paused](Component& c) { c.OnApplicationPause(paused); });
+    }
+    if (wantFocus_ && !hasFocus_) {
+        hasFocus_ = true;
+        Lifecycle::ForEachActive([](Component& c) { c.OnApplicationFocus(true); });
+    }
 }
 
 void Engine::AddStartHook(StartPhase phase, std::function<void()> hook) {

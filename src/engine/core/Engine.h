@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+union SDL_Event;
+
 namespace engine {
 
 class Renderer;
@@ -20,8 +22,8 @@ struct EngineConfig {
 };
 
 // The frame loop. One engine per process at a time; its destructor unloads every scene and stops
-// every routine and drops the queued main-thread work. Each Step runs, in order: time, input and
-// pointer dispatch, the main-thread queue, the after-first-scene start hooks (first frame only),
+// every routine and drops the queued main-thread work. Each Step runs, in order: time, input, the
+// application's focus and pause changes, pointer dispatch, the main-thread queue, the after-first-scene start hooks (first frame only),
 // Start, FixedUpdate (0.02 s steps), Update, routines, LateUpdate, layout, render, end-of-frame
 // routines, deferred destruction, pending scene load.
 class Engine {
@@ -55,6 +57,17 @@ public:
     // Window loop at the display's pace until quit; returns the exit code.
     int Run();
     void Quit(int exitCode = 0);
+
+    // The app's focus and background state as the system reports it (window focus, minimise,
+    // the phone's background and foreground); tests set it by hand. A change is delivered to the
+    // active components in the next Step, right after input: going away, OnApplicationFocus(false)
+    // then OnApplicationPause(true); coming back, OnApplicationPause(false) then
+    // OnApplicationFocus(true). The engine's end sends the app to the background first, so every
+    // exit passes through focus loss and pause.
+    void SetApplicationFocus(bool hasFocus) { wantFocus_ = hasFocus; }
+    void SetApplicationPaused(bool paused) { wantPaused_ = paused; }
+    bool HasApplicationFocus() const { return hasFocus_; }
+    bool IsApplicationPaused() const { return paused_; }
     bool QuitRequested() const { return quit_; }
     int ExitCode() const { return exitCode_; }
 
@@ -62,6 +75,10 @@ public:
     const EngineConfig& Config() const { return config_; }
 
 private:
+    void HandleSystemEvent(const SDL_Event& event);
+    // Delivers the focus and pause changes asked for since the last delivery.
+    void DeliverApplicationState();
+
     EngineConfig config_;
     std::unique_ptr<Renderer> renderer_;
     std::vector<std::function<void()>> beforeFirstScene_;
@@ -69,6 +86,10 @@ private:
     // The after hooks of a loaded first scene, due in the next Step.
     std::vector<std::function<void()>> afterFirstSceneDue_;
     float fixedAccumulator_ = 0.0f;
+    bool hasFocus_ = true;
+    bool paused_ = false;
+    bool wantFocus_ = true;
+    bool wantPaused_ = false;
     bool quit_ = false;
     int exitCode_ = 0;
 };

@@ -37,6 +37,48 @@ TEST(ClockTest, FixedClockCanBeAdvanced) {
     EXPECT_GT(Clock::Now().year, 2000);
 }
 
+TEST(ClockTest, TicksAndFileTimesOfKnownInstants) {
+    struct Case {
+        DateTime time;
+        long long ticks;
+        long long fileTime;
+    };
+    const Case cases[] = {
+        {{1, 1, 1, 0, 0, 0}, 0, -504'911'232'000'000'000},
+        {{1601, 1, 1, 0, 0, 0}, 504'911'232'000'000'000, 0},
+        {{1970, 1, 1, 0, 0, 0}, 621'355'968'000'000'000, 116'444'736'000'000'000},
+        {{2024, 1, 1, 0, 0, 0}, 638'396'640'000'000'000, 133'485'408'000'000'000},
+        {{2024, 1, 1, 0, 0, 0, 1}, 638'396'640'000'000'001, 133'485'408'000'000'001},
+        {{1969, 12, 31, 23, 59, 59, 9'999'999}, 621'355'967'999'999'999, 116'444'735'999'999'999},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.time.ToTicks(), c.ticks) << c.time.ToString();
+        EXPECT_EQ(c.time.ToFileTime(), c.fileTime) << c.time.ToString();
+        EXPECT_EQ(DateTime::FromTicks(c.ticks), c.time) << c.time.ToString();
+        EXPECT_EQ(DateTime::FromFileTime(c.fileTime), c.time) << c.time.ToString();
+    }
+}
+
+TEST(ClockTest, UtcFollowsTheFixedZoneOffset) {
+    Clock::SetUtcOffset(-5 * 3600);
+    Clock::Set({2026, 1, 1, 21, 30, 0});
+    EXPECT_EQ(Clock::UtcNow().ToString(), "2026-01-02 02:30:00");
+    EXPECT_EQ(Clock::ToLocal({2026, 1, 2, 2, 30, 0}).ToString(), "2026-01-01 21:30:00");
+    Clock::SetUtcOffset(2 * 3600);
+    Clock::SetUtc({2026, 3, 1, 23, 0, 0, 42});
+    EXPECT_EQ(Clock::NowPrecise(), (DateTime{2026, 3, 2, 1, 0, 0, 42}));
+    EXPECT_EQ(Clock::Now().subsecondTicks, 0);
+    EXPECT_EQ(Clock::ToUtc(Clock::NowPrecise()), (DateTime{2026, 3, 1, 23, 0, 0, 42}));
+    Clock::UseSystem();
+}
+
+TEST(ClockTest, SystemZoneRoundTrips) {
+    const DateTime utc{2025, 7, 1, 12, 0, 0, 5};
+    EXPECT_EQ(Clock::ToUtc(Clock::ToLocal(utc)), utc);
+    const long long skew = Clock::ToLocal(Clock::UtcNow()).ToSeconds() - Clock::Now().ToSeconds();
+    EXPECT_LE(skew < 0 ? -skew : skew, 1) << "local and UTC now agree through the zone";
+}
+
 TEST(RandomTest, IntegerRangeIsHalfOpenAndSeedable) {
     Random::Seed(7);
     std::set<int> seen;
