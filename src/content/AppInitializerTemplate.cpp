@@ -1,5 +1,6 @@
 #include "content/AppInitializerTemplate.h"
 
+#include "content/NotificationToastBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Resources.h"
 #include "game/services/AdsShower.h"
@@ -33,6 +34,7 @@ engine::Prefab AppInitializerTemplate::Make() {
         GameObject* notifications = GameObject::Create("PushNotificationsController", &root);
         auto* controller = notifications->AddComponent<PushNotificationsController>();
         controller->manager = notifications->AddComponent<Notifications::GameNotificationsManager>();
+        NotificationToastBuilder::Add(*notifications);
     });
 }
 

@@ -26,10 +26,14 @@
 #include "game/services/ApplicationAnalyticsInitializer.h"
 #include "game/services/CloudServicesController.h"
 #include "game/services/GameConstants.h"
+#include "game/services/GameNotificationsManager.h"
+#include "game/services/NotificationToast.h"
 #include "game/services/PermissionChecker.h"
+#include "game/services/PushNotificationsController.h"
 #include "game/services/SecondaryAnalyticsController.h"
 #include "game/services/SocialSdkController.h"
 #include "game/services/Splash.h"
+#include "platform/NotificationService.h"
 #include "platform/PlatformConfig.h"
 #include "unit/game/services/StartUpServices.h"
 #include "support/TestHost.h"
@@ -146,10 +150,33 @@ TEST_F(StartUpScene, TheRunningGameHoldsExactlyOneOfEachServiceComponent) {
     EXPECT_EQ(Count<SecondaryAnalyticsController>(), 1u);
     EXPECT_EQ(Count<SocialSdkController>(), 1u);
     EXPECT_EQ(Count<AdsShower>(), 1u);
+    EXPECT_EQ(Count<PushNotificationsController>(), 1u);
+    ASSERT_EQ(Count<Notifications::GameNotificationsManager>(), 1u);
+    EXPECT_TRUE(PushNotificationsController::Instance()->manager->Initialized);
     EXPECT_EQ(Count<Splash>(), 0u) << "the splash scene is gone";
     EXPECT_NE(engine::SceneManager::PersistentScene().Find("AppInitializer"), nullptr) << "the copy survives the scene load";
     EXPECT_NE(AppInitializer::Instance(), nullptr);
     EXPECT_TRUE(host.Errors().empty() || host.Errors() == std::vector<std::string>{GameScene::kMissingGiftPopupError});
+}
+
+TEST_F(StartUpScene, ANotificationDeliveredWhileTheGameRunsShowsAsAToast) {
+    Boot();
+    ASSERT_TRUE(WaitForMenu());
+    NotificationToast* toast = engine::FindObjectOfType<NotificationToast>();
+    ASSERT_NE(toast, nullptr);
+    EXPECT_FALSE(toast->panel->ActiveSelf());
+    platform::NotificationService::Notification notification;
+    notification.title = "Daily puzzle";
+    notification.body = "A new word pack is waiting";
+    notification.fireTime = engine::Clock::NowPrecise();
+    platform::NotificationService::Schedule(notification, PushNotificationsController::ChannelId, std::nullopt);
+    EXPECT_FALSE(toast->panel->ActiveSelf()) << "delivered on a later frame";
+    host.Step(2);
+    ASSERT_TRUE(toast->panel->ActiveSelf());
+    EXPECT_EQ(toast->titleText->text, "Daily puzzle");
+    EXPECT_EQ(toast->bodyText->text, "A new word pack is waiting");
+    host.Advance(toast->showSeconds + 0.1);
+    EXPECT_FALSE(toast->panel->ActiveSelf());
 }
 
 SDL_Event Finger(Uint32 type, SDL_FingerID finger, engine::Vector2 screen) {

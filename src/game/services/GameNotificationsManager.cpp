@@ -77,12 +77,13 @@ std::shared_ptr<PendingNotification> GameNotificationsManager::ScheduleNotificat
     if (!CheckInitialized()) return nullptr;
     if (!notification || !Platform) return nullptr;
     if (HasFlag(mode, OperatingMode::Queue) && notification->DeliveryTime()) {
+        // Kept here until the app leaves.
         if (!notification->Id()) notification->SetId(IdFromTime(engine::Clock::NowPrecise()));
-        auto pending = PendingNotification::Create(notification);
-        PendingNotifications.push_back(pending);
-        return pending;
+    } else {
+        Platform->ScheduleNotification(notification);
+        // The platform refused it (and said why).
+        if (!notification->Scheduled()) return nullptr;
     }
-    Platform->ScheduleNotification(notification);
     auto pending = PendingNotification::Create(notification);
     PendingNotifications.push_back(pending);
     return pending;
@@ -142,7 +143,6 @@ void GameNotificationsManager::OnApplicationFocus(bool hasFocus) {
 }
 
 void GameNotificationsManager::OnBackgrounding() {
-    inForeground_ = false;
     Platform->OnBackground();
     if (HasFlag(mode, OperatingMode::Queue)) {
         const engine::DateTime soonest = engine::Clock::NowPrecise().AddSeconds(kMinimumNotificationSeconds);
@@ -179,7 +179,6 @@ void GameNotificationsManager::OnBackgrounding() {
 
 void GameNotificationsManager::OnForegrounding() {
     PendingNotifications.clear();
-    inForeground_ = true;
     Platform->OnForeground();
     const auto saved = Serializer ? Serializer->Deserialize(*Platform) : std::nullopt;
     const engine::DateTime now = engine::Clock::NowPrecise();

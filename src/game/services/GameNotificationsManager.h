@@ -62,8 +62,6 @@ private:
     void OnBackgrounding();
     void OnForegrounding();
     void OnNotificationReceived(std::shared_ptr<IGameNotification> notification);
-
-    bool inForeground_ = true;
 };
 
 }  // namespace Notifications
