@@ -209,6 +209,20 @@ TEST_F(NotificationsTest, AScheduledNotificationIsDeliveredOnALaterFrameWhenItsT
     EXPECT_TRUE(NotificationService::DisplayedNotifications().empty());
 }
 
+TEST_F(NotificationsTest, MissingArgumentsAreLoggedAndChangeNothing) {
+    AndroidNotificationsPlatform platform;
+    auto notification = std::make_shared<AndroidGameNotification>();
+    notification->SetDeliveryTime(kNow);
+    notification->SetDeliveryTime(std::nullopt);
+    EXPECT_EQ(notification->DeliveryTime(), kNow);
+    EXPECT_EQ(PendingNotification::Create(nullptr), nullptr);
+    platform.ScheduleNotification(nullptr);
+    EXPECT_TRUE(NotificationService::ScheduledNotifications().empty());
+    EXPECT_EQ(host_.Errors(), (std::vector<std::string>{"AndroidGameNotification: missing argument: value",
+                                                        "PendingNotification: missing argument: notification",
+                                                        "AndroidNotificationsPlatform: missing argument: gameNotification"}));
+}
+
 TEST(NotificationIdTest, TheAbsoluteValueOfEveryHashIsAnId) {
     for (const int32_t hash : {0, 1, -1, 12345, -12345, INT32_MAX, INT32_MIN + 1, INT32_MIN}) {
         EXPECT_GE(GameNotificationsManager::AbsoluteId(hash), 0) << hash;
