@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "engine/core/DeviceProfile.h"
+
 namespace {
 
 template <class T>
@@ -21,6 +23,10 @@ const char* CommandLine::Usage() {
            "  --screenshot FILE    write a PNG of the last frame\n"
            "  --seed N             fix the random seed\n"
            "  --size WxH           window or image size in pixels (default 1080x1920)\n"
+           "  --device NAME        stand in for a device: its screen size, safe area, cutouts\n"
+           "                       and system API level (phone-notch: 9:19.5, 1080x2340, a top\n"
+           "                       notch and rounded corners; phone: 1080x1920; tablet:\n"
+           "                       1536x2048); pictures show the notch and corners in black\n"
            "  --autoplay N         a bot plays N levels from the stored progress by touch, then\n"
            "                       exits (non-zero, with the reason, if a level cannot be won)\n"
            "  --shots DIR          with --autoplay: write mid_play.png, layer_change.png and\n"
@@ -50,6 +56,7 @@ const char* CommandLine::Usage() {
 
 std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string& error) {
     CommandLine cl;
+    bool sized = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         auto value = [&](std::string_view& out) {
@@ -129,9 +136,17 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
                 error = "--seed needs a whole number, got '" + std::string(v) + "'";
                 return std::nullopt;
             }
+        } else if (arg == "--device") {
+            if (!value(v)) return std::nullopt;
+            if (engine::DeviceProfile::Find(v) == nullptr) {
+                error = "--device knows " + engine::DeviceProfile::Names() + ", got '" + std::string(v) + "'";
+                return std::nullopt;
+            }
+            cl.device = v;
         } else if (arg == "--size") {
             if (!value(v)) return std::nullopt;
             const size_t x = v.find('x');
+            sized = true;
             if (x == std::string_view::npos || !ParseNumber(v.substr(0, x), cl.width) ||
                 !ParseNumber(v.substr(x + 1), cl.height) || cl.width < 64 || cl.height < 64 || cl.width > 8192 ||
                 cl.height > 8192) {
@@ -142,6 +157,10 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             error = "unknown argument '" + std::string(arg) + "'";
             return std::nullopt;
         }
+    }
+    if (sized && !cl.device.empty()) {
+        error = "--size and --device cannot be combined: the device has its own size";
+        return std::nullopt;
     }
     if (!cl.tour.empty() && cl.autoplay > 0) {
         error = "--tour and --autoplay cannot be combined";

@@ -13,6 +13,7 @@ struct CommandLine {
     unsigned long long seed = 0;
     int width = 1080;
     int height = 1920;
+    std::string device;      // non-empty: the named device profile stands in for the screen
     bool help = false;
     bool verbose = false;    // Info lines on stderr too, not only warnings and errors
     std::string makeLevelPositions;  // non-empty: write every level's position file there and exit

@@ -198,6 +198,7 @@ int main(int argc, char** argv) {
     config.headless = cl.headless;
     config.width = cl.width;
     config.height = cl.height;
+    if (!cl.device.empty()) config.device = *engine::DeviceProfile::Find(cl.device);
     config.seed = cl.seed;
     config.assetsRoot = AssetsRoot();
     // A headless bot run draws only when it has pictures to take.

@@ -12,6 +12,7 @@
 #include "content/LevelItemTemplate.h"
 #include "content/LevelsScreenBuilder.h"
 #include "content/MenuScreenBuilder.h"
+#include "content/ScreenFitLook.h"
 #include "content/SettingsPanelBuilder.h"
 #include "content/TileTemplate.h"
 #include "content/TrailTemplate.h"
@@ -113,9 +114,13 @@ void GameScene::Build(engine::Scene&) {
 
     auto* screens = GameObject::Create("ScreenObjManager", systems)->AddComponent<ScreenObjManager>();
     screens->homeScreenId = MenuScreenObj::kId;
-    MenuScreenObj* menu = MenuScreenBuilder::Build(canvas, *session, *settings, kAchievementsScreenId);
+    // The menu and the pack list slide inside their own safe areas, the menu's also clear of the
+    // banner advert; the game screen fits itself.
+    MenuScreenObj* menu = MenuScreenBuilder::Build(ScreenFitLook::AddSafeArea(canvas, "MenuSafeArea", true), *session, *settings,
+                                                   kAchievementsScreenId);
     screens->screens.emplace_back(menu);
-    screens->screens.emplace_back(LevelsScreenBuilder::Build(canvas, *session, MenuScreenBuilder::SettingsGear(*menu)));
+    screens->screens.emplace_back(LevelsScreenBuilder::Build(ScreenFitLook::AddSafeArea(canvas, "LevelsSafeArea", false), *session,
+                                                             MenuScreenBuilder::SettingsGear(*menu)));
     screens->screens.emplace_back(GameScreen::Build(canvas, *session, *settings));
 
     // Arrows, trails and coins fly over the screens.

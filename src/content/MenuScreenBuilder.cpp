@@ -4,6 +4,7 @@
 
 #include "content/GameLook.h"
 #include "content/MenuLook.h"
+#include "content/ScreenFitLook.h"
 #include "content/SettingsPanelBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -36,8 +37,7 @@ void BuildTitle(GameObject* screen) {
     const std::string name = kTitle;
     const float width = kTileStep * static_cast<float>(name.size());
     GameLook::PlaceFromTop(title->transform, 0.0f, kTitleCentre, {width, kTileSize.y + kTileDrop});
-    const float fit = GameLook::FitToWidth(width + 2.0f * GameLook::kMargin);
-    title->transform->localScale = {fit, fit};
+    ScreenFitLook::FitToWidth(*title, width + 2.0f * GameLook::kMargin);
     const float left = -kTileStep * static_cast<float>(name.size() - 1) / 2.0f;
     for (size_t i = 0; i < name.size(); ++i) {
         const int column = static_cast<int>(i);

@@ -4,6 +4,7 @@
 
 #include "content/GameLook.h"
 #include "content/MenuLook.h"
+#include "content/ScreenFitLook.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Resources.h"
 #include "engine/ui/Button.h"
@@ -161,11 +162,10 @@ WinPopup* WinPopupBuilder::Build(GameObject* parent) {
     // Behind the panel, so the confetti frames it.
     popup->effWin = BuildEffect(root);
 
-    // Narrow screens scale the dialog down to keep the side margins; the zoom plays inside.
-    GameObject* frame = GameObject::Create("Frame", root);
-    frame->transform->Stretch();
-    const float fit = GameLook::FitToWidth(kPanelWidth + 4.0f * GameLook::kMargin);
-    frame->transform->localScale = {fit, fit};
+    // The dialog keeps clear of the notch and, on narrow screens, scales down to keep the side
+    // margins; the zoom plays inside.
+    GameObject* frame = ScreenFitLook::AddSafeArea(root, "Frame", false);
+    ScreenFitLook::FitToWidth(*frame, kPanelWidth + 4.0f * GameLook::kMargin);
     engine::Image* panel = GameLook::AddImage(frame, "Panel", MenuLook::Art("level_button"), kPanel);
     panel->transform->SetAnchor({0.5f, 0.5f}, {kPanelWidth, 0.0f});
     panel->transform->anchoredPosition = {0.0f, 60.0f};

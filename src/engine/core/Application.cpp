@@ -20,4 +20,13 @@ bool Application::OpenURL(const std::string& url) {
     return true;
 }
 
+int Application::ApiLevel() {
+#ifdef __ANDROID__
+    return SDL_GetAndroidSDKVersion();
+#else
+    const Engine* engine = Engine::Instance();
+    return engine != nullptr && engine->Config().device ? engine->Config().device->apiLevel : 0;
+#endif
+}
+
 }  // namespace engine

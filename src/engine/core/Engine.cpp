@@ -35,15 +35,18 @@ Engine::Engine(const EngineConfig& config) : config_(config) {
     Input::Reset();
     if (config.render) {
         RendererConfig rc;
-        rc.width = config.width;
-        rc.height = config.height;
+        rc.width = config.device ? config.device->width : config.width;
+        rc.height = config.device ? config.device->height : config.height;
         rc.windowed = !config.headless;
         rc.title = config.title;
         renderer_ = std::make_unique<Renderer>(rc);
         if (!renderer_->Ok()) renderer_.reset();
     }
-    Screen::width = renderer_ ? renderer_->Width() : config.width;
-    Screen::height = renderer_ ? renderer_->Height() : config.height;
+    if (config.device) {
+        Screen::SetDevice(*config.device);
+    } else {
+        Screen::SetWindow(renderer_ ? renderer_->Width() : config.width, renderer_ ? renderer_->Height() : config.height);
+    }
     AudioSystem::Init(!config.headless);
 }
 
@@ -117,8 +120,7 @@ void Engine::HandleSystemEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             if (!renderer_) return;
             renderer_->Resize(event.window.data1, event.window.data2);
-            Screen::width = renderer_->Width();
-            Screen::height = renderer_->Height();
+            Screen::SetWindow(renderer_->Width(), renderer_->Height());
             return;
         case SDL_WINDOWEVENT_FOCUS_LOST: SetApplicationFocus(false); return;
         case SDL_WINDOWEVENT_FOCUS_GAINED: SetApplicationFocus(true); return;

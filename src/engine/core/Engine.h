@@ -2,8 +2,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/core/DeviceProfile.h"
 
 union SDL_Event;
 
@@ -14,6 +17,9 @@ class Renderer;
 struct EngineConfig {
     int width = 1080;   // window or off-screen image, pixels
     int height = 1920;
+    // Stands in for a phone or tablet: its size replaces width and height, and the screen has its
+    // safe area, cutouts and API level. Without one the whole window is safe.
+    std::optional<DeviceProfile> device;
     bool headless = true;  // no window, no sound; renders off-screen
     bool render = true;    // false: skip drawing (batch tools)
     std::string title = "Lexicomb";

@@ -19,6 +19,18 @@ void RectTransform::Stretch(float left, float right, float bottom, float top) {
     anchoredPosition = {left * (1.0f - pivot.x) - right * pivot.x, bottom * (1.0f - pivot.y) - top * pivot.y};
 }
 
+void RectTransform::SetOffsetMin(Vector2 offset) {
+    const Vector2 max = GetOffsetMax();
+    sizeDelta = max - offset;
+    anchoredPosition = offset + sizeDelta.Scale(pivot);
+}
+
+void RectTransform::SetOffsetMax(Vector2 offset) {
+    const Vector2 min = GetOffsetMin();
+    sizeDelta = offset - min;
+    anchoredPosition = min + sizeDelta.Scale(pivot);
+}
+
 Vector2 RectTransform::ParentSize() const {
     const GameObject* parent = gameObject->Parent();
     return parent != nullptr ? parent->transform->GetSize() : Vector2{};

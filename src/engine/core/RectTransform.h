@@ -24,6 +24,12 @@ public:
     // Anchors at the parent's corners: the rectangle follows the parent's size, inset by the margins.
     void Stretch(float left = 0, float right = 0, float bottom = 0, float top = 0);
 
+    // The lower-left and upper-right corners relative to their anchors; setting one keeps the other.
+    Vector2 GetOffsetMin() const { return anchoredPosition - sizeDelta.Scale(pivot); }
+    Vector2 GetOffsetMax() const { return anchoredPosition + sizeDelta.Scale(Vector2{1.0f, 1.0f} - pivot); }
+    void SetOffsetMin(Vector2 offset);
+    void SetOffsetMax(Vector2 offset);
+
     Vector2 GetSize() const;
     void SetSize(Vector2 size);  // keeps the anchors, adjusts sizeDelta
     // The rectangle in local space (relative to the pivot).

@@ -10,6 +10,7 @@
 
 #include "engine/core/Affine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/render/LruCache.h"
 #include "engine/render/Sprite.h"
 
@@ -427,12 +428,45 @@ std::vector<uint8_t> Renderer::ReadPixels() const {
     return pixels;
 }
 
+namespace {
+
+// Whether the device's hardware covers the pixel centre (x, y) (origin bottom-left): a cutout, or
+// the outside of a rounded corner.
+bool HiddenByHardware(float x, float y, float width, float height) {
+    for (const Rect& cutout : Screen::cutouts) {
+        if (cutout.Contains({x, y})) return true;
+    }
+    const float r = Screen::cornerRadius;
+    if (r <= 0.0f) return false;
+    const float cx = std::clamp(x, r, width - r);
+    const float cy = std::clamp(y, r, height - r);
+    const float dx = x - cx, dy = y - cy;
+    return dx != 0.0f && dy != 0.0f && dx * dx + dy * dy > r * r;
+}
+
+// Paints black what the device's notch and rounded corners hide, so that a picture shows it.
+void PaintHardware(std::vector<uint8_t>& rgba, int width, int height) {
+    if (Screen::cutouts.empty() && Screen::cornerRadius <= 0.0f) return;
+    for (int row = 0; row < height; ++row) {
+        const float y = static_cast<float>(height - row) - 0.5f;
+        for (int column = 0; column < width; ++column) {
+            if (!HiddenByHardware(static_cast<float>(column) + 0.5f, y, static_cast<float>(width), static_cast<float>(height))) continue;
+            uint8_t* pixel = &rgba[(static_cast<size_t>(row) * width + column) * 4];
+            pixel[0] = pixel[1] = pixel[2] = 0;
+            pixel[3] = 255;
+        }
+    }
+}
+
+}  // namespace
+
 bool Renderer::Screenshot(const std::string& path) {
     std::vector<uint8_t> pixels = ReadPixels();
     if (pixels.empty()) {
         Log::Error("Screenshot failed: " + path + " (no image)");
         return false;
     }
+    PaintHardware(pixels, impl_->width, impl_->height);
     SDL_Surface* image = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), impl_->width, impl_->height, 32,
                                                             impl_->width * 4, SDL_PIXELFORMAT_RGBA32);
     const bool saved = image != nullptr && IMG_SavePNG(image, path.c_str()) == 0;

@@ -79,7 +79,8 @@ public:
     void PushClip(const Rect& pixels);
     void PopClip();
 
-    // Writes the current image as a PNG; false (and a logged error) on failure.
+    // Writes the current image as a PNG, with the device's notch and rounded corners painted black
+    // over it; false (and a logged error) on failure.
     bool Screenshot(const std::string& path);
     // The current image as RGBA bytes, rows top to bottom; empty (and a logged error) on failure.
     std::vector<uint8_t> ReadPixels() const;

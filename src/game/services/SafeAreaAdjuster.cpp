@@ -1,0 +1,76 @@
+#include "game/services/SafeAreaAdjuster.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Screen.h"
+
+namespace {
+
+// The shortest text that reads back as the same number: 196 for 196.0.
+std::string Number(float value) {
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return {text, result.ptr};
+}
+
+}  // namespace
+
+void SafeAreaAdjuster::Awake() {
+    rectT = transform;
+    const int screenWidth = engine::Screen::width, screenHeight = engine::Screen::height;
+    const int safeWidth = static_cast<int>(engine::Screen::safeArea.width);
+    const int safeHeight = static_cast<int>(engine::Screen::safeArea.height);
+    // The long side less the safe area's extent along that same side.
+    const int inset = screenWidth > screenHeight ? screenWidth - safeWidth : screenHeight - safeHeight;
+    widthScreenSafe = heightScreenSafe = static_cast<float>(std::max(inset, 0));
+    ClassifyScreen();
+    engine::Log::Info("Width : " + std::to_string(screenWidth) + " - Height: " + std::to_string(screenHeight));
+    engine::Log::Info("Safe Area Width : " + Number(engine::Screen::safeArea.width) + " - Height: " + Number(engine::Screen::safeArea.height));
+    engine::Log::Info("Width Screen Safe : " + Number(widthScreenSafe) + ",Height Screen Safe : " + Number(heightScreenSafe) + "   ");
+    if (!adjustForBannerAd) bannerHeight = 0.0f;
+    // At once, so that the first frame drawn and a touch on it find the content in place.
+    UpdateUI();
+}
+
+void SafeAreaAdjuster::ClassifyScreen() {
+    const float longSide = static_cast<float>(std::max(engine::Screen::width, engine::Screen::height));
+    const float shortSide = static_cast<float>(std::min(engine::Screen::width, engine::Screen::height));
+    const float r = shortSide > 0.0f ? longSide / shortSide : 0.0f;
+    auto use = [this](float banner, float addWidth, float addHeight, engine::Vector2 addMax, engine::Vector2 addMin) {
+        bannerHeight = banner;
+        widthSafe = widthScreenSafe + addWidth;
+        heightSafe = heightScreenSafe + addHeight;
+        offSetMax = originOffSetMax + addMax;
+        offSetMin = originOffSetMin + addMin;
+    };
+    if (r <= ratioTablet) {
+        use(bannerHeightTable, addWidthScreenRatioTablet, addHeightcreenRatioTablet, addOffSetMaxTablet, addOffSetMinTablet);
+    } else if (std::abs(r - 2.0f) <= kRatioTwoTolerance) {
+        use(bannerHeightLarge2, addWidthScreenRatioEqual2, addHeightcreenRatioEqual2, addOffSetMaxEqual2, addOffSetMinEqual2);
+    } else if (r > 2.0f) {
+        use(bannerHeightLarge2, addWidthScreenRatioLarge2, addHeightcreenRatioLarge2, addOffSetMaxLarge2, addOffSetMinLarge2);
+    } else {
+        use(bannerHeightMobile, addWidthScreenNormal * r, addHeightScreenNormal * r, {}, {});
+    }
+    for (const engine::Rect& cutout : cutouts) {
+        const float side = std::min(cutout.width, cutout.height);
+        widthSafe += side;
+        heightSafe += side;
+    }
+}
+
+void SafeAreaAdjuster::UpdateUI() {
+    if (ratio <= 0.0f || rectT == nullptr) return;
+    if (engine::Screen::width <= engine::Screen::height) {
+        rectT->SetOffsetMax({offSetMax.x, -widthSafe / ratio});
+        rectT->SetOffsetMin({offSetMin.x, heightSafe / ratio + bannerHeight});
+    } else {
+        rectT->SetOffsetMax({-widthSafe / ratio, offSetMax.y});
+        rectT->SetOffsetMin({heightSafe / ratio, offSetMin.y + bannerHeight});
+    }
+}
