@@ -135,6 +135,7 @@ std::optional<std::vector<std::shared_ptr<IGameNotification>>> DefaultSerializer
         const auto ticks = static_cast<int64_t>(in.Int(8));
         if (ticks < 0 || ticks > engine::DateTime{9999, 12, 31, 23, 59, 59, 9'999'999}.ToTicks()) {
             in.Fail("a delivery time is out of range");
+            break;
         }
         n->SetDeliveryTime(engine::DateTime::FromTicks(ticks));
         notifications.push_back(std::move(n));

@@ -101,7 +101,8 @@ TEST_F(NotificationsTest, TheControllerRegistersTheThreeChannelsInOrder) {
         EXPECT_EQ(channels[i].lockScreenVisibility, 1);
         EXPECT_TRUE(channels[i].vibrationPattern.empty());
     }
-    auto* first = dynamic_cast<AndroidGameNotification*>(manager.CreateNotification().get());
+    const auto created = manager.CreateNotification();
+    auto* first = dynamic_cast<AndroidGameNotification*>(created.get());
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->DeliveredChannel, "game_channel0");
     EXPECT_TRUE(host_.Errors().empty());
