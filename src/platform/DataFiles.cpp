@@ -9,8 +9,7 @@
 namespace platform {
 namespace {
 
-bool Put(const std::string& name, const std::string& text, std::ios::openmode mode, std::string* error) {
-    const std::string path = DataFiles::PathOf(name);
+bool Put(const std::string& path, const std::string& text, std::ios::openmode mode, std::string* error) {
     if (path.empty()) return true;
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
@@ -30,11 +29,26 @@ std::string DataFiles::PathOf(const std::string& name) {
 }
 
 bool DataFiles::AppendLine(const std::string& name, const std::string& line, std::string* error) {
-    return Put(name, line + '\n', std::ios::app, error);
+    return Put(PathOf(name), line + '\n', std::ios::app, error);
 }
 
-bool DataFiles::Write(const std::string& name, const std::string& text, std::string* error) {
-    return Put(name, text, std::ios::trunc, error);
+bool DataFiles::Write(const std::string& name, const std::string& text, std::string* error) { return Replace(PathOf(name), text, error); }
+
+bool DataFiles::Replace(const std::string& path, const std::string& text, std::string* error) {
+    if (path.empty()) return true;
+    // The text goes into a file beside it that then takes its name: whenever the process dies, the
+    // file holds the old text or the new one, never a part.
+    const std::string written = path + ".new";
+    if (!Put(written, text, std::ios::trunc, error)) {
+        std::error_code ec;
+        std::filesystem::remove(written, ec);
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(written, path, ec);
+    if (!ec) return true;
+    if (error != nullptr) *error = "cannot replace " + path + " (" + ec.message() + ")";
+    return false;
 }
 
 std::optional<std::string> DataFiles::Read(const std::string& path) {

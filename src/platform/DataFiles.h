@@ -15,6 +15,9 @@ public:
     static bool AppendLine(const std::string& name, const std::string& line, std::string* error);
     // Replaces the file's text; the same results as AppendLine.
     static bool Write(const std::string& name, const std::string& text, std::string* error);
+    // Replaces the text of the file at path at once: a write that fails or is cut short leaves the
+    // old text. True when written or when path is empty; false with the reason in error otherwise.
+    static bool Replace(const std::string& path, const std::string& text, std::string* error);
     // The whole text of a file at path; nullopt when it cannot be read.
     static std::optional<std::string> Read(const std::string& path);
 };

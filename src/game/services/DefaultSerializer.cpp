@@ -1,7 +1,6 @@
 #include "game/services/DefaultSerializer.h"
 
 #include <cstdint>
-#include <fstream>
 
 #include "engine/core/Log.h"
 #include "platform/DataFiles.h"
@@ -148,11 +147,8 @@ std::optional<std::vector<std::shared_ptr<IGameNotification>>> DefaultSerializer
 }
 
 void DefaultSerializer::Serialize(const std::vector<std::shared_ptr<PendingNotification>>& notifications) {
-    if (path_.empty()) return;
-    std::ofstream out(path_, std::ios::binary | std::ios::trunc);
-    out << Encode(notifications);
-    out.flush();
-    if (!out) engine::Log::Error("DefaultSerializer: cannot write " + path_);
+    std::string error;
+    if (!platform::DataFiles::Replace(path_, Encode(notifications), &error)) engine::Log::Error("DefaultSerializer: " + error);
 }
 
 std::optional<std::vector<std::shared_ptr<IGameNotification>>> DefaultSerializer::Deserialize(IGameNotificationsPlatform& platform) {

@@ -344,4 +344,21 @@ TEST_F(NotificationsFileTest, ADamagedFileIsLoggedAndIgnored) {
     EXPECT_EQ(host.Errors().size(), 1u) << "no file is no fault";
 }
 
+// A process killed or a disk filled while the list is written: the file still holds the last list.
+TEST_F(NotificationsFileTest, AWriteCutShortLeavesTheLastListWhole) {
+    testing_support::TestHost host;
+    io_test::TempDir dir;
+    DefaultSerializer serializer(dir / DefaultSerializer::kFileName);
+    serializer.Serialize({});
+    const std::string last = FileBytes(dir / DefaultSerializer::kFileName);
+    {
+        io_test::FileSizeLimit limit(last.size() + 4);
+        serializer.Serialize({Pending(1, "one", 2, DateTime{2026, 5, 5, 5, 5, 5})});
+    }
+    EXPECT_EQ(FileBytes(dir / DefaultSerializer::kFileName), last);
+    ASSERT_EQ(host.Errors().size(), 1u);
+    EXPECT_NE(host.Errors()[0].find("cannot write"), std::string::npos) << host.Errors()[0];
+    EXPECT_TRUE(serializer.Deserialize(platform_).has_value());
+}
+
 }  // namespace
