@@ -1,8 +1,9 @@
 // The app killed with SIGKILL at random moments of the bot's play and started again, over and over
 // on one data folder. After each kill, with the app not running, its store is read with SQLite
 // itself: it opens, "Data" is a JSON object, lastLevel never goes back, no printed win is missing,
-// and the gold is the new player's gold plus the pack bonuses of the wins stored (the bot spends
-// none). Half the kills are aimed at the level that pays a pack bonus.
+// each win stored has its level's completion mark, and the gold is the new player's gold plus the
+// pack bonuses of the wins stored (the bot spends none). Half the kills are aimed at the level that
+// pays a pack bonus.
 // The kill plan is drawn from LEXICOMB_KILL_SEED (a fixed default, printed on failure); the run
 // lasts LEXICOMB_KILL_SECONDS of wall time (or kKillLimit kills), whatever the build's speed.
 #include <fcntl.h>
@@ -217,7 +218,6 @@ protected:
     // A new player on a new data folder; the gold it starts with.
     void NewRound() {
         data_.emplace();
-        roundWins_ = 0;
         AppProcess app({"--headless", "--data-dir", Data().string(), "--exit-when", "menu"}, data_->Path() / "stderr.txt");
         ASSERT_TRUE(app.Started());
         while (app.ReadLine(Clock::now() + std::chrono::seconds(60))) {
@@ -306,9 +306,9 @@ protected:
         const Stored now = ReadStore(Data());
         ASSERT_EQ(now.problem, "");
         SCOPED_TRACE("before the run: " + Describe(last_) + "; after it: " + Describe(now));
-        roundWins_ += printed;
         EXPECT_GE(now.lastLevel, last_.lastLevel + printed) << "a printed win is lost";
-        EXPECT_GE(now.completionMarks, roundWins_) << "a printed win has no completion mark";
+        // The first round through the catalogue: each level won once, each with its mark.
+        EXPECT_EQ(now.completionMarks, now.lastLevel - 1) << "the wins stored and the completion marks differ";
         EXPECT_GE(now.gold, last_.gold) << "the gold went down";
         // Every first win counts towards a bonus: it is either in the bar or paid in gold.
         const long long counted = now.lastLevel - 1 - now.progress;
@@ -325,7 +325,6 @@ protected:
     std::optional<io_test::TempDir> data_;
     Stored last_;
     long long startGold_ = 0;
-    long long roundWins_ = 0;
     int kills_ = 0;
     // Milliseconds from the start to the first win, and from a win to the next.
     double firstWinMs_ = 0.0;
