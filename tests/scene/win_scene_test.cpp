@@ -100,6 +100,20 @@ TEST_F(WinScene, TheCompletionBonusIsStoredWholeBeforeItsCoinsLand) {
     EXPECT_EQ(Stored().gold, goldBefore + 90);
 }
 
+// A bonus left due by a run that ended before paying it (the progress stored at the step) is paid
+// at the next win, and that win still counts towards the next bonus.
+TEST_F(WinScene, ABonusLeftDueIsPaidAtTheNextWinWhichStillCounts) {
+    session->GOLD_REWARD_COMPLETED_WORD = 90;
+    Record().ProgressEarnReward = 10;
+    Start(1);
+    const int goldBefore = Record().gold;
+    Win();
+    host.Advance(2.5);
+    EXPECT_EQ(Record().gold, goldBefore + 90);
+    EXPECT_EQ(Stored().gold, goldBefore + 90);
+    EXPECT_EQ(Stored().ProgressEarnReward, 1);
+}
+
 // Counts at the top of their ranges stay there; stored values beyond them are read back into them
 // (a furthest level that cannot be right is rebuilt from the completion marks: levels 1 to 3 won).
 TEST_F(WinScene, AWinAndItsBonusNeverCarryACountOutOfItsRange) {

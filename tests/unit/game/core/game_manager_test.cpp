@@ -52,6 +52,22 @@ protected:
         return session;
     }
 
+    // The store holds only the marks of levels 3 and 2 won, which the level order plays at
+    // positions 1 and 2; the catalogue has five levels.
+    void WinLevelsThreeAndTwo() {
+        Prefs::DeleteAll();
+        Prefs::SetInt("LevelCompleted_3", 1);
+        Prefs::SetInt("LevelCompleted_2", 1);
+        DataModel::UserDataStorage::mapLevels = {{1, 3}, {3, 1}};
+    }
+    GameManager* StartSessionWithFiveLevels(int startingGold = 0) {
+        return StartSession([this, startingGold](GameManager& s) {
+            s.dataDefaultFirstPlayGame->lastLevel = 1;
+            s.dataDefaultFirstPlayGame->gold = startingGold;
+            for (int id = 1; id <= 5; ++id) s.allLevel.push_back(MakeLevel(id, {"CAT"}));
+        });
+    }
+
     navigation_test::RecordingPopup* gift = nullptr;
 
 private:
@@ -100,8 +116,7 @@ TEST_F(GameManagerTest, StoredRecordIsReadTolerantly) {
 
 // Members out of range or of the wrong type are replaced, each logged with the key and the member,
 // the rest of the record is kept, and the repaired record is stored at once. A furthest level that
-// cannot be read is rebuilt from the completion marks through the level order: here ids 3 and 2
-// are won, which the order plays at positions 1 and 2.
+// cannot be read is rebuilt from the completion marks through the level order.
 TEST_F(GameManagerTest, DamagedMembersAreReplacedLoggedAndStoredAndTheRestKept) {
     struct Case {
         std::string member;
@@ -133,14 +148,9 @@ TEST_F(GameManagerTest, DamagedMembersAreReplacedLoggedAndStoredAndTheRestKept) 
         } else {
             stored[c.member] = nlohmann::ordered_json::parse(c.stored);
         }
-        Prefs::DeleteAll();
+        WinLevelsThreeAndTwo();
         Prefs::SetString("Data", stored.dump());
-        Prefs::SetInt("LevelCompleted_3", 1);
-        Prefs::SetInt("LevelCompleted_2", 1);
-        DataModel::UserDataStorage::mapLevels = {{1, 3}, {3, 1}};
-        GameManager* session = StartSession([this](GameManager& s) {
-            for (int id = 1; id <= 5; ++id) s.allLevel.push_back(MakeLevel(id, {"CAT"}));
-        });
+        GameManager* session = StartSessionWithFiveLevels();
 
         nlohmann::ordered_json expected = nlohmann::ordered_json::parse(StoredRecord(5, 2024, 3, 15));
         expected[c.member] = c.loaded;
@@ -202,8 +212,7 @@ TEST_F(GameManagerTest, GiftOpensOnceTheCalendarDayHasChanged) {
 
 // A stored value that is no player record at all is kept aside under the first free
 // "Data.damaged-N", with both keys logged; the player goes on from the starting record at the
-// furthest level the completion marks give through the level order (ids 3 and 2 won, played at
-// positions 1 and 2), and the rebuild is logged too.
+// furthest level the completion marks give through the level order, and the rebuild is logged too.
 TEST_F(GameManagerTest, AnUnreadableRecordIsKeptAsideAndTheFurthestLevelRebuilt) {
     struct Case {
         std::string what;
@@ -230,21 +239,14 @@ TEST_F(GameManagerTest, AnUnreadableRecordIsKeptAsideAndTheFurthestLevelRebuilt)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Prefs::DeleteAll();
-        Prefs::SetInt("LevelCompleted_3", 1);
-        Prefs::SetInt("LevelCompleted_2", 1);
-        DataModel::UserDataStorage::mapLevels = {{1, 3}, {3, 1}};
+        WinLevelsThreeAndTwo();
         for (const std::string aside : {"Data.damaged-1", "Data.damaged-2"}) {
             if (c.text) {
                 Prefs::SetString("Data", *c.text);
             } else {
                 Prefs::SetInt("Data", c.integer);
             }
-            GameManager* session = StartSession([this](GameManager& s) {
-                s.dataDefaultFirstPlayGame->lastLevel = 1;
-                s.dataDefaultFirstPlayGame->gold = 40;
-                for (int id = 1; id <= 5; ++id) s.allLevel.push_back(MakeLevel(id, {"CAT"}));
-            });
+            GameManager* session = StartSessionWithFiveLevels(40);
             expectCopy(c, aside);
             EXPECT_EQ(host.Lines().at(0), "GameManager: 'Data' is unreadable (" + c.reason + "); kept as '" + aside + "'");
             EXPECT_EQ(host.Lines().at(1),
