@@ -23,6 +23,17 @@ protected:
         host.Advance(0.15);
         ASSERT_TRUE(Shown());
     }
+    // Wins play position 1 with the bonus progress given and a bonus of kBonus; the gold before.
+    int WinLevelOneAt(int progress) {
+        session->GOLD_REWARD_COMPLETED_WORD = kBonus;
+        Record().ProgressEarnReward = progress;
+        Start(1);
+        const int goldBefore = Record().gold;
+        Win();
+        return goldBefore;
+    }
+
+    static constexpr int kBonus = 90;
 };
 
 TEST_F(WinScene, AWinOpensThePopupAndTheBarFillsToTheNewCount) {
@@ -49,11 +60,7 @@ TEST_F(WinScene, AWinOpensThePopupAndTheBarFillsToTheNewCount) {
 }
 
 TEST_F(WinScene, TheTenthWinPaysTheCompletionBonusAndTheBarStartsAgain) {
-    session->GOLD_REWARD_COMPLETED_WORD = 90;
-    Record().ProgressEarnReward = 9;
-    Start(1);
-    const int goldBefore = Record().gold;
-    Win();
+    const int goldBefore = WinLevelOneAt(9);
     EXPECT_EQ(popup->progressText->text, "10/10");
     EXPECT_TRUE(Active(popup->rewardPoint->gameObject));
     host.Advance(1.0);
@@ -64,8 +71,8 @@ TEST_F(WinScene, TheTenthWinPaysTheCompletionBonusAndTheBarStartsAgain) {
     EXPECT_EQ(Stored().ProgressEarnReward, 0);
     EXPECT_FALSE(Active(popup->rewardPoint->gameObject)) << "the coins leave from the bonus coin";
     host.Advance(2.0);
-    EXPECT_EQ(Record().gold, goldBefore + 90);
-    EXPECT_EQ(Stored().gold, goldBefore + 90);
+    EXPECT_EQ(Record().gold, goldBefore + kBonus);
+    EXPECT_EQ(Stored().gold, goldBefore + kBonus);
 
     // The next win starts the bar from empty.
     Click(NextButton());
@@ -78,11 +85,7 @@ TEST_F(WinScene, TheTenthWinPaysTheCompletionBonusAndTheBarStartsAgain) {
 // The bonus is granted in one write: the progress it uses up and its gold are both in the store
 // from the frame it is paid, before any of its coins lands, so a kill while they fly loses nothing.
 TEST_F(WinScene, TheCompletionBonusIsStoredWholeBeforeItsCoinsLand) {
-    session->GOLD_REWARD_COMPLETED_WORD = 90;
-    Record().ProgressEarnReward = 9;
-    Start(1);
-    const int goldBefore = Record().gold;
-    Win();
+    const int goldBefore = WinLevelOneAt(9);
     ASSERT_TRUE(host.StepUntil([this] { return Record().ProgressEarnReward == 0; }));
     const auto& coins = EffectManager::Instance()->goldMoveEffects;
     ASSERT_EQ(std::count_if(coins.begin(), coins.end(), [](const auto& coin) { return coin->gameObject->ActiveSelf(); }), 1)
@@ -92,25 +95,21 @@ TEST_F(WinScene, TheCompletionBonusIsStoredWholeBeforeItsCoinsLand) {
     engine::Prefs::Close();
     ASSERT_TRUE(engine::Prefs::Open(data_.Path().string()));
     EXPECT_EQ(Stored().ProgressEarnReward, 0);
-    EXPECT_EQ(Stored().gold, goldBefore + 90);
+    EXPECT_EQ(Stored().gold, goldBefore + kBonus);
     EXPECT_EQ(Stored().lastLevel, 2);
 
     host.Advance(1.0);
-    EXPECT_EQ(Record().gold, goldBefore + 90) << "the coins add nothing more";
-    EXPECT_EQ(Stored().gold, goldBefore + 90);
+    EXPECT_EQ(Record().gold, goldBefore + kBonus) << "the coins add nothing more";
+    EXPECT_EQ(Stored().gold, goldBefore + kBonus);
 }
 
 // A bonus left due by a run that ended before paying it (the progress stored at the step) is paid
 // at the next win, and that win still counts towards the next bonus.
 TEST_F(WinScene, ABonusLeftDueIsPaidAtTheNextWinWhichStillCounts) {
-    session->GOLD_REWARD_COMPLETED_WORD = 90;
-    Record().ProgressEarnReward = 10;
-    Start(1);
-    const int goldBefore = Record().gold;
-    Win();
+    const int goldBefore = WinLevelOneAt(10);
     host.Advance(2.5);
-    EXPECT_EQ(Record().gold, goldBefore + 90);
-    EXPECT_EQ(Stored().gold, goldBefore + 90);
+    EXPECT_EQ(Record().gold, goldBefore + kBonus);
+    EXPECT_EQ(Stored().gold, goldBefore + kBonus);
     EXPECT_EQ(Stored().ProgressEarnReward, 1);
 }
 
@@ -132,7 +131,7 @@ TEST_F(WinScene, AWinAndItsBonusNeverCarryACountOutOfItsRange) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        session->GOLD_REWARD_COMPLETED_WORD = 90;
+        session->GOLD_REWARD_COMPLETED_WORD = kBonus;
         engine::Prefs::DeleteAll();
         for (int id = 1; id <= 3; ++id) engine::Prefs::SetInt("LevelCompleted_" + std::to_string(id), 1);
         if (c.stored.empty()) {
