@@ -29,6 +29,7 @@
 #include "game/screens/AchievementScreenObj.h"
 #include "game/screens/GameScreenObj.h"
 #include "game/screens/SoundManager.h"
+#include "game/screens/UnplayableLevelNotice.h"
 #include "game/screens/WinPopup.h"
 #include "game/services/AdsShower.h"
 #include "game/services/LevelOrder.h"
@@ -204,10 +205,15 @@ void GameManager::SetUpGame(int level, bool dailyChallenge) {
     // Closed until the layers' opening sequence ends.
     SetBoardOpen(false);
 
-    if (LexicombContainerManager* board = LexicombContainerManager::Instance()) board->SetUp();
+    // A level whose word list was refused gets no board; the game screen says so instead, and
+    // nothing of it counts.
+    const bool playable = currentLevelData->IsPlayable();
+    UnplayableLevelNotice::Display(!playable);
+    if (LexicombContainerManager* board = LexicombContainerManager::Instance(); board != nullptr && playable) board->SetUp();
     if (WordHintTileManager* hints = WordHintTileManager::Instance()) hints->Reset();
     if (ShowWordSelected* display = ShowWordSelected::Instance()) display->SetUp();
     dailyChallengeMode_ = dailyChallenge;
+    if (!playable) return;
     AchievementScreenObj::SetAchievement(AchievementsType::PLAYED, 1);
     // A normal start also writes whatever a daily challenge left unsaved.
     SaveData();
