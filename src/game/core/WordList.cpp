@@ -91,8 +91,9 @@ WordList WordList::Read(std::string_view text, const std::function<bool(const st
     while (end != std::string_view::npos) {
         text.remove_prefix(end + 1);
         end = text.find('\n');
-        std::string word = WithoutWhiteSpace(text.substr(0, end));
-        if (!word.empty()) list.words.push_back(std::move(word));
+        const std::string_view line = text.substr(0, end);
+        // A line of white space only is a word with no letters: it has no tiles and is never found.
+        if (!line.empty()) list.words.push_back(WithoutWhiteSpace(line));
     }
     for (const std::string& word : list.words) {
         for (const std::string& letter : WordLayers::Letters(word)) {

@@ -8,7 +8,8 @@
 //
 // The text is cut at every line feed. The first line is the level's name, verbatim (a carriage
 // return before its line feed stays). Every other line is one word, with every white-space
-// character removed wherever it stands; a line that leaves nothing is no word.
+// character removed wherever it stands; an empty line is skipped, and a line of white space only
+// gives an empty word.
 struct WordList {
     std::string levelName;
     // In file order, case kept; none when the list cannot be played.

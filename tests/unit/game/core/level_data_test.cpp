@@ -41,9 +41,9 @@ TEST_F(LevelDataTest, SetUpReadsTheNameAndOneRecordPerWordNotFound) {
     level.SetUp();
     EXPECT_TRUE(level.IsPlayable());
     EXPECT_EQ(level.levelName, "Fruits\r");
-    EXPECT_EQ(Words(level), (std::vector<std::string>{"APPLE", "PEAR"}));
-    EXPECT_EQ(HintShows(level), (std::vector<int>{0, 0}));
-    EXPECT_EQ(Completed(level), (std::vector<bool>{false, false}));
+    EXPECT_EQ(Words(level), (std::vector<std::string>{"APPLE", "", "PEAR"}));
+    EXPECT_EQ(HintShows(level), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(Completed(level), (std::vector<bool>{false, false, false}));
 }
 
 TEST_F(LevelDataTest, SetUpReadsTheTextOnceAndKeepsTheListAfterwards) {
