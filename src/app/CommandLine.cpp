@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "engine/core/DeviceProfile.h"
+#include "game/screens/AchievementScreenObj.h"
+#include "game/services/UserDataStorage.h"
 
 namespace {
 
@@ -11,6 +13,14 @@ template <class T>
 bool ParseNumber(std::string_view text, T& out) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size();
+}
+
+// The keys under which the game stores text records: the player record "Data" and its damaged
+// copies "Data.damaged-N", each level's word progress "LevelData_N", the achievements and the last
+// review time. A number there would replace the record.
+bool IsTextRecordKey(std::string_view key) {
+    return key == "Data" || key.starts_with("Data.damaged-") || key.starts_with("LevelData_") ||
+           key == AchievementScreenObj::kStoreKey || key == DataModel::UserDataStorage::LAST_RATE_US_TIME_SHOWED;
 }
 
 }  // namespace
@@ -37,7 +47,8 @@ const char* CommandLine::Usage() {
            "                       --remote is_chapters_available=true)\n"
            "  --pref KEY=N         store the whole number N under KEY before the game starts\n"
            "                       (e.g. TutorialComplete=0); may be repeated. The remote\n"
-           "                       settings overwrite the switches they own at every start\n"
+           "                       settings overwrite the switches they own at every start;\n"
+           "                       the keys of text records (Data, LevelData_N, ...) are refused\n"
            "  --remote KEY=VALUE   serve VALUE as the remote setting KEY (e.g.\n"
            "                       is_chapters_available=true); may be repeated\n"
            "  --remote-config FILE the remote settings' server values (a JSON object); default:\n"
@@ -76,6 +87,10 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             cl.help = true;
         } else if (arg == "--data-dir") {
             if (!value(v)) return std::nullopt;
+            if (v.empty()) {
+                error = "--data-dir needs a folder, got an empty name";
+                return std::nullopt;
+            }
             cl.dataDir = v;
         } else if (arg == "--make-level-positions") {
             if (!value(v)) return std::nullopt;
@@ -100,7 +115,12 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
                 error = "--pref needs KEY=N with a whole number N, got '" + std::string(v) + "'";
                 return std::nullopt;
             }
-            cl.prefs.emplace_back(std::string(v.substr(0, equals)), number);
+            const std::string_view key = v.substr(0, equals);
+            if (IsTextRecordKey(key)) {
+                error = "--pref cannot set '" + std::string(key) + "': the game stores a text record under it";
+                return std::nullopt;
+            }
+            cl.prefs.emplace_back(std::string(key), number);
         } else if (arg == "--remote") {
             if (!value(v)) return std::nullopt;
             const size_t equals = v.find('=');

@@ -98,8 +98,8 @@ const char* MomentFile(AutoPlayer::Moment moment) {
     return "moment.png";
 }
 
-// The bot's run, after the scene has loaded: every level's win on stdout; the exit code. errors
-// counts the error lines logged since the boot.
+// The bot's run, after the scene has loaded: every level's win on stdout, flushed line by line so
+// that a killed run loses none; the exit code. errors counts the error lines logged since the start.
 int Autoplay(engine::Engine& engine, const CommandLine& cl, const int& errors) {
     AutoPlayer bot(engine, cl.shots.empty() ? AutoPlayer::kDefaultFrameTime : kFrameTime);
     bool shotsOk = true;
@@ -180,6 +180,14 @@ int main(int argc, char** argv) {
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
         return LevelPositionBatch::Run(AssetsRoot(), cl.makeLevelPositions);
     }
+    // A bot run counts the errors from the first line on, the store's opening among them.
+    int errors = 0;
+    int listener = -1;
+    if (cl.autoplay > 0) {
+        listener = engine::Log::AddListener([&errors](engine::LogLevel level, const std::string& line) {
+            if (level == engine::LogLevel::Error && line != GameScene::kMissingGiftPopupError) ++errors;
+        });
+    }
     const std::string dataDir = DataDir(cl);
     engine::Log::OpenFile(dataDir);
     if (!cl.headless && !DisplayAvailable()) {
@@ -204,14 +212,6 @@ int main(int argc, char** argv) {
     // A headless bot run draws only when it has pictures to take.
     config.render = !(cl.headless && cl.autoplay > 0 && cl.shots.empty() && cl.screenshot.empty());
     int exitCode = 0;
-    // A bot run counts the errors.
-    int errors = 0;
-    int listener = -1;
-    if (cl.autoplay > 0) {
-        listener = engine::Log::AddListener([&errors](engine::LogLevel level, const std::string& line) {
-            if (level == engine::LogLevel::Error && line != GameScene::kMissingGiftPopupError) ++errors;
-        });
-    }
     {
         engine::Engine engine(config);
         GameBoot::Start(engine);

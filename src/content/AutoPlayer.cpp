@@ -218,7 +218,9 @@ bool AutoPlayer::WordFound(const LexicombContainer& layer, const std::string& wo
 std::string AutoPlayer::NextWord(const LexicombContainer& layer) {
     std::string next;
     for (const std::shared_ptr<WordData>& word : layer.GetWordData()) {
-        if (!word->completed && (next.empty() || word->word.size() < next.size())) next = word->word;
+        // A word list line of white space only gives a word without letters: nothing to spell.
+        if (word->completed || word->word.empty()) continue;
+        if (next.empty() || word->word.size() < next.size()) next = word->word;
     }
     return next;
 }

@@ -66,6 +66,7 @@ public:
     static std::optional<std::vector<LexicombObj*>> FindPath(const LexicombContainer& layer, const std::string& word);
     // The next word to spell on the layer: the shortest one not found yet (a word that begins a
     // longer one goes first, so the longer one's path never spells it on the way), or empty.
+    // Words without letters are skipped, as the board has no tiles for them.
     static std::string NextWord(const LexicombContainer& layer);
     static bool WordFound(const LexicombContainer& layer, const std::string& word);
 

@@ -8,6 +8,7 @@
 #include "content/HintRowTemplate.h"
 #include "content/HintWordTemplate.h"
 #include "content/ScreenFitLook.h"
+#include "content/UnplayableLevelNoticeBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Animation.h"
@@ -312,6 +313,7 @@ GameScreenObj* GameScreen::Build(GameObject* canvas, GameManager& session, Setti
     BuildWordDisplay(screen);
     BuildPraise(screen);
     BoosterManager* boosters = BuildBoosters(screen);
+    UnplayableLevelNoticeBuilder::Build(screen);
     // The boosters lock the header's gear and gold counter with their own buttons.
     boosters->buttonSetting = GameScreenHeaderBuilder::Build(*view, header, settings, session);
     boosters->buttonsCoins = {session.goldContainer->gameObject->GetComponent<engine::Button>()};

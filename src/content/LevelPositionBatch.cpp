@@ -53,7 +53,7 @@ std::optional<std::string> LevelPositionBatch::MakeLevel(LevelData& level) {
     for (size_t i = 0; i < split.allWordsInLevel.size(); ++i) {
         std::optional<std::string> layer = MakeLayer(split.allWordsInLevel[i]);
         if (!layer) {
-            std::fprintf(stderr, "level positions: level %d (%s), layer %zu: no layout within %lld attempts\n", level.ID,
+            std::fprintf(stderr, "level positions: level %d (%s), layer %zu: no layout (a word twice in the layer, or none within %lld attempts)\n", level.ID,
                          level.wordListAsset.c_str(), i, kAttemptBudget);
             return std::nullopt;
         }
@@ -68,7 +68,7 @@ std::optional<std::string> LevelPositionBatch::MakeLayer(const std::vector<std::
     layer->GetComponent<LexicombContainer>()->Setup(std::string(), words);
     auto* generator = layer->GetComponent<LexicombContainerCreateLevelPosition>();
     generator->Setup();
-    for (long long attempt = 0; attempt < kAttemptBudget && !generator->LoadBoardSuccess; ++attempt) {
+    for (long long attempt = 0; attempt < kAttemptBudget && !generator->LoadBoardSuccess && !generator->CannotLayOut(); ++attempt) {
         const size_t made = generator->GetGridCellsData().size();
         generator->MakeLevelPosition();
         ++stats_.attempts;

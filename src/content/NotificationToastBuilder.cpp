@@ -3,10 +3,13 @@
 #include "content/GameLook.h"
 #include "engine/ui/Canvas.h"
 #include "game/services/NotificationToast.h"
+#include "game/services/SaveFailureNotice.h"
 
 namespace {
 
 constexpr engine::Color kPanel = engine::Color::Hex(0x2b1d52);
+constexpr const char* kSaveFailureTitle = "Progress can't be saved right now";
+constexpr const char* kSaveFailureBody = "The game keeps trying to save it";
 
 }  // namespace
 
@@ -25,4 +28,8 @@ void NotificationToastBuilder::Add(engine::GameObject& parent) {
     toast->titleText = title;
     toast->bodyText = body;
     toast->showSeconds = kShowSeconds;
+    auto* notice = canvas->AddComponent<SaveFailureNotice>();
+    notice->toast = toast;
+    notice->title = kSaveFailureTitle;
+    notice->body = kSaveFailureBody;
 }

@@ -61,7 +61,11 @@ TEST_F(AppExit, AWindowedRunsEndWritesTheNotificationsFile) {
     }
     const fs::path socket = "/tmp/.X11-unix/X" + std::to_string(display);
     for (int i = 0; i < 100 && !fs::exists(socket); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    const int result = RunApp("DISPLAY=:" + std::to_string(display) + " SDL_AUDIODRIVER=dummy ", "--frames 20 --size 540x960");
+    // A window loads the system's X11, D-Bus and GL drivers, whose allocations at exit the leak
+    // checker of a sanitizer build reports (some from drivers already unloaded, which no
+    // suppression can name); the headless runs check the game's own leaks.
+    const int result = RunApp("DISPLAY=:" + std::to_string(display) + " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 ",
+                              "--frames 20 --size 540x960");
     kill(server, SIGTERM);
     waitpid(server, nullptr, 0);
     ASSERT_TRUE(fs::exists(dir_ / "data")) << "the app did not start";

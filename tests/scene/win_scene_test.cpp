@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,17 @@ protected:
         host.Advance(0.15);
         ASSERT_TRUE(Shown());
     }
+    // Wins play position 1 with the bonus progress given and a bonus of kBonus; the gold before.
+    int WinLevelOneAt(int progress) {
+        session->GOLD_REWARD_COMPLETED_WORD = kBonus;
+        Record().ProgressEarnReward = progress;
+        Start(1);
+        const int goldBefore = Record().gold;
+        Win();
+        return goldBefore;
+    }
+
+    static constexpr int kBonus = 90;
 };
 
 TEST_F(WinScene, AWinOpensThePopupAndTheBarFillsToTheNewCount) {
@@ -48,11 +60,7 @@ TEST_F(WinScene, AWinOpensThePopupAndTheBarFillsToTheNewCount) {
 }
 
 TEST_F(WinScene, TheTenthWinPaysTheCompletionBonusAndTheBarStartsAgain) {
-    session->GOLD_REWARD_COMPLETED_WORD = 90;
-    Record().ProgressEarnReward = 9;
-    Start(1);
-    const int goldBefore = Record().gold;
-    Win();
+    const int goldBefore = WinLevelOneAt(9);
     EXPECT_EQ(popup->progressText->text, "10/10");
     EXPECT_TRUE(Active(popup->rewardPoint->gameObject));
     host.Advance(1.0);
@@ -63,8 +71,8 @@ TEST_F(WinScene, TheTenthWinPaysTheCompletionBonusAndTheBarStartsAgain) {
     EXPECT_EQ(Stored().ProgressEarnReward, 0);
     EXPECT_FALSE(Active(popup->rewardPoint->gameObject)) << "the coins leave from the bonus coin";
     host.Advance(2.0);
-    EXPECT_EQ(Record().gold, goldBefore + 90);
-    EXPECT_EQ(Stored().gold, goldBefore + 90);
+    EXPECT_EQ(Record().gold, goldBefore + kBonus);
+    EXPECT_EQ(Stored().gold, goldBefore + kBonus);
 
     // The next win starts the bar from empty.
     Click(NextButton());
@@ -72,6 +80,79 @@ TEST_F(WinScene, TheTenthWinPaysTheCompletionBonusAndTheBarStartsAgain) {
     Win();
     EXPECT_EQ(popup->progressText->text, "1/10");
     EXPECT_NEAR(popup->progressSlider->fillAmount, 0.0f, 0.011f);
+}
+
+// The bonus is granted in one write: the progress it uses up and its gold are both in the store
+// from the frame it is paid, before any of its coins lands, so a kill while they fly loses nothing.
+TEST_F(WinScene, TheCompletionBonusIsStoredWholeBeforeItsCoinsLand) {
+    const int goldBefore = WinLevelOneAt(9);
+    ASSERT_TRUE(host.StepUntil([this] { return Record().ProgressEarnReward == 0; }));
+    const auto& coins = EffectManager::Instance()->goldMoveEffects;
+    ASSERT_EQ(std::count_if(coins.begin(), coins.end(), [](const auto& coin) { return coin->gameObject->ActiveSelf(); }), 1)
+        << "the first coin has just left";
+
+    // What a restart right now would read.
+    engine::Prefs::Close();
+    ASSERT_TRUE(engine::Prefs::Open(data_.Path().string()));
+    EXPECT_EQ(Stored().ProgressEarnReward, 0);
+    EXPECT_EQ(Stored().gold, goldBefore + kBonus);
+    EXPECT_EQ(Stored().lastLevel, 2);
+
+    host.Advance(1.0);
+    EXPECT_EQ(Record().gold, goldBefore + kBonus) << "the coins add nothing more";
+    EXPECT_EQ(Stored().gold, goldBefore + kBonus);
+}
+
+// A bonus left due by a run that ended before paying it (the progress stored at the step) is paid
+// at the next win, and that win still counts towards the next bonus.
+TEST_F(WinScene, ABonusLeftDueIsPaidAtTheNextWinWhichStillCounts) {
+    const int goldBefore = WinLevelOneAt(10);
+    host.Advance(2.5);
+    EXPECT_EQ(Record().gold, goldBefore + kBonus);
+    EXPECT_EQ(Stored().gold, goldBefore + kBonus);
+    EXPECT_EQ(Stored().ProgressEarnReward, 1);
+}
+
+// Counts at the top of their ranges stay there; stored values beyond them are read back into them
+// (a furthest level that cannot be right is rebuilt from the completion marks: levels 1 to 3 won).
+TEST_F(WinScene, AWinAndItsBonusNeverCarryACountOutOfItsRange) {
+    struct Case {
+        const char* what;
+        std::string stored;  // a player record to load, or empty to set the live one
+        int lastLevel;
+        int gold;
+        int playPosition;
+        int lastLevelAfter;
+    };
+    const std::vector<Case> cases = {
+        {"the caps in play", "", DataInGame::kMaxLevel, DataInGame::kMaxGold - 10, 5, DataInGame::kMaxLevel},
+        {"the int limits stored", R"({"gold":2147483647,"lastLevel":2147483647,"ProgressEarnReward":9,"dayGift":14,"monthGift":5,"yearGift":2024})",
+         0, 0, 4, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        session->GOLD_REWARD_COMPLETED_WORD = kBonus;
+        engine::Prefs::DeleteAll();
+        for (int id = 1; id <= 3; ++id) engine::Prefs::SetInt("LevelCompleted_" + std::to_string(id), 1);
+        if (c.stored.empty()) {
+            Record().lastLevel = c.lastLevel;
+            Record().gold = c.gold;
+            Record().ProgressEarnReward = 9;
+        } else {
+            engine::Prefs::SetString("Data", c.stored);
+            session->LoadData();
+        }
+        Start(c.playPosition);
+        Win();
+        host.Advance(2.5);
+        EXPECT_EQ(Record().lastLevel, c.lastLevelAfter);
+        EXPECT_EQ(Record().gold, DataInGame::kMaxGold);
+        EXPECT_EQ(Record().ProgressEarnReward, 0);
+        EXPECT_EQ(Stored().lastLevel, c.lastLevelAfter);
+        EXPECT_EQ(Stored().gold, DataInGame::kMaxGold);
+        Click(NextButton());
+        host.Advance(0.5);
+    }
 }
 
 TEST_F(WinScene, TheNextLevelButtonStartsTheNextLevelAndClosesThePopup) {

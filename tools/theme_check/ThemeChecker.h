@@ -8,6 +8,7 @@
 
 #include "common/ThemeFiles.h"
 
+#include "theme_check/LetterPictures.h"
 #include "theme_check/WordList.h"
 
 // One fault in a theme file. line is 1-based; 0 means the file as a whole.
@@ -29,8 +30,9 @@ struct ThemeReport {
 };
 
 // The rules for the word themes the level builder draws levels from. A theme file is named by a
-// lowercase slug with the .txt extension; its first line is the display title (starting with a
-// capital letter or digit), then one word per line.
+// lowercase slug with the .txt extension and is UTF-8 text; its first line is the display title
+// (starting with a capital letter or digit), then one word per line, each letter one a tile can
+// show (one with a letter picture).
 class ThemeChecker {
 public:
     static constexpr std::size_t kMinWordLength = ThemeFiles::kMinWordLength;
@@ -38,7 +40,7 @@ public:
     static constexpr std::size_t kMinWordsPerTheme = 20;
     static constexpr std::size_t kMinThemes = 150;
 
-    ThemeChecker(WordList dictionary, WordList blocklist);
+    ThemeChecker(WordList dictionary, WordList blocklist, LetterPictures pictures);
 
     // Checks one theme read from in; file names it in the problems. Counts it as one theme.
     ThemeReport CheckTheme(const std::string& file, std::istream& in) const;
@@ -51,4 +53,5 @@ private:
 
     WordList dictionary_;
     WordList blocklist_;
+    LetterPictures pictures_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
@@ -29,6 +30,13 @@ std::optional<JsonRecord::Json> JsonRecord::ParseDocument(const std::string& tex
     Json document = Json::parse(text, nullptr, false);
     if (document.is_discarded()) return std::nullopt;
     return document;
+}
+
+std::string JsonRecord::PathText(const Path* path) {
+    if (path == nullptr) return {};
+    std::string text = PathText(path->parent);
+    if (path->member == nullptr) return text + "[" + std::to_string(path->index) + "]";
+    return text.empty() ? std::string(path->member) : text + "." + path->member;
 }
 
 double JsonRecord::ShortestDouble(float value) {

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -43,15 +44,28 @@ struct Store {
     Statement remove;
     Statement removeAll;
     std::map<std::string, Value, std::less<>> values;
+    // Changes whose write failed, kept in memory until a retry lands: the keys to write (or to
+    // delete, when they hold no value), after a DeleteAll when clearPending.
+    std::set<std::string, std::less<>> dirty;
+    bool clearPending = false;
     std::string filePath;
-    bool writeFailureLogged = false;
+    // Between a failed write and the retry that lands; the failure is logged once.
+    bool failing = false;
+    // Open could not use the folder or the file: nothing reaches a disk.
+    bool fellBack = false;
 
     void Put(const std::string& key, Value value);
     void Erase(const std::string& key);
     void Clear();
+    // Writes every pending change; a change whose write fails stays pending.
+    void Flush();
+    bool Pending() const { return clearPending || !dirty.empty(); }
+    std::string PendingNames() const;
 
 private:
-    void Run(sqlite3_stmt* statement, const std::string& what);
+    bool Write(const std::string& key, std::string& failure);
+    // True when the statement ran; else the first failure of the flush goes into failure.
+    bool Run(sqlite3_stmt* statement, const std::string& what, std::string& failure);
 };
 
 std::unique_ptr<Store>& Current() {
@@ -69,50 +83,77 @@ void BindText(sqlite3_stmt* statement, int index, const std::string& text) {
     sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
-void Store::Run(sqlite3_stmt* statement, const std::string& what) {
-    const int rc = sqlite3_step(statement);
-    if (rc != SQLITE_DONE && !writeFailureLogged) {
-        writeFailureLogged = true;
-        Log::Error("Prefs: cannot " + what + " in '" + filePath + "': " + sqlite3_errmsg(db.get()) +
-                   "; changes are kept in memory only");
-    }
+bool Store::Run(sqlite3_stmt* statement, const std::string& what, std::string& failure) {
+    const bool done = sqlite3_step(statement) == SQLITE_DONE;
+    if (!done && failure.empty()) failure = "cannot " + what + " in '" + filePath + "': " + sqlite3_errmsg(db.get());
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
+    return done;
+}
+
+bool Store::Write(const std::string& key, std::string& failure) {
+    const auto found = values.find(key);
+    if (found == values.end()) {
+        BindText(remove.get(), 1, key);
+        return Run(remove.get(), "delete '" + key + "'", failure);
+    }
+    sqlite3_stmt* statement = upsert.get();
+    BindText(statement, 1, key);
+    if (const int* number = std::get_if<int>(&found->second)) {
+        sqlite3_bind_int(statement, 2, kKindInt);
+        sqlite3_bind_int(statement, 3, *number);
+        sqlite3_bind_null(statement, 4);
+    } else {
+        sqlite3_bind_int(statement, 2, kKindText);
+        sqlite3_bind_null(statement, 3);
+        BindText(statement, 4, std::get<std::string>(found->second));
+    }
+    return Run(statement, "store '" + key + "'", failure);
+}
+
+void Store::Flush() {
+    if (!Pending()) return;
+    std::string failure;
+    if (clearPending && Run(removeAll.get(), "delete every key", failure)) clearPending = false;
+    // Values written before a pending DeleteAll lands would be deleted by it.
+    if (!clearPending) {
+        for (auto key = dirty.begin(); key != dirty.end();) key = Write(*key, failure) ? dirty.erase(key) : std::next(key);
+    }
+    if (Pending() && !failing) {
+        failing = true;
+        Log::Error("Prefs: " + failure + "; the change is kept in memory and written again at the next change and on close");
+    } else if (!Pending() && failing) {
+        failing = false;
+        Log::Info("Prefs: the changes kept in memory are now stored in '" + filePath + "'");
+    }
+}
+
+std::string Store::PendingNames() const {
+    std::string names = clearPending ? "the deletion of every key" : "";
+    for (const std::string& key : dirty) names += (names.empty() ? "'" : ", '") + key + "'";
+    return names;
 }
 
 void Store::Put(const std::string& key, Value value) {
     const auto found = values.find(key);
-    if (found != values.end() && found->second == value) return;
-    if (db) {
-        sqlite3_stmt* statement = upsert.get();
-        BindText(statement, 1, key);
-        if (const int* number = std::get_if<int>(&value)) {
-            sqlite3_bind_int(statement, 2, kKindInt);
-            sqlite3_bind_int(statement, 3, *number);
-            sqlite3_bind_null(statement, 4);
-        } else {
-            sqlite3_bind_int(statement, 2, kKindText);
-            sqlite3_bind_null(statement, 3);
-            BindText(statement, 4, std::get<std::string>(value));
-        }
-        Run(statement, "store '" + key + "'");
+    // An equal value is on disk already, unless its key is still dirty.
+    if (found == values.end() || found->second != value) {
+        values.insert_or_assign(key, std::move(value));
+        if (db) dirty.insert(key);
     }
-    values.insert_or_assign(key, std::move(value));
+    Flush();
 }
 
 void Store::Erase(const std::string& key) {
-    const auto found = values.find(key);
-    if (found == values.end()) return;
-    if (db) {
-        BindText(remove.get(), 1, key);
-        Run(remove.get(), "delete '" + key + "'");
-    }
-    values.erase(found);
+    if (values.erase(key) > 0 && db) dirty.insert(key);
+    Flush();
 }
 
 void Store::Clear() {
-    if (db) Run(removeAll.get(), "delete every key");
     values.clear();
+    dirty.clear();
+    clearPending = db != nullptr;
+    Flush();
 }
 
 // Why a file cannot serve as the store; a damaged one is moved aside and replaced.
@@ -249,6 +290,7 @@ std::string MoveAside(const std::string& path, std::string& problem) {
 void UseMemory(const std::string& why) {
     Log::Error("Prefs: " + why + "; preferences are kept in memory only");
     Current() = std::make_unique<Store>();
+    Current()->fellBack = true;
 }
 
 }  // namespace
@@ -284,9 +326,20 @@ bool Prefs::Open(const std::string& dataDir) {
     return true;
 }
 
-void Prefs::Close() { Current().reset(); }
+void Prefs::Close() {
+    if (Store* store = Current().get(); store != nullptr && store->Pending()) {
+        store->Flush();
+        if (store->Pending()) {
+            Log::Error("Prefs: could not write " + store->PendingNames() + " to '" + store->filePath +
+                       "' before closing it; those changes are lost");
+        }
+    }
+    Current().reset();
+}
 
 bool Prefs::IsOpen() { return Current() && Current()->db; }
+
+bool Prefs::WritesFailing() { return Current() && (Current()->fellBack || Current()->Pending()); }
 
 const std::string& Prefs::FilePath() { return Active().filePath; }
 

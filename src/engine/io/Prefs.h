@@ -4,17 +4,21 @@
 namespace engine {
 
 // The game's key-value preference store (integers and texts) over SQLite in the data folder.
-// Every Set is one committed transaction and is on disk when it returns. Reading a missing key, or
-// a key stored as the other kind, gives the default. Before Open (and after Close) the store lives
-// in memory only.
+// Every Set is one committed transaction and is on disk when it returns. A write that fails is
+// logged once and its change is kept in memory; it is written again at every later change (of any
+// key) and at Close until it lands. Reading a missing key, or a key stored as the other kind,
+// gives the default. Before Open (and after Close) the store lives in memory only.
 class Prefs {
 public:
     // Opens or creates <dataDir>/prefs.sqlite. A damaged file is moved aside and a fresh store is
     // started; an unusable folder leaves the store in memory. True when the store is on disk.
     static bool Open(const std::string& dataDir);
-    // Closes the file; the store is then empty and in memory.
+    // Writes the changes still pending, then closes the file; the store is then empty and in memory.
     static void Close();
     static bool IsOpen();
+    // Changes cannot reach the disk: a write failed and waits for its retry, or Open fell back to
+    // memory.
+    static bool WritesFailing();
     // The file in use; empty when in memory.
     static const std::string& FilePath();
 

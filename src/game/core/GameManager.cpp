@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -16,6 +15,7 @@
 #include "engine/routine/Wait.h"
 #include "game/core/LexicombContainer.h"
 #include "game/core/LexicombContainerManager.h"
+#include "game/core/PlayerRecordReader.h"
 #include "game/core/ShowWordSelected.h"
 #include "game/core/WordLayers.h"
 #include "game/framework/PopupManager.h"
@@ -29,6 +29,7 @@
 #include "game/screens/AchievementScreenObj.h"
 #include "game/screens/GameScreenObj.h"
 #include "game/screens/SoundManager.h"
+#include "game/screens/UnplayableLevelNotice.h"
 #include "game/screens/WinPopup.h"
 #include "game/services/AdsShower.h"
 #include "game/services/LevelOrder.h"
@@ -52,6 +53,10 @@ void ShowPopup(const std::string& id) {
     if (PopupManager* popups = PopupManager::instance.Get()) popups->Show(id);
 }
 
+// The store answers a key of the other kind with the default asked for: only an integer gives the
+// same answer for two different defaults.
+bool StoredAsInteger(const std::string& key) { return engine::Prefs::GetInt(key, 0) == engine::Prefs::GetInt(key, 1); }
+
 // True once today's date is later than the gift date, and for a gift date that is no calendar date.
 bool GiftDayHasPassed(const DataInGame& record) {
     if (!engine::DateTime::IsValidDate(record.yearGift, record.monthGift, record.dayGift)) return true;
@@ -66,29 +71,65 @@ GameManager::GameManager() { OnAnyButtonClick.Add([] {}); }
 void GameManager::Awake() { LoadData(); }
 
 void GameManager::LoadData() {
-    const std::string stored = makeLevelPosition ? std::string() : engine::Prefs::GetString(kPlayerRecordKey);
-    std::optional<DataInGame> record;
-    if (!stored.empty()) {
-        record = engine::JsonRecord::Parse<DataInGame>(stored);
-        if (!record) {
-            engine::Log::Warning(std::string("GameManager: stored '") + kPlayerRecordKey +
-                                 "' is unreadable; starting with a new player record");
-        }
-    }
-    if (!record) {
-        LoadDataDefault();
+    const bool stored = !makeLevelPosition && engine::Prefs::HasKey(kPlayerRecordKey);
+    if (stored && ReadStoredRecord()) {
         UpdateGold(0, false);
-        if (!makeLevelPosition) OpenDailyGift();
+        if (GiftDayHasPassed(*dataInGame)) OpenDailyGift();
         return;
     }
-    dataInGame = std::make_shared<DataInGame>(*record);
-    RepairLastLevel();
-    // One subtraction, not a remainder.
-    if (dataInGame->ProgressEarnReward - COMPLETED_STAGES_EARN_GOLD > 0) {
-        dataInGame->ProgressEarnReward -= COMPLETED_STAGES_EARN_GOLD;
+    LoadDataDefault();
+    if (stored) {
+        // The unreadable record is kept aside; the furthest level is what can be rebuilt.
+        dataInGame->lastLevel = std::max(dataInGame->lastLevel, LastLevelFromCompletionMarks());
+        engine::Log::Warning(std::string("GameManager: '") + kPlayerRecordKey + "' rebuilt from the completion marks: lastLevel " +
+                             std::to_string(dataInGame->lastLevel) + "; the rest of the record starts anew");
     }
     UpdateGold(0, false);
-    if (GiftDayHasPassed(*dataInGame)) OpenDailyGift();
+    if (!makeLevelPosition) OpenDailyGift();
+}
+
+bool GameManager::ReadStoredRecord() {
+    const std::string key = kPlayerRecordKey;
+    std::string unreadable;
+    if (StoredAsInteger(key)) {
+        unreadable = "the integer " + std::to_string(engine::Prefs::GetInt(key)) + ", not a record";
+    } else {
+        const PlayerRecordReader::Result read = PlayerRecordReader::Read(engine::Prefs::GetString(key), COMPLETED_STAGES_EARN_GOLD);
+        if (read.record) {
+            dataInGame = std::make_shared<DataInGame>(*read.record);
+            for (const PlayerRecordReader::Problem& problem : read.problems) {
+                std::string readAs = problem.readAs;
+                if (problem.member == "lastLevel") {
+                    dataInGame->lastLevel = LastLevelFromCompletionMarks();
+                    readAs = std::to_string(dataInGame->lastLevel) + ", rebuilt from the completion marks";
+                }
+                engine::Log::Warning("GameManager: '" + key + "' member '" + problem.member + "' is " + problem.stored + "; read as " + readAs);
+            }
+            return true;
+        }
+        unreadable = read.unreadable;
+    }
+    engine::Log::Warning("GameManager: '" + key + "' is unreadable (" + unreadable + "); kept as '" + KeepAside(key) + "'");
+    return false;
+}
+
+std::string GameManager::KeepAside(const std::string& key) {
+    std::string aside;
+    for (int n = 1; aside.empty() || engine::Prefs::HasKey(aside); ++n) aside = key + ".damaged-" + std::to_string(n);
+    if (StoredAsInteger(key)) {
+        engine::Prefs::SetInt(aside, engine::Prefs::GetInt(key));
+    } else {
+        engine::Prefs::SetString(aside, engine::Prefs::GetString(key));
+    }
+    return aside;
+}
+
+int GameManager::LastLevelFromCompletionMarks() const {
+    int furthest = 0;
+    for (const std::shared_ptr<LevelData>& level : allLevel) {
+        if (level && level->IsLevelCompleted()) furthest = std::max(furthest, GetLevelPositionFromConfigById(level->ID));
+    }
+    return furthest + 1;
 }
 
 void GameManager::LoadDataDefault() {
@@ -98,13 +139,6 @@ void GameManager::LoadDataDefault() {
     dataInGame->monthGift = today.month;
     dataInGame->yearGift = today.year;
     dataInGame->newLevelDailyChallenge = false;
-}
-
-void GameManager::RepairLastLevel() {
-    if (dataInGame->lastLevel >= 1) return;
-    engine::Log::Warning(std::string("GameManager: '") + kPlayerRecordKey + "' has lastLevel " + std::to_string(dataInGame->lastLevel) +
-                         "; playing from level 1");
-    dataInGame->lastLevel = 1;
 }
 
 void GameManager::SaveData() {
@@ -171,10 +205,15 @@ void GameManager::SetUpGame(int level, bool dailyChallenge) {
     // Closed until the layers' opening sequence ends.
     SetBoardOpen(false);
 
-    if (LexicombContainerManager* board = LexicombContainerManager::Instance()) board->SetUp();
+    // A level whose word list was refused gets no board; the game screen says so instead, and
+    // nothing of it counts.
+    const bool playable = currentLevelData->IsPlayable();
+    UnplayableLevelNotice::Display(!playable);
+    if (LexicombContainerManager* board = LexicombContainerManager::Instance(); board != nullptr && playable) board->SetUp();
     if (WordHintTileManager* hints = WordHintTileManager::Instance()) hints->Reset();
     if (ShowWordSelected* display = ShowWordSelected::Instance()) display->SetUp();
     dailyChallengeMode_ = dailyChallenge;
+    if (!playable) return;
     AchievementScreenObj::SetAchievement(AchievementsType::PLAYED, 1);
     // A normal start also writes whatever a daily challenge left unsaved.
     SaveData();
@@ -362,9 +401,10 @@ void GameManager::SetBoardOpen(bool open) {
 
 void GameManager::UpdateGold(int value, bool useSound) {
     if (useSound) PlaySound("gold_earn");
-    if (value > 0) AchievementScreenObj::SetAchievement(AchievementsType::EARN_COIN, value);
-    dataInGame->gold += value;
-    if (goldText) goldText->text = std::to_string(dataInGame->gold);
+    const int before = dataInGame->gold;
+    dataInGame->gold = DataInGame::Saturated(before, value, 0, DataInGame::kMaxGold);
+    if (dataInGame->gold > before) AchievementScreenObj::SetAchievement(AchievementsType::EARN_COIN, dataInGame->gold - before);
+    ShowGold();
     SaveData();
 }
 
@@ -374,9 +414,14 @@ bool GameManager::CanBuy(int value) {
     return false;
 }
 
-engine::Routine GameManager::EarnRewardGold(int total, engine::Vector3 position) { return EarnRewardGoldRoutine(this, total, position); }
+void GameManager::EarnRewardGold(int total, engine::Vector3 position) {
+    const int credited = DataInGame::Saturated(dataInGame->gold, total, 0, DataInGame::kMaxGold) - dataInGame->gold;
+    goldInFlight_ += credited;
+    UpdateGold(total, false);
+    StartRoutine(FlyCoins(this, credited, position));
+}
 
-engine::Routine GameManager::EarnRewardGoldRoutine(engine::Ref<GameManager> session, int total, engine::Vector3 position) {
+engine::Routine GameManager::FlyCoins(engine::Ref<GameManager> session, int total, engine::Vector3 position) {
     const int third = static_cast<int>(std::floor(static_cast<float>(total) / 3.0f));
     for (const int part : {third, third, total - 2 * third}) {
         EffectManager* effects = EffectManager::Instance();
@@ -389,7 +434,7 @@ engine::Routine GameManager::EarnRewardGoldRoutine(engine::Ref<GameManager> sess
             const engine::Vector3 target = session->goldIconPoint ? session->goldIconPoint->GetPosition() : engine::Vector3{};
             coin->Move(target, part);
         } else {
-            // No coin to fly: the part is paid at once.
+            // No coin to fly: the part reaches the counter at once.
             session->GoldMoveEffectUpdateGold(part);
         }
         co_await engine::WaitForSeconds(kCoinInterval);
@@ -406,7 +451,15 @@ engine::Routine GameManager::ScaleAnimation(engine::Ref<engine::RectTransform> r
     UIAnimation::ScaleY(rect.Get(), 1.0f, kScaleTime)->Play();
 }
 
-void GameManager::GoldMoveEffectUpdateGold(int value) { UpdateGold(value, true); }
+void GameManager::GoldMoveEffectUpdateGold(int value) {
+    PlaySound("gold_earn");
+    goldInFlight_ -= value;
+    ShowGold();
+}
+
+void GameManager::ShowGold() {
+    if (goldText) goldText->text = std::to_string(std::max(dataInGame->gold - goldInFlight_, 0));
+}
 
 void GameManager::ShowHeaderInfor(const std::vector<std::string>& infors) {
     for (const engine::Ref<engine::Text>& line : textInfors) {

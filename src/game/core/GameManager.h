@@ -149,15 +149,19 @@ public:
     // VisibleButtonBooster) when the scene has a booster bar.
     void SetBoardOpen(bool open);
 
-    // Adds value (negative to spend) to the balance, shows it and stores the record.
+    // Adds value (negative to spend) to the balance, held to 0 … DataInGame::kMaxGold, shows it
+    // and stores the record.
     void UpdateGold(int value, bool useSound);
     // The balance covers value; when it does not, the gold display pulses.
     bool CanBuy(int value);
-    // Pays total gold in three flying coins from the world position; run it on the caller.
-    engine::Routine EarnRewardGold(int total, engine::Vector3 position);
+    // Grants total gold: the balance is credited and stored at once, in the same write as
+    // whatever the caller has already marked in the record (a bonus as paid, a gift as taken).
+    // Three coins then fly from the world position to the gold display, which counts them in as
+    // they land; they only show what is stored. Every reward pays through here.
+    void EarnRewardGold(int total, engine::Vector3 position);
     // A pulse: x and y scale to scale over kScaleTime, a kScaleTime wait, back to 1.
     static engine::Routine ScaleAnimation(engine::Ref<engine::RectTransform> rect, float scale);
-    // The landing of a flying coin.
+    // The landing of a flying coin: its sound, and the gold display counts its gold in.
     void GoldMoveEffectUpdateGold(int value);
     // Hides every header line, then shows one per entry with its text.
     void ShowHeaderInfor(const std::vector<std::string>& infors);
@@ -196,8 +200,16 @@ private:
     static constexpr const char* kPlayerRecordKey = "Data";
 
     void OpenDailyGift();
-    // A stored furthest level before the first is logged and becomes the first.
-    void RepairLastLevel();
+    // Makes the stored player record the live one, logging each member replaced on reading; false
+    // when it is unreadable, after keeping it aside (KeepAside) and logging both keys.
+    bool ReadStoredRecord();
+    // Copies the stored value of key, of whichever kind, to the first of key + ".damaged-1",
+    // ".damaged-2", ... that the store does not hold, and returns that key.
+    static std::string KeepAside(const std::string& key);
+    // The play position after the furthest won level in the level order; 1 when none is won.
+    int LastLevelFromCompletionMarks() const;
+    // The balance less the gold still flying to the display.
+    void ShowGold();
     // The level-passed reports of a win with the player's lastLevel, and the review prompt after
     // certain levels.
     void ReportLevelPassed(int lastLevel);
@@ -209,9 +221,12 @@ private:
     // Deselects every selected tile, with the shake or without, and empties the spelled word.
     void DeselectAll(bool shakeAnimation);
     void ShowSelectedWord() const;
-    static engine::Routine EarnRewardGoldRoutine(engine::Ref<GameManager> session, int total, engine::Vector3 position);
+    // Three coins carrying total between them, kCoinInterval apart.
+    static engine::Routine FlyCoins(engine::Ref<GameManager> session, int total, engine::Vector3 position);
 
     bool dailyChallengeMode_ = false;
     bool play_ = false;
     int playPosition_ = 0;
+    // Gold credited whose coins have not landed yet.
+    int goldInFlight_ = 0;
 };

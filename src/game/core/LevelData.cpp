@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <string_view>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -10,93 +9,60 @@
 #include "engine/io/Resources.h"
 #include "game/core/GameManager.h"
 #include "game/core/JsonArray.h"
+#include "game/core/LevelProgress.h"
+#include "game/core/WordList.h"
+#include "game/screens/SpriteManager.h"
 #include "game/services/MonitoringActions.h"
 
 namespace {
 
-// Unicode White_Space: the ASCII controls tab to carriage return, the space separators, the line
-// and paragraph separators and next-line.
-bool IsWhiteSpace(char32_t c) {
-    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) ||
-           c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+std::string Joined(const std::vector<std::string>& parts) {
+    std::string text;
+    for (const std::string& part : parts) text += (text.empty() ? "" : "; ") + part;
+    return text;
 }
 
-// Length of the UTF-8 sequence at the start of text and its code point; a byte that starts no
-// valid sequence stands alone.
-std::pair<size_t, char32_t> DecodeUtf8(std::string_view text) {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    size_t length = 1;
-    char32_t codePoint = lead;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        codePoint = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        codePoint = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        codePoint = lead & 0x07;
-    }
-    if (length == 1 || length > text.size()) return {1, lead};
-    for (size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[i]);
-        if ((next & 0xC0) != 0x80) return {1, lead};
-        codePoint = (codePoint << 6) | (next & 0x3F);
-    }
-    return {length, codePoint};
-}
-
-std::string WithoutWhiteSpace(std::string_view line) {
-    std::string kept;
-    while (!line.empty()) {
-        const auto [length, codePoint] = DecodeUtf8(line);
-        if (!IsWhiteSpace(codePoint)) kept.append(line.substr(0, length));
-        line.remove_prefix(length);
-    }
-    return kept;
+// Every letter counts as pictured where the scene has no letter pictures (tools, tests).
+bool HasLetterPicture(const std::string& letter) {
+    const SpriteManager* sprites = SpriteManager::Exists() ? SpriteManager::Instance() : nullptr;
+    return sprites == nullptr || sprites->HasWordsImage(letter);
 }
 
 }  // namespace
 
 void LevelData::SetUp() {
-    if (!wordsInLevel.empty()) return;
+    if (!wordsInLevel.empty() || !playable_) return;
     const std::optional<std::string> text = engine::Resources::LoadText(wordListAsset);
     if (!text) {
         engine::Log::Warning("LevelData: word list '" + wordListAsset + "' not found");
         return;
     }
-    // Lines end at line feeds only: the name keeps a carriage return, the words lose theirs with
-    // the rest of their white space.
-    std::string_view rest = *text;
-    size_t end = rest.find('\n');
-    levelName = std::string(rest.substr(0, end));
-    while (end != std::string_view::npos) {
-        rest.remove_prefix(end + 1);
-        end = rest.find('\n');
-        const std::string_view line = rest.substr(0, end);
-        if (line.empty()) continue;
-        auto record = std::make_shared<WordData>();
-        record->word = WithoutWhiteSpace(line);
-        wordsInLevel.push_back(std::move(record));
+    WordList list = WordList::Read(*text, HasLetterPicture);
+    if (!list.fault.empty()) {
+        playable_ = false;
+        engine::Log::Error("LevelData: level " + std::to_string(ID) + " cannot be played: word list '" + wordListAsset +
+                           "': " + list.fault);
+        return;
     }
+    levelName = std::move(list.levelName);
+    for (std::string& word : list.words) wordsInLevel.push_back(std::make_shared<WordData>(WordData{std::move(word), 0, false}));
 }
 
 bool LevelData::IsLevelCompleted() const { return engine::Prefs::GetInt(CompletedKey(), 0) != 0; }
 
 void LevelData::LoadFoundWord() {
+    // What is stored for a level that cannot be played stays as it is.
+    if (!playable_) return;
+    std::vector<std::string> words;
+    words.reserve(wordsInLevel.size());
+    for (const std::shared_ptr<WordData>& record : wordsInLevel) words.push_back(record->word);
     const std::string key = ProgressKey();
-    const std::string stored = engine::Prefs::GetString(key);
-    std::optional<std::vector<WordData>> records;
-    if (!stored.empty()) {
-        records = JsonArray::FromJson<WordData>(stored);
-        if (!records) engine::Log::Warning("LevelData: stored '" + key + "' is unreadable; read as no progress");
+    LevelProgress progress = LevelProgress::Read(engine::Prefs::GetString(key), words);
+    if (!progress.fixes.empty()) {
+        engine::Log::Warning("LevelData: stored '" + key + "' fixed against the level's words: " + Joined(progress.fixes));
     }
-    if (records) {
-        wordsInLevel.clear();
-        for (WordData& record : *records) wordsInLevel.push_back(std::make_shared<WordData>(std::move(record)));
-    } else {
-        ResetWords();
-    }
+    wordsInLevel.clear();
+    for (WordData& record : progress.records) wordsInLevel.push_back(std::make_shared<WordData>(std::move(record)));
     wordsCompleted_ = static_cast<int>(
         std::count_if(wordsInLevel.begin(), wordsInLevel.end(), [](const std::shared_ptr<WordData>& w) { return w->completed; }));
 }
@@ -111,6 +77,7 @@ void LevelData::FoundWord(const std::string& word) {
 }
 
 void LevelData::SaveFoundWord() const {
+    if (!playable_) return;
     std::vector<WordData> records;
     records.reserve(wordsInLevel.size());
     for (const std::shared_ptr<WordData>& record : wordsInLevel) records.push_back(*record);

@@ -26,10 +26,15 @@ public:
     // order decides which level a position plays.
     int playPosition = 0;
 
-    // Reads the word list into wordsInLevel unless the list already holds records.
+    // Reads the word list (see WordList) into wordsInLevel unless the list already holds records.
+    // A list that cannot be played is logged, gives no words and makes the level unplayable.
     void SetUp();
+    // False once SetUp has refused the word list: the level gets no board, and its stored
+    // progress is neither read nor written.
+    bool IsPlayable() const { return playable_; }
     bool IsLevelCompleted() const;
-    // Replaces the words with the stored progress, or resets them when nothing is stored.
+    // Takes the stored progress for the words (see LevelProgress), new records in list order; what
+    // had to be fixed in the stored text is logged in one warning. Nothing is written.
     void LoadFoundWord();
     // Marks every not yet completed record spelled exactly word, storing the progress after each.
     void FoundWord(const std::string& word);
@@ -51,4 +56,5 @@ private:
     void ResetWords();
 
     int wordsCompleted_ = 0;
+    bool playable_ = true;
 };

@@ -17,6 +17,7 @@
 #include "game/core/LexicombContainerCreateLevelPosition.h"
 #include "game/core/LayerCount.h"
 #include "game/core/LexicombContainerManager.h"
+#include "game/core/PositionFile.h"
 #include "game/framework/Timer.h"
 #include "game/framework/UIAnimation.h"
 #include "game/hints/EffectManager.h"
@@ -48,7 +49,27 @@ void ScaleTo(engine::RectTransform* rect, float scale, float duration) {
     UIAnimation::ScaleY(rect, scale, duration)->Play();
 }
 
-std::string LayerName(int layer) { return "LexicombContainer: layer " + std::to_string(layer); }
+// "LexicombContainer: level 12 (LevelPosition/level_0012_Position), layer 1", the level named when
+// the session has one.
+std::string LayerName(int layer) {
+    const GameManager* session = GameManager::Instance();
+    const std::shared_ptr<LevelData> level = session != nullptr ? session->GetCurrentLevelData() : nullptr;
+    const std::string where =
+        level ? "level " + std::to_string(level->ID) + " (" + LexicombContainerManager::PositionResource(*level) + "), " : std::string();
+    return "LexicombContainer: " + where + "layer " + std::to_string(layer);
+}
+
+// Why a stored layout cannot be played, after the layer's name: its first refused variant and how
+// many there are.
+std::string WhyUnplayable(const PositionFile::Layer& layout) {
+    if (!layout.fault.empty()) return ": the stored layout cannot be read (" + layout.fault + ")";
+    const PositionFile::Refusal& first = layout.refusals.front();
+    std::string text = ", variant " + std::to_string(first.variant) + " refused (" + first.reason + ")";
+    if (layout.refusals.size() > 1) {
+        text += ", " + std::to_string(layout.refusals.size()) + " of " + std::to_string(layout.variants.size()) + " variants refused";
+    }
+    return text;
+}
 
 }  // namespace
 
@@ -60,22 +81,13 @@ void LexicombContainer::Setup(std::string data, std::vector<std::shared_ptr<Word
     const GameManager* session = GameManager::Instance();
     if (session != nullptr && session->GetMakeLevelPosition()) return;
 
-    std::optional<std::vector<std::string>> variants = JsonArray::FromJson<std::string>(dataGrid_);
-    if (variants && !variants->empty()) {
-        lexicombCellsData_ = std::move(*variants);
-    } else {
-        engine::Log::Error(LayerName(Layer) + " has no stored layout; laying its words out now");
-        MakeLayoutNow();
-    }
+    ReadLayout();
     if (!lexicombCellsData_.empty() && (dataIndex < 0 || dataIndex >= static_cast<int>(lexicombCellsData_.size()))) {
         engine::Log::Error(LayerName(Layer) + " has " + std::to_string(lexicombCellsData_.size()) + " stored variants, not variant " +
                            std::to_string(dataIndex) + "; playing variant 0");
         dataIndex = 0;
     }
-    if (!lexicombCellsData_.empty() && !ReadVariant(dataIndex)) {
-        engine::Log::Error(LayerName(Layer) + ": stored variant " + std::to_string(dataIndex) + " is unreadable; laying its words out now");
-        if (MakeLayoutNow()) ReadVariant(0);
-    }
+    if (!lexicombCellsData_.empty()) PlayVariant(dataIndex);
 
     if (lexicombCells_.empty()) {
         if (LexicombContainerManager* manager = Manager()) manager->RemoveLexicombContainerInLevel(this);
@@ -84,33 +96,41 @@ void LexicombContainer::Setup(std::string data, std::vector<std::shared_ptr<Word
     SetupLexicomb();
 }
 
-bool LexicombContainer::ReadVariant(int dataIndex) {
+void LexicombContainer::ReadLayout() {
+    std::vector<std::string> texts;
+    for (const std::shared_ptr<WordData>& word : wordDatas_) texts.push_back(word->word);
+    const PositionFile::Board board = PositionFile::Board::Of(lexicombObjs);
+    PositionFile::Layer layout;
+    // No string at all: the layers manager has said why.
+    if (!dataGrid_.empty()) {
+        layout = PositionFile::ReadLayer(dataGrid_, texts, board);
+        if (!layout.Playable()) engine::Log::Warning(LayerName(Layer) + WhyUnplayable(layout) + "; laying its words out now");
+    }
+    if (!layout.Playable()) {
+        const std::string made = MakeLayoutNow();
+        if (!made.empty()) layout = PositionFile::ReadLayer(made, texts, board);
+    }
+    if (!layout.Playable()) return;
+    for (std::optional<PositionFile::Variant>& variant : layout.variants) lexicombCellsData_.push_back(std::move(variant->words));
+}
+
+void LexicombContainer::PlayVariant(int dataIndex) {
     lexicombCells_.clear();
-    const std::optional<std::vector<std::string>> wordStrings =
-        JsonArray::FromJson<std::string>(lexicombCellsData_[static_cast<size_t>(dataIndex)]);
-    if (!wordStrings) return false;
-    for (const std::string& wordString : *wordStrings) {
-        const std::optional<std::vector<LexicombCell>> cells = JsonArray::FromJson<LexicombCell>(wordString);
-        if (!cells) {
-            lexicombCells_.clear();
-            return false;
-        }
-        for (const LexicombCell& cell : *cells) {
+    for (const std::vector<LexicombCell>& word : lexicombCellsData_[static_cast<size_t>(dataIndex)]) {
+        for (const LexicombCell& cell : word) {
             const bool found = std::any_of(wordDatas_.begin(), wordDatas_.end(), [&cell](const std::shared_ptr<WordData>& w) {
                 return w->completed && w->word == cell.keyWord;
             });
             if (!found) lexicombCells_.push_back(cell);
         }
     }
-    return true;
 }
 
-bool LexicombContainer::MakeLayoutNow() {
-    lexicombCellsData_.clear();
+std::string LexicombContainer::MakeLayoutNow() {
     auto* generator = gameObject->GetComponent<LexicombContainerCreateLevelPosition>();
     if (generator == nullptr || GameManager::Instance() == nullptr) {
         engine::Log::Error(LayerName(Layer) + " has no layout generator; its words cannot be laid out");
-        return false;
+        return {};
     }
     // A fresh start, as in generation mode: every tile free, no report to the layers manager.
     for (const engine::Ref<LexicombObj>& tile : lexicombObjs) {
@@ -118,16 +138,22 @@ bool LexicombContainer::MakeLayoutNow() {
     }
     const std::function<void()> report = std::exchange(generator->onLoadBoardSuccess, nullptr);
     generator->Setup();
-    for (int attempt = 0; attempt < kLayoutAttempts && !generator->LoadBoardSuccess; ++attempt) generator->MakeLevelPosition();
-    lexicombCellsData_ = generator->GetGridCellsData();
+    for (int attempt = 0; attempt < kLayoutAttempts && !generator->LoadBoardSuccess && !generator->CannotLayOut(); ++attempt) {
+        generator->MakeLevelPosition();
+    }
+    const std::vector<std::string> made = generator->GetGridCellsData();
+    const bool cannot = generator->CannotLayOut();
     generator->Setup();
     generator->onLoadBoardSuccess = report;
-    if (lexicombCellsData_.empty()) {
-        engine::Log::Error(LayerName(Layer) + ": no layout found in " + std::to_string(kLayoutAttempts) + " attempts; the layer is skipped");
-        return false;
+    if (made.empty()) {
+        // A layer the generator cannot lay out is logged by the generator.
+        if (!cannot) {
+            engine::Log::Error(LayerName(Layer) + ": no layout found in " + std::to_string(kLayoutAttempts) + " attempts; the layer is skipped");
+        }
+        return {};
     }
-    dataGrid_ = JsonArray::ToJson(lexicombCellsData_);
-    return true;
+    dataGrid_ = JsonArray::ToJson(made);
+    return dataGrid_;
 }
 
 void LexicombContainer::SetupLexicomb() {

@@ -43,10 +43,11 @@ public:
 
     // Lays out variant dataIndex of the stored layer string data (one string per variant) with the
     // layer's words, in level order; cells of found words stay out. In layout-generation mode it
-    // only records data and words. A string that is missing, unreadable or short of variants is
-    // logged and replaced: variant 0 stands in for a missing variant, and a layout made here by the
-    // generator beside the layer for a missing or unreadable string. A layer left with nothing to
-    // play leaves the level.
+    // only records data and words. The stored variants are checked against the words and the
+    // template (PositionFile); a string that is unreadable or holds a variant the board cannot
+    // play is logged once and, like an empty string, replaced by a layout made here by the
+    // generator beside the layer. Variant 0 stands in for a variant the string is short of
+    // (logged). A layer left with nothing to play leaves the level.
     void Setup(std::string data, std::vector<std::shared_ptr<WordData>> words, int dataIndex = 0);
     // Puts the cells' tiles in play, word by word, and reports ready to the layers manager 0.02 s
     // later.
@@ -100,12 +101,14 @@ public:
     static constexpr float kHintBoosterTime = 1.5f;
 
 private:
-    // The cells of variant dataIndex of lexicombCellsData_, found words left out; false when the
-    // variant cannot be read.
-    bool ReadVariant(int dataIndex);
-    // Replaces dataGrid_ and lexicombCellsData_ by variants laid out now by the generator beside
-    // the layer; false when there is none or it finds no layout.
-    bool MakeLayoutNow();
+    // Reads and checks dataGrid_ into lexicombCellsData_, laying the words out now when it holds
+    // no playable layout; lexicombCellsData_ stays empty when they cannot be laid out.
+    void ReadLayout();
+    // lexicombCells_ = the cells of variant dataIndex of lexicombCellsData_, found words left out.
+    void PlayVariant(int dataIndex);
+    // Variants laid out now by the generator beside the layer, which also replace dataGrid_; empty
+    // (logged) when there is no generator or it finds no layout.
+    std::string MakeLayoutNow();
     // Fades each hint row and the layer to alpha over duration and scales the layer to scale.
     void FadeRowsAndLayer(float rowAlpha, float layerAlpha, float scale, float duration);
     void SetTouchable(bool touchable);
@@ -128,8 +131,8 @@ private:
     // This layer's hint rows, built when it opens.
     std::shared_ptr<WordHintLayer> wordHintLayer_;
     LexicombsLayer lexicombsLayer_;
-    // The stored variants, one string each.
-    std::vector<std::string> lexicombCellsData_;
+    // The stored variants as checked, each word by word.
+    std::vector<std::vector<std::vector<LexicombCell>>> lexicombCellsData_;
     engine::Ref<engine::RectTransform> rectT_;
     engine::Ref<engine::CanvasGroup> opacityGroup_;
     // Tiles in play not yet found.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstddef>
 #include <memory>
+#include <set>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -25,6 +26,15 @@ std::string FloatText(float value) {
     return text;
 }
 
+// A word text the list holds twice, or empty.
+std::string RepeatedWord(const std::vector<std::shared_ptr<WordData>>& words) {
+    std::set<std::string> seen;
+    for (const std::shared_ptr<WordData>& word : words) {
+        if (!seen.insert(word->word).second) return word->word;
+    }
+    return {};
+}
+
 void Remove(std::vector<engine::Ref<LexicombObj>>& tiles, const LexicombObj* tile) {
     const auto found = std::find_if(tiles.begin(), tiles.end(), [tile](const engine::Ref<LexicombObj>& t) { return t.Get() == tile; });
     if (found != tiles.end()) tiles.erase(found);
@@ -42,6 +52,7 @@ void LexicombContainerCreateLevelPosition::Setup() {
     jsonData.clear();
     countCreateBoardSuccess_ = 0;
     LoadBoardSuccess = false;
+    cannotLayOut_ = false;
 }
 
 void LexicombContainerCreateLevelPosition::MakeLevelPosition() {
@@ -51,11 +62,17 @@ void LexicombContainerCreateLevelPosition::MakeLevelPosition() {
         engine::Log::Error("LexicombContainerCreateLevelPosition: needs a board layer beside it and a game session");
         return;
     }
+    if (cannotLayOut_) return;
+    const std::vector<std::shared_ptr<WordData>>& words = container->GetWordData();
+    if (const std::string repeated = RepeatedWord(words); !repeated.empty()) {
+        engine::Log::Error("LexicombContainerCreateLevelPosition: the word '" + repeated + "' is twice in one layer; the layer cannot be laid out");
+        cannotLayOut_ = true;
+        return;
+    }
     const int total = session->TOTAL_SHUFFLE_GIRD_ONE_LEVEL;
     lexicombsInLevel_.clear();
     lexicombObjsMakePosition_.clear();
 
-    const std::vector<std::shared_ptr<WordData>>& words = container->GetWordData();
     std::vector<std::vector<std::string>> letters;
     size_t letterCount = 0;
     for (const std::shared_ptr<WordData>& word : words) {
@@ -92,23 +109,22 @@ void LexicombContainerCreateLevelPosition::MakeLevelPosition() {
             Remove(lexicombObjsMakePosition_, tile);
             chain.push_back(tile);
         }
-        if (!lexicombsInLevel_.emplace(words[w]->word, std::move(chain)).second) {
-            engine::Log::Error("LexicombContainerCreateLevelPosition: the word '" + words[w]->word +
-                               "' is twice in one layer; the layer cannot be laid out");
-            return;
-        }
+        lexicombsInLevel_.emplace(words[w]->word, std::move(chain));
     }
 
     gridCellsData_.push_back(BuildVariant(*container));
     ++countCreateBoardSuccess_;
     if (countCreateBoardSuccess_ < total) return;
     jsonData = JsonArray::ToJson(gridCellsData_);
-    engine::Log::Info("json " + jsonData);
+    if (session->GetMakeLevelPosition()) engine::Log::Info("json " + jsonData);
     if (onLoadBoardSuccess) onLoadBoardSuccess();
     LoadBoardSuccess = true;
 }
 
 void LexicombContainerCreateLevelPosition::LogProgress(int total) const {
+    // A layout made at play time stays quiet about its attempts.
+    const GameManager* session = GameManager::Instance();
+    if (session == nullptr || !session->GetMakeLevelPosition()) return;
     engine::Log::Info("Proccess : " + FloatText(static_cast<float>(countCreateBoardSuccess_) / static_cast<float>(total) * 100.0f) +
                       "%");
 }

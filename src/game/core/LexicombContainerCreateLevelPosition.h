@@ -28,12 +28,16 @@ public:
     void Setup();
     // One attempt at one variant. Words start on the first N tiles of the template (N = the
     // layer's letters), shuffled; each further letter goes to a free neighbour of the one before,
-    // drawn from all but the last free one. An attempt that runs out of neighbours is logged and
-    // leaves no variant; tiles beyond the first N that it took stay taken.
+    // drawn from all but the last free one. An attempt that runs out of neighbours leaves no
+    // variant (logged with the progress in layout-generation mode); tiles beyond the first N that
+    // it took stay taken.
     void MakeLevelPosition();
 
     // The variants made so far, one string each.
     const std::vector<std::string>& GetGridCellsData() const { return gridCellsData_; }
+    // The layer lists a word twice, so no layout can hold its words: logged at the first attempt
+    // after Setup, and every later attempt returns at once.
+    bool CannotLayOut() const { return cannotLayOut_; }
 
 private:
     // Logs the failed attempt with the share of variants made so far.
@@ -47,4 +51,5 @@ private:
     // The chain of tiles of each word, during one attempt.
     std::map<std::string, std::vector<engine::Ref<LexicombObj>>> lexicombsInLevel_;
     int countCreateBoardSuccess_ = 0;
+    bool cannotLayOut_ = false;
 };

@@ -13,9 +13,9 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/LayoutSystem.h"
 #include "game/core/GameManager.h"
-#include "game/core/JsonArray.h"
 #include "game/core/LayerCount.h"
 #include "game/core/MakePositionCreateFile.h"
+#include "game/core/PositionFile.h"
 #include "game/framework/TemplateRegistry.h"
 #include "game/framework/Timer.h"
 #include "game/hints/EffectManager.h"
@@ -67,17 +67,23 @@ void LexicombContainerManager::SetUp() {
     StartRoutine(SetUpLexicombContainer());
 }
 
+std::string LexicombContainerManager::PositionResource(const LevelData& level) {
+    return kPositionFolder + ResourceName(level.wordListAsset) + kPositionSuffix;
+}
+
 void LexicombContainerManager::LoadPositionFile() {
     const GameManager* session = Session();
     if (session == nullptr || !session->GetCurrentLevelData()) return;
-    const std::string resource = kPositionFolder + ResourceName(session->GetCurrentLevelData()->wordListAsset) + kPositionSuffix;
+    const std::string resource = PositionResource(*session->GetCurrentLevelData());
     const size_t layers = session->GetAllWordsInLevel().size();
     const std::optional<std::string> text = engine::Resources::LoadText(resource);
     std::optional<std::vector<std::string>> datas;
+    std::string fault;
     if (!text) {
         engine::Log::Error("LexicombContainerManager: position file '" + resource + "' not found; its layers are laid out now");
-    } else if (!(datas = JsonArray::FromJson<std::string>(*text))) {
-        engine::Log::Error("LexicombContainerManager: position file '" + resource + "' is unreadable; its layers are laid out now");
+    } else if (!(datas = PositionFile::Strings(*text, fault))) {
+        engine::Log::Error("LexicombContainerManager: position file '" + resource + "' is unreadable (" + fault +
+                           "); its layers are laid out now");
     }
     if (datas) {
         engine::Log::Info("Data " + std::to_string(datas->size()));

@@ -10,6 +10,7 @@
 #include "game/core/GameState.h"
 #include "game/core/LexicombContainer.h"
 #include "game/core/LexicombContainerCreateLevelPosition.h"
+#include "game/core/LevelData.h"
 #include "game/core/LexicombObj.h"
 #include "game/framework/SingletonComponent.h"
 
@@ -78,6 +79,10 @@ public:
     // leaves them unset.
     void Awake() override;
     void Update() override;
+
+    // The resource name of the level's position file: kPositionFolder + the word list's name +
+    // kPositionSuffix.
+    static std::string PositionResource(const LevelData& level);
 
     // Builds the board of the session's current level.
     void SetUp();

@@ -8,7 +8,7 @@
 struct WordData {
     // Compared exactly, character by character.
     std::string word;
-    // Letters revealed by the letter hint, counted from the first.
+    // Letters revealed by the letter hint, counted from the first: 0 ... the word's letters.
     int hintShow = 0;
     // Found by the player or by a hint.
     bool completed = false;

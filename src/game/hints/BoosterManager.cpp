@@ -83,7 +83,8 @@ void BoosterManager::PressBooster(BoosterType boosterType, bool takeFromStock, b
     }
     if (*stock <= 0) {
         if (session->CanBuy(data->cost)) {
-            AddBooster(boosterType, 1);
+            // The booster and its price go into the same write.
+            ChangeStock(boosterType, 1);
             session->UpdateGold(-data->cost, false);
         } else if (takeFromStock) {
             session->AnyButtonClicked();
@@ -117,11 +118,15 @@ void BoosterManager::UpdateBoosterText(BoosterType boosterType) {
 }
 
 void BoosterManager::AddBooster(BoosterType boosterType, int value) {
+    ChangeStock(boosterType, value);
+    GameManager::Instance()->SaveData();
+}
+
+void BoosterManager::ChangeStock(BoosterType boosterType, int value) {
     if (int* stock = Stock(boosterType)) {
-        *stock += value;
+        *stock = DataInGame::Saturated(*stock, value, 0, DataInGame::kMaxBoosters);
         UpdateBoosterText(boosterType);
     }
-    GameManager::Instance()->SaveData();
 }
 
 void BoosterManager::DisableButtonsIfHintDestroysWord() {

@@ -40,7 +40,8 @@ public:
     void VisibleButtonBooster(bool visible);
     // "x{stock}" without the gold icon, or "{price}" with it when the stock is empty.
     void UpdateBoosterText(BoosterType boosterType);
-    // Changes a stock by value, refreshes its label and stores the player record.
+    // Changes a stock by value, held to 0 … DataInGame::kMaxBoosters, refreshes its label and
+    // stores the player record.
     void AddBooster(BoosterType boosterType, int value);
     // Locks the buttons while the tiles of a word completed by a letter hint fly to their slots.
     void DisableButtonsIfHintDestroysWord();
@@ -48,6 +49,8 @@ public:
 private:
     // The shuffle button's handler.
     void OnButtonShuffle() { OnEventBoosterShuffle(false); }
+    // AddBooster without the store, for a change that another write stores.
+    void ChangeStock(BoosterType boosterType, int value);
     // The stock field of the player record; null for NONE.
     static int* Stock(BoosterType boosterType);
     // The booster's authored record; null for NONE or a record the scene left out.

@@ -27,10 +27,11 @@ engine::RectTransform* WordHintContainer::GetWordHintTile(int index) const {
     return wordHintTilesInGame[static_cast<size_t>(index)]->transform;
 }
 
-bool WordHintContainer::CanShowHint(int position) const { return position < TotalWordHintTilesInGame(); }
+bool WordHintContainer::CanShowHint(int position) const { return position >= 0 && position < TotalWordHintTilesInGame(); }
 
 void WordHintContainer::ShowHint(int position) {
     engine::Log::Info("Show Hint");
+    if (!CanShowHint(position)) return;
     wordHintTilesInGame[static_cast<size_t>(position)]->ShowHintWord();
 }
 

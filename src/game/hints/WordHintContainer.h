@@ -36,7 +36,7 @@ public:
     engine::RectTransform* GetWordHintTile(int index) const;
     // position is a slot index.
     bool CanShowHint(int position) const;
-    // Reveals slot position with its pulse.
+    // Reveals slot position with its pulse; a position that is no slot reveals nothing.
     void ShowHint(int position);
     // The container is complete or every slot is filled.
     bool ShowFullWord() const;

@@ -20,10 +20,15 @@ std::shared_ptr<engine::Sprite> SpriteManager::GetBlock(bool selected) const {
 }
 
 std::optional<WordImageData> SpriteManager::GetWordsImage(const std::string& word) const {
-    const std::string wanted = UpperCase(word);
-    for (const WordImageData& entry : wordsImage) {
-        if (UpperCase(entry.word) == wanted) return entry;
-    }
+    if (const WordImageData* entry = Find(word)) return *entry;
     engine::Log::Error(word + " Can't not Found ");
     return std::nullopt;
+}
+
+const WordImageData* SpriteManager::Find(const std::string& word) const {
+    const std::string wanted = UpperCase(word);
+    for (const WordImageData& entry : wordsImage) {
+        if (UpperCase(entry.word) == wanted) return &entry;
+    }
+    return nullptr;
 }

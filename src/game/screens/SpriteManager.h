@@ -27,5 +27,11 @@ public:
     std::shared_ptr<engine::Sprite> GetBlock(bool selected) const;
     // The first entry whose letter matches word ignoring case; none (and an error line) otherwise.
     std::optional<WordImageData> GetWordsImage(const std::string& word) const;
+    // Whether GetWordsImage finds an entry for word; logs nothing.
+    bool HasWordsImage(const std::string& word) const { return Find(word) != nullptr; }
     const std::vector<std::shared_ptr<engine::Sprite>>& GetLevelsIcon() const { return levelsIcon; }
+
+private:
+    // The first entry whose letter matches word ignoring case, or null.
+    const WordImageData* Find(const std::string& word) const;
 };

@@ -22,6 +22,9 @@ namespace {
 
 constexpr const char* kWinSound = "complete_level";
 
+// One more level won, never beyond the furthest level there can be.
+void AddOne(int& count) { count = DataInGame::Saturated(count, 1, 0, DataInGame::kMaxLevel); }
+
 }  // namespace
 
 void WinPopup::OnShowing(const Values* /*inData*/) {
@@ -58,11 +61,11 @@ bool WinPopup::AdvanceProgress() {
     if (level.IsLevelCompleted()) {
         // A replay moves the progress only when it was the furthest play position; past the
         // catalogue the replays go on counting, and Play goes on from them.
-        if (session->PlayPosition() == record.lastLevel) ++record.lastLevel;
+        if (session->PlayPosition() == record.lastLevel) AddOne(record.lastLevel);
         return false;
     }
-    ++record.lastLevel;
-    ++record.ProgressEarnReward;
+    AddOne(record.lastLevel);
+    AddOne(record.ProgressEarnReward);
     session->SaveData();
     return true;
 }
@@ -109,11 +112,13 @@ engine::Routine WinPopup::AnimationProgressSlider() {
     GameManager* session = GameManager::Instance();
     DataInGame& record = *session->GetDataInGame();
     if (record.ProgressEarnReward >= session->COMPLETED_STAGES_EARN_GOLD) {
-        record.ProgressEarnReward = 0;
-        session->SaveData();
+        // The bonus is paid: the progress it uses up goes into the record, and the gold's credit
+        // stores both in one write. A win counted beyond the bonus stays counted.
+        record.ProgressEarnReward =
+            DataInGame::Saturated(record.ProgressEarnReward, -session->COMPLETED_STAGES_EARN_GOLD, 0, DataInGame::kMaxLevel);
         const engine::Vector3 from = rewardPoint ? rewardPoint->GetPosition() : engine::Vector3{};
         if (rewardPoint) rewardPoint->gameObject->SetActive(false);
-        StartRoutine(session->EarnRewardGold(session->GOLD_REWARD_COMPLETED_WORD, from));
+        session->EarnRewardGold(session->GOLD_REWARD_COMPLETED_WORD, from);
     }
     if (progressSlider) progressSlider->fillAmount = CurrentFillAmount;
 }
@@ -161,7 +166,7 @@ engine::Routine WinPopup::EarnX2Reward() {
 
 void WinPopup::PayDailyReward(int gold, const engine::Ref<engine::RectTransform>& from) {
     const engine::Vector3 position = from ? from->GetPosition() : engine::Vector3{};
-    StartRoutine(GameManager::Instance()->EarnRewardGold(gold, position));
+    GameManager::Instance()->EarnRewardGold(gold, position);
 }
 
 void WinPopup::ScheduleCloseToMenu() {

@@ -56,13 +56,22 @@ protected:
 
     void TearDown() override { fs::remove_all(root_); }
 
-    ThemeChecker MakeChecker() const {
-        return ThemeChecker(WordList::FromScowl(root_ / "dict"), WordList::FromFile(root_ / "blocklist.txt"));
+    // The letter art's A-Z, but for the letters left out.
+    static LetterPictures Pictures(const std::string& without = "") {
+        LetterPictures pictures;
+        for (char letter = 'A'; letter <= 'Z'; ++letter) {
+            if (without.find(letter) == std::string::npos) pictures.Add(std::string(1, letter));
+        }
+        return pictures;
     }
 
-    ThemeReport Check(const std::string& text) const {
+    ThemeChecker MakeChecker(const std::string& withoutPictures = "") const {
+        return ThemeChecker(WordList::FromScowl(root_ / "dict"), WordList::FromFile(root_ / "blocklist.txt"), Pictures(withoutPictures));
+    }
+
+    ThemeReport Check(const std::string& text, const std::string& withoutPictures = "") const {
         std::istringstream in(text);
-        return MakeChecker().CheckTheme("themes/animals.txt", in);
+        return MakeChecker(withoutPictures).CheckTheme("themes/animals.txt", in);
     }
 
     fs::path root_;
@@ -112,7 +121,16 @@ TEST_F(ThemeCheckerTest, ThemeRules) {
         {"too short", with("ox"), 22, {"themes/animals.txt:4: 'ox' is too short (at least 3 letters)"}},
         {"too long", with("elephants"), 22, {"themes/animals.txt:4: 'elephants' is too long (at most 8 letters)"}},
         {"uppercase", with("Wasp"), 22, {"themes/animals.txt:4: 'Wasp' must be lowercase letters a-z only"}},
-        {"apostrophe", with("yak's"), 22, {"themes/animals.txt:4: 'yak's' must be lowercase letters a-z only"}},
+        {"apostrophe", with("yak's"), 22, {"themes/animals.txt:4: 'yak's' has the letter ''' (U+0027), which has no letter picture"}},
+        {"a letter without picture", with("caf\xC3\xA9"), 22,
+         {"themes/animals.txt:4: 'caf\xC3\xA9' has the letter '\xC3\xA9' (U+00E9), which has no letter picture"}},
+        {"a letter beyond the basic plane", with("\xF0\x9F\x90\x9D"), 22,
+         {"themes/animals.txt:4: '\xF0\x9F\x90\x9D' has the letter '\xF0\x9F\x90\x9D' (U+1F41D), which has no letter picture"}},
+        {"bytes that are not UTF-8", with("caf\xE9"), 22, {"themes/animals.txt:4: byte 0xE9 at column 4 is not UTF-8"}},
+        {"a sequence cut short", with("ca\xC3"), 22, {"themes/animals.txt:4: byte 0xC3 at column 3 is not UTF-8"}},
+        {"an overlong form", with("\xC1\xA1nt"), 22, {"themes/animals.txt:4: byte 0xC1 at column 1 is not UTF-8"}},
+        {"a surrogate", with("\xED\xA0\x80"), 22, {"themes/animals.txt:4: byte 0xED at column 1 is not UTF-8"}},
+        {"a title that is not UTF-8", Theme("Caf\xE9s", kAnimals), 22, {"themes/animals.txt:1: byte 0xE9 at column 4 is not UTF-8"}},
         {"not in dictionary", with("kumquatt"), 22, {"themes/animals.txt:4: 'kumquatt' is not in the dictionary"}},
         {"blocked", with("badword"), 22, {"themes/animals.txt:4: 'badword' is on the block list"}},
         {"duplicate", with("kiwi"), 22, {"themes/animals.txt:13: 'kiwi' repeats line 4"}},
@@ -145,6 +163,24 @@ TEST_F(ThemeCheckerTest, ThemeRules) {
         EXPECT_EQ(report.themes, 1u);
         EXPECT_EQ(report.Ok(), c.problems.empty());
     }
+}
+
+TEST_F(ThemeCheckerTest, ALetterWhosePictureIsMissingIsRefused) {
+    const ThemeReport report = Check(Theme("Animals", kAnimals), "Z");
+    ASSERT_EQ(report.problems.size(), 1u);
+    EXPECT_EQ(report.problems[0].ToString(), "themes/animals.txt:23: 'zebra' has the letter 'z' (U+007A), which has no letter picture");
+}
+
+TEST_F(ThemeCheckerTest, LetterPicturesAreTheLettersWithBothPictures) {
+    const fs::path letters = root_ / "letters";
+    fs::create_directories(letters);
+    for (const char* name : {"A_normal.png", "A_selected.png", "B_normal.png", "C_selected.png", "D_normal.svg", "notes.txt"}) {
+        WriteFile(letters / name, "");
+    }
+    const LetterPictures pictures = LetterPictures::FromFolder(letters);
+    EXPECT_TRUE(pictures.Has("A"));
+    for (const char* letter : {"B", "C", "D", "a", ""}) EXPECT_FALSE(pictures.Has(letter)) << letter;
+    EXPECT_THROW(LetterPictures::FromFolder(root_ / "nowhere"), std::runtime_error);
 }
 
 TEST_F(ThemeCheckerTest, DirectoryNeedsEnoughThemesAndSkipsTheBlockList) {

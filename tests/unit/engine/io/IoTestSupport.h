@@ -1,5 +1,6 @@
 #pragma once
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -7,6 +8,8 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
 
@@ -98,6 +101,33 @@ public:
 private:
     std::vector<Line> lines_;
     int id_;
+};
+
+// Makes the writes to a store file fail for real while it lives.
+class WriteBlock {
+public:
+    virtual ~WriteBlock() = default;
+};
+
+// A second connection to the store file that holds its write lock: every write of the store's own
+// connection fails ("database is locked").
+class WriteLock : public WriteBlock {
+public:
+    explicit WriteLock(const std::string& file) {
+        if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
+            sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+            ADD_FAILURE() << "cannot lock " << file << ": " << sqlite3_errmsg(db_);
+        }
+    }
+    ~WriteLock() override {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db_);
+    }
+    WriteLock(const WriteLock&) = delete;
+    WriteLock& operator=(const WriteLock&) = delete;
+
+private:
+    sqlite3* db_ = nullptr;
 };
 
 }  // namespace io_test

@@ -152,6 +152,43 @@ TEST(JsonRecordTest, ReadsNestedRecordsAndVectorsTolerantly) {
     EXPECT_EQ(kept, SampleLevel());
 }
 
+TEST(JsonRecordTest, ReportsTheMembersItCouldNotTakeWhenAsked) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> unread;
+    };
+    const Case cases[] = {
+        {R"({"theme":"t","seed":5,"speed":1,"unknown":[1]})", {}},
+        {R"({"theme":7,"seed":"5","speed":null,"ratio":true})", {"theme", "seed", "speed", "ratio"}},
+        {R"({"seed":1e3,"speed":2})", {"seed"}},
+        {R"({"origin":{"q":5000000000,"r":-2147483649}})", {"origin.q", "origin.r"}},
+        {R"({"origin":{"q":2147483647,"r":-2147483648}})", {}},
+        {R"({"words":[{"word":"a"},5,{"index":1.5,"isFound":"yes"}],"order":[1,"two",3,4.5]})",
+         {"words[1]", "words[2].isFound", "words[2].index", "order[1]", "order[3]"}},
+        {R"({"words":{"not":"an array"},"origin":[1,2],"hints":["x",null]})", {"words", "hints[1]", "origin"}},
+    };
+    for (const Case& c : cases) {
+        LevelData level;
+        JsonRecord::Unread unread;
+        JsonRecord::FromJson(JsonRecord::Json::parse(c.text), level, unread);
+        EXPECT_EQ(unread, c.unread) << c.text;
+
+        LevelData quiet;
+        JsonRecord::FromJson(JsonRecord::Json::parse(c.text), quiet);
+        EXPECT_EQ(quiet, level) << "asking changes nothing of what is read: " << c.text;
+    }
+    JsonRecord::Unread unread;
+    WordData record;
+    JsonRecord::FromJson(JsonRecord::Json::parse("[1]"), record, unread);
+    EXPECT_EQ(unread, JsonRecord::Unread{""}) << "the record itself";
+
+    unread.clear();
+    const auto parsed = JsonRecord::Parse<WordData>(R"({"word":"cat","index":"2"})", unread);
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(*parsed, (WordData{"cat", false, 0}));
+    EXPECT_EQ(unread, JsonRecord::Unread{"index"});
+}
+
 TEST(JsonRecordTest, RoundTripsThroughText) {
     const LevelData level = SampleLevel();
     const auto parsed = JsonRecord::Parse<LevelData>(JsonRecord::ToString(level));

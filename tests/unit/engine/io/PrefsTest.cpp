@@ -1,11 +1,16 @@
 #include "engine/io/Prefs.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include "IoTestSupport.h"
@@ -16,7 +21,9 @@ using engine::Prefs;
 using io_test::LogRecorder;
 using io_test::ReadFile;
 using io_test::TempDir;
+using io_test::WriteBlock;
 using io_test::WriteFile;
+using io_test::WriteLock;
 
 // What a second, independent connection finds on disk for a key: kind and value as text.
 struct StoredRow {
@@ -93,6 +100,7 @@ TEST_F(PrefsTest, OpenCreatesTheFolderAndValuesSurviveReopening) {
     EXPECT_EQ(Prefs::GetString("name"), "Ana");
     EXPECT_TRUE(Prefs::HasKey("empty"));
     EXPECT_EQ(Prefs::GetString("empty", "default"), "");
+    EXPECT_FALSE(Prefs::WritesFailing());
     EXPECT_TRUE(log.Errors().empty());
 }
 
@@ -297,8 +305,144 @@ TEST_F(PrefsTest, AnUnusableFolderKeepsTheStoreInMemoryAndLogsOnce) {
     Prefs::DeleteKey("name");
     EXPECT_EQ(Prefs::GetInt("coins"), 8);
     EXPECT_FALSE(Prefs::HasKey("name"));
+    EXPECT_TRUE(Prefs::WritesFailing());
     ASSERT_EQ(log.Errors().size(), 1u);
     EXPECT_TRUE(Contains(log.Errors()[0], "blocker/data")) << log.Errors()[0];
+}
+
+// The files of this process may not grow past the current size of file, as on a full disk: a write
+// that needs room fails (EFBIG, SIGXFSZ ignored). The limit goes with the object.
+class FileSizeLimit : public WriteBlock {
+public:
+    explicit FileSizeLimit(const std::string& file) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = static_cast<rlim_t>(std::filesystem::file_size(file));
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) ADD_FAILURE() << "cannot limit the file size";
+    }
+    ~FileSizeLimit() override {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    sighandler_t previousHandler_ = SIG_DFL;
+};
+
+// Real failures of the store's writes, until the block goes.
+struct WriteFailureCase {
+    const char* name;
+    std::function<std::unique_ptr<WriteBlock>(const std::string& storeFile)> block;
+};
+
+// Opens a fresh store in dir; its file.
+std::string OpenIn(const TempDir& dir) {
+    EXPECT_TRUE(Prefs::Open(dir / "data"));
+    return dir / "data/prefs.sqlite";
+}
+
+const WriteFailureCase kWriteFailures[] = {
+    {"another connection holds the write lock", [](const std::string& file) { return std::make_unique<WriteLock>(file); }},
+    {"the disk is full", [](const std::string& file) { return std::make_unique<FileSizeLimit>(file + "-wal"); }},
+};
+
+TEST_F(PrefsTest, AFailedWriteIsKeptAndWrittenAgainAtTheNextSetEvenOfTheSameValue) {
+    for (const WriteFailureCase& failure : kWriteFailures) {
+        SCOPED_TRACE(failure.name);
+        TempDir dir;
+        const std::string file = OpenIn(dir);
+        Prefs::SetInt("level", 1);
+        const std::string record(20000, 'r');
+        LogRecorder log;
+
+        auto block = failure.block(file);
+        Prefs::SetString("Data", record);
+        EXPECT_TRUE(Prefs::GetString("Data") == record) << "kept in memory";
+        EXPECT_TRUE(Prefs::WritesFailing());
+        Prefs::SetString("Data", record);
+        Prefs::SetInt("level", 2);
+        block.reset();
+        EXPECT_FALSE(ReadRaw(file, "Data")) << "nothing written while blocked";
+        EXPECT_EQ(ReadRaw(file, "level").value_or(StoredRow{}).value, "1");
+        ASSERT_EQ(log.Errors().size(), 1u) << "the failure is logged once";
+        EXPECT_TRUE(Contains(log.Errors()[0], "'Data'")) << log.Errors()[0];
+        EXPECT_TRUE(Contains(log.Errors()[0], file)) << log.Errors()[0];
+
+        // The same value again is not skipped: its key is still to be written.
+        Prefs::SetString("Data", record);
+        EXPECT_TRUE(ReadRaw(file, "Data").value_or(StoredRow{}).value == record) << "the record is on disk";
+        EXPECT_EQ(ReadRaw(file, "level").value_or(StoredRow{}).value, "2");
+        EXPECT_FALSE(Prefs::WritesFailing());
+        EXPECT_EQ(log.Errors().size(), 1u);
+        const auto infos = log.Of(engine::LogLevel::Info);
+        EXPECT_TRUE(std::any_of(infos.begin(), infos.end(), [](const std::string& line) { return Contains(line, "now stored"); }));
+        Prefs::Close();
+    }
+}
+
+TEST_F(PrefsTest, PendingChangesAreWrittenAtTheNextSetOfAnotherKeyAndAtClose) {
+    struct Retry {
+        const char* name;
+        void (*run)();
+    };
+    const Retry retries[] = {
+        {"the next Set of another key", [] { Prefs::SetInt("other", 1); }},
+        {"Close", [] { Prefs::Close(); }},
+    };
+    for (const Retry& retry : retries) {
+        SCOPED_TRACE(retry.name);
+        TempDir dir;
+        const std::string file = OpenIn(dir);
+        Prefs::SetInt("coins", 1);
+        Prefs::SetString("old", "to be deleted");
+        {
+            WriteLock lock(file);
+            Prefs::SetInt("coins", 5);
+            Prefs::DeleteKey("old");
+        }
+        EXPECT_EQ(ReadRaw(file, "coins").value_or(StoredRow{}).value, "1");
+        retry.run();
+        EXPECT_EQ(ReadRaw(file, "coins").value_or(StoredRow{}).value, "5");
+        EXPECT_FALSE(ReadRaw(file, "old"));
+        Prefs::Close();
+    }
+}
+
+TEST_F(PrefsTest, APendingDeleteAllIsWrittenBeforeTheChangesAfterIt) {
+    ASSERT_TRUE(Prefs::Open(DataDir()));
+    Prefs::SetInt("a", 1);
+    Prefs::SetInt("kept", 1);
+    {
+        WriteLock lock(StoreFile());
+        Prefs::DeleteAll();
+        Prefs::SetInt("kept", 1);
+    }
+    Prefs::SetInt("kept", 1);
+    EXPECT_FALSE(ReadRaw(StoreFile(), "a"));
+    EXPECT_EQ(ReadRaw(StoreFile(), "kept").value_or(StoredRow{}).value, "1");
+    Reopen();
+    EXPECT_FALSE(Prefs::HasKey("a"));
+    EXPECT_EQ(Prefs::GetInt("kept"), 1);
+}
+
+TEST_F(PrefsTest, AChangeStillUnwrittenAtCloseIsLoggedAsLost) {
+    ASSERT_TRUE(Prefs::Open(DataDir()));
+    Prefs::SetInt("coins", 1);
+    LogRecorder log;
+    {
+        WriteLock lock(StoreFile());
+        Prefs::SetInt("coins", 5);
+        Prefs::Close();
+    }
+    ASSERT_EQ(log.Errors().size(), 2u);
+    EXPECT_TRUE(Contains(log.Errors()[1], "'coins'")) << log.Errors()[1];
+    EXPECT_TRUE(Contains(log.Errors()[1], "lost")) << log.Errors()[1];
+    Reopen();
+    EXPECT_EQ(Prefs::GetInt("coins"), 1);
 }
 
 }  // namespace

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 #include <string>
 #include <vector>
 
 #include "engine/core/ActivationBatch.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
+#include "engine/io/JsonRecord.h"
 #include "engine/io/Prefs.h"
 #include "game/core/GameManager.h"
 #include "game/services/UserDataStorage.h"
@@ -47,6 +50,22 @@ protected:
         auto* session = engine::GameObject::Create("Session", root_)->AddComponent<GameManager>();
         if (author) author(*session);
         return session;
+    }
+
+    // The store holds only the marks of levels 3 and 2 won, which the level order plays at
+    // positions 1 and 2; the catalogue has five levels.
+    void WinLevelsThreeAndTwo() {
+        Prefs::DeleteAll();
+        Prefs::SetInt("LevelCompleted_3", 1);
+        Prefs::SetInt("LevelCompleted_2", 1);
+        DataModel::UserDataStorage::mapLevels = {{1, 3}, {3, 1}};
+    }
+    GameManager* StartSessionWithFiveLevels(int startingGold = 0) {
+        return StartSession([this, startingGold](GameManager& s) {
+            s.dataDefaultFirstPlayGame->lastLevel = 1;
+            s.dataDefaultFirstPlayGame->gold = startingGold;
+            for (int id = 1; id <= 5; ++id) s.allLevel.push_back(MakeLevel(id, {"CAT"}));
+        });
     }
 
     navigation_test::RecordingPopup* gift = nullptr;
@@ -95,38 +114,70 @@ TEST_F(GameManagerTest, StoredRecordIsReadTolerantly) {
     EXPECT_FALSE(gift->IsShowing());
 }
 
-TEST_F(GameManagerTest, AFurthestLevelBeforeTheFirstIsLoggedAndReadAsTheFirst) {
+// Members out of range or of the wrong type are replaced, each logged with the key and the member,
+// the rest of the record is kept, and the repaired record is stored at once. A furthest level that
+// cannot be read is rebuilt from the completion marks through the level order.
+TEST_F(GameManagerTest, DamagedMembersAreReplacedLoggedAndStoredAndTheRestKept) {
     struct Case {
-        const char* lastLevel;  // the stored member, or none
+        std::string member;
+        std::string stored;  // JSON; empty for a missing member
         int loaded;
-        bool logged;
+        std::string logged;
     };
-    const std::vector<Case> cases = {{nullptr, 1, true}, {"0", 1, true}, {"-5", 1, true}, {"1", 1, false}, {"1501", 1501, false}};
+    const std::vector<Case> cases = {
+        {"lastLevel", "\"6\"", 3, "'Data' member 'lastLevel' is \"6\"; read as 3, rebuilt from the completion marks"},
+        {"lastLevel", "6.5", 3, "'Data' member 'lastLevel' is 6.5; read as 3, rebuilt from the completion marks"},
+        {"lastLevel", "1099511627776", 3, "'Data' member 'lastLevel' is 1099511627776; read as 3, rebuilt from the completion marks"},
+        {"lastLevel", "-5", 3, "'Data' member 'lastLevel' is -5; read as 3, rebuilt from the completion marks"},
+        {"lastLevel", "0", 3, "'Data' member 'lastLevel' is 0; read as 3, rebuilt from the completion marks"},
+        {"lastLevel", "", 3, "'Data' member 'lastLevel' is missing; read as 3, rebuilt from the completion marks"},
+        {"lastLevel", "2147483647", 3, "'Data' member 'lastLevel' is 2147483647; read as 3, rebuilt from the completion marks"},
+        {"gold", "2147483647", DataInGame::kMaxGold, "'Data' member 'gold' is 2147483647; read as 999999999"},
+        {"gold", "-40", 0, "'Data' member 'gold' is -40; read as 0"},
+        {"gold", "\"many\"", 0, "'Data' member 'gold' is \"many\"; read as 0"},
+        {"ProgressEarnReward", "25", 10, "'Data' member 'ProgressEarnReward' is 25; read as 10"},
+        {"ProgressEarnReward", "11", 10, "'Data' member 'ProgressEarnReward' is 11; read as 10"},
+        {"ProgressEarnReward", "-3", 0, "'Data' member 'ProgressEarnReward' is -3; read as 0"},
+        {"boosterShuffle", "-2", 0, "'Data' member 'boosterShuffle' is -2; read as 0"},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.lastLevel != nullptr ? c.lastLevel : "no lastLevel");
-        const std::string member = c.lastLevel != nullptr ? std::string("\"lastLevel\":") + c.lastLevel + "," : std::string();
-        Prefs::SetString("Data", "{" + member + R"("dayGift":15,"monthGift":3,"yearGift":2024})");
-        GameManager* session = StartSession();
-        EXPECT_EQ(session->GetDataInGame()->lastLevel, c.loaded);
-        EXPECT_NE(Prefs::GetString("Data").find("\"lastLevel\":" + std::to_string(c.loaded) + ","), std::string::npos) << "stored";
-        EXPECT_EQ(host.Logged("has lastLevel"), c.logged);
+        SCOPED_TRACE(c.member + " stored as " + (c.stored.empty() ? "nothing" : c.stored));
+        nlohmann::ordered_json stored = nlohmann::ordered_json::parse(StoredRecord(5, 2024, 3, 15));
+        if (c.stored.empty()) {
+            stored.erase(c.member);
+        } else {
+            stored[c.member] = nlohmann::ordered_json::parse(c.stored);
+        }
+        WinLevelsThreeAndTwo();
+        Prefs::SetString("Data", stored.dump());
+        GameManager* session = StartSessionWithFiveLevels();
+
+        nlohmann::ordered_json expected = nlohmann::ordered_json::parse(StoredRecord(5, 2024, 3, 15));
+        expected[c.member] = c.loaded;
+        EXPECT_EQ(nlohmann::ordered_json::parse(engine::JsonRecord::ToString(*session->GetDataInGame())), expected);
+        EXPECT_EQ(nlohmann::ordered_json::parse(Prefs::GetString("Data")), expected) << "stored at once";
+        EXPECT_EQ(host.Lines().front(), "GameManager: " + c.logged);
+        EXPECT_FALSE(Prefs::HasKey("Data.damaged-1")) << "a readable record is not kept aside";
+        EXPECT_FALSE(gift->IsShowing());
     }
 }
 
-TEST_F(GameManagerTest, CompletionProgressAboveTheBonusStepLosesOneStep) {
+// The bonus progress lies within 0 … the step: one owed bonus beyond it stays due, and a stored
+// value within it is read as it is.
+TEST_F(GameManagerTest, CompletionProgressIsHeldToTheBonusStep) {
     struct Case {
         int step;
         int stored;
         int loaded;
     };
-    const std::vector<Case> cases = {{10, 25, 15}, {10, 10, 10}, {10, 11, 1}, {10, 20, 10}, {10, 9, 9},
-                                     {10, 0, 0},   {10, -3, -3}, {5, 12, 7},  {5, 5, 5}};
+    const std::vector<Case> cases = {{10, 25, 10}, {10, 10, 10}, {10, 11, 10}, {10, 9, 9}, {10, 0, 0}, {10, -3, 0}, {5, 12, 5}, {5, 5, 5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.stored << " with a step of " << c.step);
         Prefs::SetString("Data", StoredRecord(c.stored, 2024, 3, 15));
         GameManager* session = StartSession([&c](GameManager& s) { s.COMPLETED_STAGES_EARN_GOLD = c.step; });
         EXPECT_EQ(session->GetDataInGame()->ProgressEarnReward, c.loaded);
         EXPECT_EQ(Prefs::GetString("Data"), StoredRecord(c.loaded, 2024, 3, 15)) << "written at once";
+        EXPECT_EQ(host.Logged("member 'ProgressEarnReward'"), c.stored != c.loaded);
     }
 }
 
@@ -159,16 +210,77 @@ TEST_F(GameManagerTest, GiftOpensOnceTheCalendarDayHasChanged) {
     }
 }
 
-TEST_F(GameManagerTest, MalformedStoredRecordIsLoggedAndTreatedAsANewPlayer) {
-    for (const std::string stored : {"{\"gold\":", "gold=5", "[]", "17"}) {
-        SCOPED_TRACE(stored);
-        Prefs::SetString("Data", stored);
-        GameManager* session = StartSession([](GameManager& s) { s.dataDefaultFirstPlayGame->gold = 40; });
-        EXPECT_TRUE(host.Logged("'Data'"));
-        EXPECT_EQ(session->GetDataInGame(), session->dataDefaultFirstPlayGame);
-        EXPECT_EQ(Prefs::GetString("Data"), engine::JsonRecord::ToString(*session->dataDefaultFirstPlayGame));
-        EXPECT_TRUE(gift->IsShowing());
+// A stored value that is no player record at all is kept aside under the first free
+// "Data.damaged-N", with both keys logged; the player goes on from the starting record at the
+// furthest level the completion marks give through the level order, and the rebuild is logged too.
+TEST_F(GameManagerTest, AnUnreadableRecordIsKeptAsideAndTheFurthestLevelRebuilt) {
+    struct Case {
+        std::string what;
+        std::optional<std::string> text;  // stored as a text, or else the integer
+        int integer;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {"malformed JSON", "{\"gold\":", 0, "malformed JSON"},
+        {"no JSON", "gold=5", 0, "malformed JSON"},
+        {"an array", "[]", 0, "a JSON array, not an object"},
+        {"a number in a text", "17", 0, "a JSON number, not an object"},
+        {"a JSON null", "null", 0, "a JSON null, not an object"},
+        {"an empty text", "", 0, "an empty text"},
+        {"an integer", std::nullopt, 17, "the integer 17, not a record"},
+        {"the integer 0", std::nullopt, 0, "the integer 0, not a record"},
+    };
+    const auto expectCopy = [](const Case& c, const std::string& key) {
+        if (c.text) {
+            EXPECT_EQ(Prefs::GetString(key, "not a text"), *c.text) << key;
+        } else {
+            EXPECT_EQ(Prefs::GetInt(key, -1), c.integer) << key;
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WinLevelsThreeAndTwo();
+        for (const std::string aside : {"Data.damaged-1", "Data.damaged-2"}) {
+            if (c.text) {
+                Prefs::SetString("Data", *c.text);
+            } else {
+                Prefs::SetInt("Data", c.integer);
+            }
+            GameManager* session = StartSessionWithFiveLevels(40);
+            expectCopy(c, aside);
+            EXPECT_EQ(host.Lines().at(0), "GameManager: 'Data' is unreadable (" + c.reason + "); kept as '" + aside + "'");
+            EXPECT_EQ(host.Lines().at(1),
+                      "GameManager: 'Data' rebuilt from the completion marks: lastLevel 3; the rest of the record starts anew");
+            EXPECT_EQ(session->GetDataInGame(), session->dataDefaultFirstPlayGame);
+            EXPECT_EQ(session->GetDataInGame()->lastLevel, 3);
+            EXPECT_EQ(Prefs::GetString("Data"), engine::JsonRecord::ToString(*session->dataDefaultFirstPlayGame)) << "stored at once";
+            EXPECT_EQ(nlohmann::json::parse(Prefs::GetString("Data"))["gold"], 40);
+            EXPECT_TRUE(gift->IsShowing());
+        }
+        expectCopy(c, "Data.damaged-1");
     }
+}
+
+// SQLite's NULL under "Data", as a damaged or hand-edited store may hold it, is unreadable too.
+TEST_F(GameManagerTest, ANullStoredUnderTheRecordIsKeptAsideAsWell) {
+    io_test::TempDir folder;
+    struct CloseStore {
+        ~CloseStore() { Prefs::Close(); }
+    } closeStore;
+    ASSERT_TRUE(Prefs::Open(folder.Path().string()));
+    Prefs::SetString("Data", StoredRecord(0, 2024, 3, 15));
+    Prefs::Close();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((folder.Path() / "prefs.sqlite").c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "UPDATE prefs SET text_value = NULL WHERE key = 'Data'", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    ASSERT_TRUE(Prefs::Open(folder.Path().string()));
+
+    GameManager* session = StartSession();
+    EXPECT_TRUE(host.Logged("GameManager: 'Data' is unreadable (an empty text); kept as 'Data.damaged-1'"));
+    EXPECT_TRUE(Prefs::HasKey("Data.damaged-1"));
+    EXPECT_EQ(session->GetDataInGame(), session->dataDefaultFirstPlayGame);
+    EXPECT_TRUE(nlohmann::json::accept(Prefs::GetString("Data")));
 }
 
 TEST_F(GameManagerTest, LayoutAuthoringIgnoresTheStoredRecordAndOpensNoGift) {

@@ -167,13 +167,19 @@ TEST_F(GeneratorTest, ATileBeyondThePoolStaysTakenAndFailuresLogProgress) {
     }
 }
 
-TEST_F(GeneratorTest, AWordTwiceInALayerNeverLaysOut) {
+TEST_F(GeneratorTest, AWordTwiceInALayerNeverLaysOutAndIsLoggedOnce) {
     const Layer layer = Prepare(engine::Instantiate(LayerTemplate::Make()), {"CAT", "CAT"});
     io_test::LogRecorder log;
     RunUntilDone(*layer.generator, 50);
     EXPECT_FALSE(layer.generator->LoadBoardSuccess);
     EXPECT_TRUE(layer.generator->GetGridCellsData().empty());
-    EXPECT_FALSE(log.Errors().empty());
+    EXPECT_EQ(log.Errors(), (std::vector<std::string>{"LexicombContainerCreateLevelPosition: the word 'CAT' is twice in one layer; "
+                                                      "the layer cannot be laid out"}));
+    EXPECT_EQ(log.Count(), 1u);
+    EXPECT_TRUE(layer.generator->CannotLayOut());
+    // The next level's layer starts afresh.
+    layer.generator->Setup();
+    EXPECT_FALSE(layer.generator->CannotLayOut());
 }
 
 TEST_F(GeneratorTest, AFinishedLayerHoldsEveryVariantAndReportsOnce) {

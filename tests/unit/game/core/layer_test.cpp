@@ -134,12 +134,14 @@ TEST_F(LexicombContainerTest, ConsecutiveStoredWordsWithTheSameTextShareOneIndex
     }
 }
 
-TEST_F(LexicombContainerTest, ACellOfNoTileIsSkippedWithoutAMessage) {
+TEST_F(LexicombContainerTest, AVariantWithACellOfNoTileIsRefusedOnceAndTheWordsAreLaidOutNow) {
     std::vector<std::vector<LexicombCell>> variant = {WordCells("CAT", {{0, 0}, {9, 9}, {0, 1}})};
+    host.ClearLog();
     layer->Setup(LayerString({variant}), Words({"CAT"}), 0);
-    EXPECT_EQ(Letters(), "CT");
-    EXPECT_EQ(layer->GetTotalCharRemainInLevel(), 2);
-    EXPECT_TRUE(host.Errors().empty());
+    EXPECT_EQ(Letters(), "CAT");
+    EXPECT_EQ(layer->GetTotalCharRemainInLevel(), 3);
+    EXPECT_EQ(host.Lines(), (std::vector<std::string>{"LexicombContainer: layer 0, variant 0 refused ('CAT' has a cell off the "
+                                                      "template at (9, 9)); laying its words out now"}));
 }
 
 TEST_F(LexicombContainerTest, FoundTilesCountDownNullIncluded) {
@@ -382,16 +384,24 @@ TEST_F(LexicombContainerTest, AMissingUnreadableOrShortLayerStringStillGivesAPla
     const std::vector<std::string> texts = {"CAT", "DOG", "EAR"};
     const std::string stored = LayerString({Columns(texts)});
     const std::vector<BrokenDataCase> cases = {
-        {"missing", "", 0, "has no stored layout; laying its words out now"},
-        {"not json", "{{", 0, "has no stored layout; laying its words out now"},
-        {"no variants", JsonArray::ToJson(std::vector<std::string>{}), 0, "has no stored layout; laying its words out now"},
-        {"unreadable variant", JsonArray::ToJson(std::vector<std::string>{"garbage"}), 0, "is unreadable; laying its words out now"},
+        // The layers manager has said why a layer has no string.
+        {"missing", "", 0, ""},
+        {"not json", "{{", 0, "layer 0: the stored layout cannot be read (not a {\"private_ad\":[...]} document); laying its words out now"},
+        {"no variants", JsonArray::ToJson(std::vector<std::string>{}), 0,
+         "layer 0: the stored layout cannot be read (it holds no variant); laying its words out now"},
+        {"unreadable variant", JsonArray::ToJson(std::vector<std::string>{"garbage"}), 0,
+         "layer 0, variant 0 refused (its words: not a {\"private_ad\":[...]} document); laying its words out now"},
         {"short", stored, 3, "has 1 stored variants, not variant 3; playing variant 0"},
     };
     for (const BrokenDataCase& c : cases) {
         host.ClearLog();
         layer->Setup(c.data, Words(texts), c.dataIndex);
-        EXPECT_TRUE(host.Logged(c.logged)) << c.name;
+        if (c.logged.empty()) {
+            EXPECT_TRUE(host.Lines().empty()) << c.name;
+        } else {
+            EXPECT_EQ(host.Lines().size(), 1u) << c.name;
+            EXPECT_TRUE(host.Logged(c.logged)) << c.name;
+        }
         ASSERT_TRUE(layer->LoadSuccess) << c.name;
         EXPECT_EQ(layer->GetTotalCharRemainInLevel(), 9) << c.name;
         std::map<std::string, std::string> spelled;
@@ -410,6 +420,16 @@ TEST_F(LexicombContainerTest, AMissingUnreadableOrShortLayerStringStillGivesAPla
         const int expected = c.name == "short" ? 1 : session->TOTAL_SHUFFLE_GIRD_ONE_LEVEL;
         EXPECT_EQ(static_cast<int>(variants->size()), expected) << c.name;
     }
+}
+
+TEST_F(LexicombContainerTest, ALayerListingAWordTwiceSaysSoOnceAndLeavesTheLevel) {
+    manager->lexicombContainersInLevel = {layer};
+    host.ClearLog();
+    layer->Setup("", Words({"CAT", "DOG", "CAT"}), 0);
+    EXPECT_EQ(host.Errors(), (std::vector<std::string>{"LexicombContainerCreateLevelPosition: the word 'CAT' is twice in one layer; "
+                                                       "the layer cannot be laid out"}));
+    EXPECT_FALSE(layer->LoadSuccess);
+    EXPECT_TRUE(manager->lexicombContainersInLevel.empty());
 }
 
 TEST_F(LexicombContainerTest, ALayerThatCannotBeLaidOutLeavesTheLevel) {

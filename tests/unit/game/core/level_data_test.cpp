@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "engine/io/Prefs.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelData.h"
+#include "game/screens/SpriteManager.h"
 #include "unit/game/core/RecordsTestSupport.h"
 #include "unit/game/services/AnalyticsRecorder.h"
 
@@ -25,42 +27,23 @@ protected:
         level->LoadFoundWord();
         return level;
     }
+    static std::vector<int> HintShows(const LevelData& level) {
+        std::vector<int> hintShows;
+        for (const auto& record : level.wordsInLevel) hintShows.push_back(record->hintShow);
+        return hintShows;
+    }
 };
 
-TEST_F(LevelDataTest, WordListIsCutAtLineFeedsAndWordsLoseEveryWhiteSpace) {
-    struct Case {
-        const char* what;
-        std::string text;
-        std::string name;
-        std::vector<std::string> words;
-    };
-    const std::vector<Case> cases = {
-        {"plain lines, trailing line feed", "Fruits\nAPPLE\n PEAR \n", "Fruits", {"APPLE", "PEAR"}},
-        {"carriage returns stay in the name only", "Fruits\r\nAPPLE\r\nPEAR\r\n", "Fruits\r", {"APPLE", "PEAR"}},
-        {"empty lines are skipped, last line without feed", "T\n\nCAT\n\n\nDOG", "T", {"CAT", "DOG"}},
-        {"a white-space line gives an empty word", "T\n \t \nCAT", "T", {"", "CAT"}},
-        {"a lone carriage return is not an empty line", "T\n\r\nCAT", "T", {"", "CAT"}},
-        {"white space inside a word goes too", "T\nIC E\tCR\vEAM\f\n", "T", {"ICECREAM"}},
-        {"case and order are kept", "T\ndog\nCat\ndog", "T", {"dog", "Cat", "dog"}},
-        {"Unicode spaces go, other letters stay", "T\nCA\xC2\xA0T\xE3\x80\x80\nCAF\xC3\x89\xE2\x80\x83\n", "T",
-         {"CAT", "CAF\xC3\x89"}},
-        {"the name is verbatim", "  My Level \t\nA", "  My Level \t", {"A"}},
-        {"name only", "Just a name", "Just a name", {}},
-        {"empty text", "", "", {}},
-    };
-    int n = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        LevelData level;
-        level.wordListAsset = WriteWordList("cut_" + std::to_string(++n), c.text);
-        level.SetUp();
-        EXPECT_EQ(level.levelName, c.name);
-        EXPECT_EQ(Words(level), c.words);
-        for (const auto& record : level.wordsInLevel) {
-            EXPECT_EQ(record->hintShow, 0);
-            EXPECT_FALSE(record->completed);
-        }
-    }
+// The list's cutting rules are WordList's (word_list_test).
+TEST_F(LevelDataTest, SetUpReadsTheNameAndOneRecordPerWordNotFound) {
+    LevelData level;
+    level.wordListAsset = WriteWordList("cut", "Fruits\r\nAPPLE\r\n \r\n PEAR \n");
+    level.SetUp();
+    EXPECT_TRUE(level.IsPlayable());
+    EXPECT_EQ(level.levelName, "Fruits\r");
+    EXPECT_EQ(Words(level), (std::vector<std::string>{"APPLE", "", "PEAR"}));
+    EXPECT_EQ(HintShows(level), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(Completed(level), (std::vector<bool>{false, false, false}));
 }
 
 TEST_F(LevelDataTest, SetUpReadsTheTextOnceAndKeepsTheListAfterwards) {
@@ -72,6 +55,59 @@ TEST_F(LevelDataTest, SetUpReadsTheTextOnceAndKeepsTheListAfterwards) {
     EXPECT_EQ(level->levelName, "Level 4");
     EXPECT_EQ(Words(*level), (std::vector<std::string>{"CAT", "DOG"}));
     EXPECT_TRUE(level->wordsInLevel[0]->completed) << "the records in memory are untouched";
+}
+
+// With the scene's letter pictures of A to Z.
+TEST_F(LevelDataTest, AWordListThatCannotBePlayedIsLoggedOnceAndItsStoredProgressIsLeftAlone) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string fault;
+    };
+    const std::vector<Case> cases = {
+        {"not UTF-8", "Broken\nCAT\nDE\xFFW\n", "bytes that are not UTF-8 at line 3, byte 3"},
+        {"a letter without a picture", "Broken\nCAT\nD\xC3\x96W\n", "the letter '\xC3\x96' of 'D\xC3\x96W' has no letter picture"},
+    };
+    auto* sprites = engine::GameObject::Create("Sprites")->AddComponent<SpriteManager>();
+    for (char letter = 'A'; letter <= 'Z'; ++letter) sprites->wordsImage.push_back({std::string(1, letter), nullptr, nullptr});
+    const std::string stored = R"({"private_ad":[{"word":"CAT","hintShow":1,"completed":true}]})";
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.ClearLog();
+        Prefs::SetString("LevelData_5", stored);
+        LevelData level;
+        level.ID = 5;
+        level.wordListAsset = WriteWordList("unplayable_" + std::to_string(++n), c.text);
+        level.SetUp();
+        level.SetUp();
+        EXPECT_FALSE(level.IsPlayable());
+        EXPECT_TRUE(level.wordsInLevel.empty());
+        EXPECT_EQ(host.Errors(), (std::vector<std::string>{"LevelData: level 5 cannot be played: word list '" + level.wordListAsset +
+                                                           "': " + c.fault}));
+        level.LoadFoundWord();
+        level.ClearDataWhenReplay();
+        level.FoundWord("CAT");
+        EXPECT_EQ(Prefs::GetString("LevelData_5"), stored);
+    }
+}
+
+TEST_F(LevelDataTest, APlayableWordListNeedsAPictureOnlyWhereTheSceneHasLetterPictures) {
+    auto* sprites = engine::GameObject::Create("Sprites")->AddComponent<SpriteManager>();
+    sprites->wordsImage.push_back({"C", nullptr, nullptr});
+    for (const auto& [text, playable] : std::vector<std::pair<std::string, bool>>{{"T\nCCC\nc", true}, {"T\nCAT", false}}) {
+        SCOPED_TRACE(text);
+        LevelData level;
+        level.wordListAsset = WriteWordList("pictures", text);
+        level.SetUp();
+        EXPECT_EQ(level.IsPlayable(), playable);
+    }
+    engine::Destroy(sprites->gameObject);
+    host.Step();
+    LevelData level;
+    level.wordListAsset = WriteWordList("pictures", "T\nCAT9\xC3\x96");
+    level.SetUp();
+    EXPECT_TRUE(level.IsPlayable()) << "no letter pictures to check against";
 }
 
 TEST_F(LevelDataTest, MissingWordListIsLoggedAndLeavesNoWords) {
@@ -94,20 +130,62 @@ TEST_F(LevelDataTest, WithoutStoredProgressWordsStartUnfoundAndNothingIsWritten)
     EXPECT_FALSE(Prefs::HasKey("LevelData_3"));
 }
 
-TEST_F(LevelDataTest, StoredProgressReplacesTheWordsReadFromTheText) {
-    Prefs::SetString("LevelData_3",
-                     R"({"private_ad":[{"completed":true,"word":"OWL","hintShow":1},{"word":"BAT","extra":5},)"
-                     R"({"word":"EEL","hintShow":0,"completed":true}]})");
+TEST_F(LevelDataTest, StoredProgressIsTakenForTheListsWordsAndWhatWasFixedIsLoggedOnce) {
+    struct Case {
+        const char* what;
+        std::string stored;
+        std::vector<bool> completed;
+        std::vector<int> hintShow;
+        // The fixes of the one warning; empty: no warning.
+        std::string fixes;
+    };
+    const std::vector<Case> cases = {
+        {"as written", R"({"private_ad":[{"word":"CAT","hintShow":1,"completed":false},{"word":"DOG","hintShow":0,"completed":true}]})",
+         {false, true}, {1, 0}, ""},
+        {"any member order, unknown members", R"({"private_ad":[{"completed":true,"word":"CAT","extra":5},{"word":"DOG","hintShow":2}]})",
+         {true, false}, {0, 2}, ""},
+        {"a negative hintShow", R"({"private_ad":[{"word":"CAT","hintShow":-1},{"word":"DOG","hintShow":-2147483648}]})",
+         {false, false}, {0, 0}, "hintShow -1 of 'CAT' read as 0; hintShow -2147483648 of 'DOG' read as 0"},
+        {"other words stored", R"({"private_ad":[{"word":"OWL","completed":true},{"word":"DOG","completed":true},{"word":"DOG"}]})",
+         {false, true}, {0, 0}, "dropped 'OWL', 'DOG'; added 'CAT'"},
+        {"reordered", R"({"private_ad":[{"word":"DOG","hintShow":2},{"word":"CAT","completed":true}]})", {true, false}, {0, 2},
+         "put back in the list's order"},
+        {"not an array", R"({"private_ad":"CAT"})", {false, false}, {0, 0}, "unreadable, read as no progress"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.ClearLog();
+        Prefs::SetString("LevelData_3", c.stored);
+        std::shared_ptr<LevelData> level = MakeLevel(3, {"CAT", "DOG"});
+        level->SetUp();
+        const std::shared_ptr<WordData> before = level->wordsInLevel[0];
+        level->LoadFoundWord();
+        EXPECT_EQ(Words(*level), (std::vector<std::string>{"CAT", "DOG"})) << "the list's words in the list's order";
+        EXPECT_EQ(Completed(*level), c.completed);
+        EXPECT_EQ(HintShows(*level), c.hintShow);
+        EXPECT_EQ(level->WordsCompleted(), static_cast<int>(std::count(c.completed.begin(), c.completed.end(), true)));
+        EXPECT_NE(level->wordsInLevel[0], before) << "new records, not the old ones refilled";
+        std::vector<std::string> warnings;
+        for (const std::string& line : host.Lines()) {
+            if (line.find("LevelData_3") != std::string::npos) warnings.push_back(line);
+        }
+        if (c.fixes.empty()) {
+            EXPECT_TRUE(warnings.empty());
+        } else {
+            EXPECT_EQ(warnings, (std::vector<std::string>{"LevelData: stored 'LevelData_3' fixed against the level's words: " + c.fixes}));
+        }
+        EXPECT_EQ(Prefs::GetString("LevelData_3"), c.stored) << "nothing is written on loading";
+    }
+}
+
+TEST_F(LevelDataTest, AFixedRecordIsStoredWhole) {
+    Prefs::SetString("LevelData_3", R"({"private_ad":[{"word":"OWL","completed":true},{"word":"DOG","hintShow":-1}]})");
     std::shared_ptr<LevelData> level = MakeLevel(3, {"CAT", "DOG"});
     level->SetUp();
-    const std::shared_ptr<WordData> before = level->wordsInLevel[0];
     level->LoadFoundWord();
-    EXPECT_EQ(Words(*level), (std::vector<std::string>{"OWL", "BAT", "EEL"}));
-    EXPECT_EQ(Completed(*level), (std::vector<bool>{true, false, true}));
-    EXPECT_EQ(level->wordsInLevel[0]->hintShow, 1);
-    EXPECT_EQ(level->wordsInLevel[1]->hintShow, 0) << "a missing member reads as zero";
-    EXPECT_EQ(level->WordsCompleted(), 2);
-    EXPECT_NE(level->wordsInLevel[0], before) << "new records, not the old ones refilled";
+    level->FoundWord("CAT");
+    EXPECT_EQ(Prefs::GetString("LevelData_3"),
+              R"({"private_ad":[{"word":"CAT","hintShow":0,"completed":true},{"word":"DOG","hintShow":0,"completed":false}]})");
 }
 
 TEST_F(LevelDataTest, MalformedStoredProgressIsLoggedAndReadAsNone) {
@@ -157,7 +235,8 @@ TEST_F(LevelDataTest, FoundWordMarksEveryRecordOfThatWord) {
     std::shared_ptr<LevelData> level = LoadedLevel(2, {"CAT", "DOG", "CAT"});
     level->FoundWord("CAT");
     EXPECT_EQ(Completed(*level), (std::vector<bool>{true, false, true}));
-    std::shared_ptr<LevelData> reloaded = MakeLevel(2, {});
+    std::shared_ptr<LevelData> reloaded = MakeLevel(2, {"CAT", "DOG", "CAT"});
+    reloaded->SetUp();
     reloaded->LoadFoundWord();
     EXPECT_EQ(Completed(*reloaded), (std::vector<bool>{true, false, true}));
     EXPECT_EQ(reloaded->WordsCompleted(), 2);

@@ -286,9 +286,35 @@ TEST_F(SessionTestF, GoldIsShownStoredAndSoundedOnlyWhenAsked) {
     EXPECT_EQ(session->goldText->text, "75");
     EXPECT_EQ(Count("gold_earn"), 0);
     session->UpdateGold(-80, true);
-    EXPECT_EQ(session->goldText->text, "-5") << "no lower bound";
+    EXPECT_EQ(session->goldText->text, "0") << "the balance stops at 0; callers check CanBuy first";
     EXPECT_EQ(Count("gold_earn"), 1);
-    EXPECT_NE(engine::Prefs::GetString("Data").find("\"gold\":-5"), std::string::npos);
+    EXPECT_NE(engine::Prefs::GetString("Data").find("\"gold\":0,"), std::string::npos);
+}
+
+TEST_F(SessionTestF, GoldSaturatesAtItsCapInsteadOfWrapping) {
+    struct Case {
+        int gold;
+        int change;
+        int after;
+    };
+    const std::vector<Case> cases = {{DataInGame::kMaxGold, 60, DataInGame::kMaxGold},
+                                     {DataInGame::kMaxGold - 10, 60, DataInGame::kMaxGold},
+                                     {DataInGame::kMaxGold, 2147483647, DataInGame::kMaxGold},
+                                     {5, -2147483647 - 1, 0},
+                                     {DataInGame::kMaxGold, -1, DataInGame::kMaxGold - 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.gold << " + " << c.change);
+        session->GetDataInGame()->gold = c.gold;
+        session->UpdateGold(c.change, false);
+        EXPECT_EQ(session->GetDataInGame()->gold, c.after);
+        EXPECT_EQ(session->goldText->text, std::to_string(c.after));
+    }
+    // A reward at the cap credits nothing and flies nothing.
+    session->GetDataInGame()->gold = DataInGame::kMaxGold;
+    session->EarnRewardGold(2147483647, {});
+    host.Advance(1.0);
+    EXPECT_EQ(session->GetDataInGame()->gold, DataInGame::kMaxGold);
+    EXPECT_EQ(session->goldText->text, std::to_string(DataInGame::kMaxGold));
 }
 
 TEST_F(SessionTestF, CanBuyComparesWithTheBalanceAndPulsesTheGoldDisplayWhenShort) {
@@ -309,7 +335,9 @@ TEST_F(SessionTestF, CanBuyComparesWithTheBalanceAndPulsesTheGoldDisplayWhenShor
     EXPECT_NEAR(session->goldContainer->localScale.x, 1.0f, 0.01f);
 }
 
-TEST_F(SessionTestF, EarnRewardGoldFliesThreeCoinsThatPayAsTheyLand) {
+// A reward is credited and stored when it is granted; the three coins only carry it to the gold
+// display, which counts each one in as it lands.
+TEST_F(SessionTestF, EarnRewardGoldStoresTheRewardAtOnceAndItsCoinsCountItIn) {
     struct Case {
         int total;
         std::vector<int> coins;
@@ -318,9 +346,13 @@ TEST_F(SessionTestF, EarnRewardGoldFliesThreeCoinsThatPayAsTheyLand) {
         SCOPED_TRACE(c.total);
         for (const auto& coin : effects->goldMoveEffects) coin->gameObject->SetActive(false);
         session->GetDataInGame()->gold = 0;
+        session->UpdateGold(0, false);
         sounds.clear();
         const engine::Vector3 from{1.0f, -2.0f, 0.0f};
-        session->StartRoutine(session->EarnRewardGold(c.total, from));
+        session->EarnRewardGold(c.total, from);
+        EXPECT_EQ(session->GetDataInGame()->gold, c.total) << "credited when granted";
+        EXPECT_NE(engine::Prefs::GetString("Data").find("\"gold\":" + std::to_string(c.total) + ","), std::string::npos) << "and stored";
+        EXPECT_EQ(session->goldText->text, "0") << "the display waits for the coins";
         host.Advance(0.1);
         // The pool hands out its first inactive coins in creation order.
         std::vector<int> values;
@@ -328,9 +360,13 @@ TEST_F(SessionTestF, EarnRewardGoldFliesThreeCoinsThatPayAsTheyLand) {
             if (coin->gameObject->ActiveSelf()) values.push_back(coin->value);
         }
         EXPECT_EQ(values, c.coins);
-        EXPECT_EQ(session->GetDataInGame()->gold, 0) << "nothing is paid before a coin lands";
+        EXPECT_EQ(session->goldText->text, "0");
+        // Spending while the coins fly leaves them their part of the display.
+        session->UpdateGold(-1, false);
+        EXPECT_EQ(session->goldText->text, "0");
         host.Advance(0.6);
-        EXPECT_EQ(session->GetDataInGame()->gold, c.total);
+        EXPECT_EQ(session->GetDataInGame()->gold, c.total - 1);
+        EXPECT_EQ(session->goldText->text, std::to_string(c.total - 1));
         EXPECT_EQ(Count("gold_earn"), 3);
         EXPECT_NEAR(effects->goldMoveEffects.back()->transform->GetPosition().x, session->goldIconPoint->GetPosition().x, 1e-3f);
     }

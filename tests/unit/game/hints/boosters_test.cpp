@@ -258,6 +258,26 @@ TEST_F(BoostersTest, AddBoosterChangesTheStockRefreshesItsLabelAndSaves) {
     EXPECT_EQ(stored.gold, gold);
 }
 
+TEST_F(BoostersTest, StocksStayWithinTheirRangeInsteadOfWrapping) {
+    struct Case {
+        int stock;
+        int change;
+        int after;
+    };
+    const std::vector<Case> cases = {{DataInGame::kMaxBoosters, 1, DataInGame::kMaxBoosters},
+                                     {DataInGame::kMaxBoosters - 1, 2147483647, DataInGame::kMaxBoosters},
+                                     {0, -1, 0},
+                                     {3, -2147483647 - 1, 0},
+                                     {3, -1, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.stock << " + " << c.change);
+        Record().boosterWordHintTile = c.stock;
+        boosters->AddBooster(BoosterType::WORD_HINT_TILE, c.change);
+        EXPECT_EQ(Record().boosterWordHintTile, c.after);
+        EXPECT_EQ(Stored().boosterWordHintTile, c.after);
+    }
+}
+
 TEST_F(BoostersTest, ABoosterWithNothingLeftToWorkOnIsNeitherBoughtNorUsed) {
     for (const Booster& booster : kBoosters) {
         SCOPED_TRACE(booster.name);

@@ -148,6 +148,17 @@ TEST_F(HintsTest, ContainerSlotsAreReusedAndTheLettersCanBeShownTogether) {
     EXPECT_FALSE(container->ShowFullWord());
 }
 
+TEST_F(HintsTest, APositionThatIsNoSlotRevealsNothing) {
+    WordHintContainer* container = hints->RegisterWordHintContainer(hints->RegisterRowContainer()->transform);
+    container->SetUp("CAT", WordData{"CAT", 0, false});
+    for (const int position : {-1, -2147483647 - 1, 3, 4}) {
+        SCOPED_TRACE(position);
+        EXPECT_FALSE(container->CanShowHint(position));
+        container->ShowHint(position);
+        for (const auto& slot : container->wordHintTilesInGame) EXPECT_FALSE(slot->Show());
+    }
+}
+
 TEST_F(HintsTest, SlotShowsTheLetterPictureOrKeepsTheTemplatesPicture) {
     WordHintContainer* container = hints->RegisterWordHintContainer(hints->RegisterRowContainer()->transform);
     container->SetUp("aQc", WordData{"aQc", 0, false});

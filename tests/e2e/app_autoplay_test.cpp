@@ -1,0 +1,92 @@
+// The bot run as a process: every error of the run counts, those logged while the store opens
+// among them, and a word list line of white space only does not stop it.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "support/AppProcess.h"
+#include "unit/engine/io/IoTestSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::AppProcess;
+
+// The text stored under key in the store file, read with SQLite itself; empty when missing.
+std::string StoredText(const fs::path& database, const std::string& key) {
+    sqlite3* db = nullptr;
+    std::string value;
+    if (sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* select = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT coalesce(text_value, int_value) FROM prefs WHERE key = ?", -1, &select, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(select, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(select) == SQLITE_ROW) value = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+        }
+        sqlite3_finalize(select);
+    }
+    sqlite3_close(db);
+    return value;
+}
+
+// The word list resource of the level with the id, from the built catalogue.
+std::string WordListOf(int id) {
+    const auto catalogue = nlohmann::json::parse(io_test::ReadFile(std::string(LEXICOMB_ASSETS_DIR) + "/Levels/catalogue.json"));
+    for (const auto& level : catalogue["levels"]) {
+        if (level["ID"] == id) return level["wordListAsset"].get<std::string>();
+    }
+    return {};
+}
+
+TEST(AppAutoplay, AnErrorWhileTheStoreOpensFailsTheRun) {
+    io_test::TempDir dir;
+    // A folder where the store's file should be: the store falls back to memory.
+    fs::create_directories(dir.Path() / "data/prefs.sqlite");
+    const AppProcess run =
+        AppProcess::Run(LEXICOMB_APP, {"--headless", "--data-dir", dir / "data", "--autoplay", "1"}, dir.Path());
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.out.find("autoplay: 1 levels won, 1 errors logged"), std::string::npos) << run.out << run.err;
+    EXPECT_NE(run.err.find("Prefs: cannot open the store"), std::string::npos) << run.err;
+}
+
+// A copy of the app beside assets of its own, links to the built ones but for the first level's
+// word list, which holds a line of white space only.
+TEST(AppAutoplay, AWordListLineOfWhiteSpaceOnlyIsPlayedThrough) {
+    constexpr int kLevel = 2;
+    const std::string wordList = WordListOf(kLevel) + ".txt";
+    ASSERT_NE(wordList, ".txt");
+    io_test::TempDir dir;
+    const fs::path built = LEXICOMB_ASSETS_DIR;
+    const fs::path assets = dir.Path() / "app/assets";
+    const fs::path folder = fs::path(wordList).parent_path();
+    fs::create_directories(assets / folder);
+    fs::copy_file(LEXICOMB_APP, dir.Path() / "app/lexicomb");
+    for (const fs::directory_entry& entry : fs::directory_iterator(built)) {
+        if (entry.path().filename() != folder) fs::create_directory_symlink(entry.path(), assets / entry.path().filename());
+    }
+    for (const fs::directory_entry& entry : fs::directory_iterator(built / folder)) {
+        if (entry.path() != built / wordList) fs::create_symlink(entry.path(), assets / folder / entry.path().filename());
+    }
+    std::string words = io_test::ReadFile(built / wordList);
+    const size_t secondLine = words.find('\n', words.find('\n') + 1);
+    ASSERT_NE(secondLine, std::string::npos);
+    words.insert(secondLine + 1, " \t \r\n");
+    io_test::WriteFile(assets / wordList, words);
+
+    const AppProcess run = AppProcess::Run(dir.Path() / "app/lexicomb",
+                                           {"--headless", "--data-dir", dir / "data", "--autoplay", "1", "--remote",
+                                            "levels_order=" + std::to_string(kLevel)},
+                                           dir.Path());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("autoplay: 1 won\n"), std::string::npos) << run.out;
+    EXPECT_EQ(run.err.find("did not open"), std::string::npos) << run.err;
+    // The level played is the one with the word without letters.
+    const fs::path store = dir.Path() / "data/prefs.sqlite";
+    EXPECT_EQ(StoredText(store, "LevelCompleted_" + std::to_string(kLevel)), "1");
+    EXPECT_NE(StoredText(store, "LevelData_" + std::to_string(kLevel)).find(R"("word":"")"), std::string::npos);
+}
+
+}  // namespace

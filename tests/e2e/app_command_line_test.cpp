@@ -1,0 +1,63 @@
+// The app's command line as a process sees it: a bad argument is refused with its reason and exit
+// code 2 before anything starts; the rest is accepted.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/AppProcess.h"
+#include "unit/engine/io/IoTestSupport.h"
+
+namespace {
+
+using testing_support::AppProcess;
+
+struct Refused {
+    std::vector<std::string> args;
+    const char* reason;  // a fragment of the message
+};
+
+TEST(AppCommandLine, RefusesAnEmptyDataFolderAndPrefsOverTextRecords) {
+    const Refused cases[] = {
+        {{"--data-dir", ""}, "--data-dir needs a folder"},
+        {{"--pref", "Data=1"}, "'Data'"},
+        {{"--pref", "Data.damaged-1=0"}, "'Data.damaged-1'"},
+        {{"--pref", "LevelData_3=0"}, "'LevelData_3'"},
+        {{"--pref", "LevelData_1402=1"}, "'LevelData_1402'"},
+        {{"--pref", "achievement=1"}, "'achievement'"},
+        {{"--pref", "last_rate_us_time_showed=5"}, "'last_rate_us_time_showed'"},
+        {{"--pref", "TutorialComplete=1", "--pref", "Data=7"}, "'Data'"},
+        {{"--pref", "Data"}, "KEY=N"},
+        {{"--pref", "coins=many"}, "KEY=N"},
+    };
+    io_test::TempDir scratch;
+    for (const Refused& refused : cases) {
+        std::vector<std::string> args = refused.args;
+        args.push_back("--help");  // never reached
+        const AppProcess run = AppProcess::Run(LEXICOMB_APP, args, scratch.Path());
+        SCOPED_TRACE(args.front() + " " + args[1]);
+        EXPECT_EQ(run.exitCode, 2) << run.err;
+        EXPECT_NE(run.err.find(refused.reason), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+TEST(AppCommandLine, AcceptsPrefsOfNumbersAndADataFolder) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--pref", "TutorialComplete=0"},
+        {"--pref", "LevelCompleted_3=1"},
+        {"--pref", "DataSaver=1"},
+        {"--pref", "sessions_count=4", "--pref", "show_ads_after_level=-1"},
+        {"--data-dir", "some folder"},
+    };
+    io_test::TempDir scratch;
+    for (std::vector<std::string> args : cases) {
+        args.push_back("--help");
+        const AppProcess run = AppProcess::Run(LEXICOMB_APP, args, scratch.Path());
+        SCOPED_TRACE(args.front() + " " + args[1]);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(run.out.find("usage: lexicomb"), std::string::npos);
+    }
+}
+
+}  // namespace

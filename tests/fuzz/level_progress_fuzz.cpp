@@ -1,0 +1,41 @@
+// The stored word progress of a level read against word lists over any bytes: the records read
+// are exactly the list's words in the list's order with hintShow within 0 ... the word's letters,
+// and what they write back reads the same with nothing to fix.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "game/core/JsonArray.h"
+#include "game/core/LevelProgress.h"
+#include "game/core/WordLayers.h"
+
+namespace {
+
+// Lists like the shipped ones: a word twice, multi-byte letters, none at all.
+const std::vector<std::vector<std::string>> kLists = {
+    {"CAT", "DOG", "CAT", "HORSE"},
+    {"\xC3\x89T\xC3\x89", "CAF\xC3\x89", "BRAN"},
+    {},
+};
+
+void Check(const std::string& text, const std::vector<std::string>& words) {
+    const LevelProgress progress = LevelProgress::Read(text, words);
+    if (progress.records.size() != words.size()) std::abort();
+    for (size_t i = 0; i < words.size(); ++i) {
+        const WordData& record = progress.records[i];
+        const auto letters = static_cast<int>(WordLayers::Letters(words[i]).size());
+        if (record.word != words[i] || record.hintShow < 0 || record.hintShow > letters) std::abort();
+    }
+    const std::string written = JsonArray::ToJson(progress.records);
+    const LevelProgress again = LevelProgress::Read(written, words);
+    if (!again.fixes.empty() || JsonArray::ToJson(again.records) != written) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    for (const std::vector<std::string>& words : kLists) Check(text, words);
+    return 0;
+}
