@@ -14,6 +14,7 @@
 #include <unistd.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -59,9 +60,9 @@ double SecondsFromEnvironment() {
 }
 
 // The app with its standard output on a pipe read line by line; killed if still running at the end.
-class AppProcess {
+class RunningApp {
 public:
-    AppProcess(const std::vector<std::string>& args, const fs::path& errors) {
+    RunningApp(const std::vector<std::string>& args, const fs::path& errors) {
         int ends[2];
         if (pipe(ends) != 0) return;
         pid_ = fork();
@@ -79,15 +80,15 @@ public:
         close(ends[1]);
         out_ = ends[0];
     }
-    ~AppProcess() {
+    ~RunningApp() {
         if (pid_ > 0 && !status_) {
             kill(pid_, SIGKILL);
             Wait();
         }
         if (out_ >= 0) close(out_);
     }
-    AppProcess(const AppProcess&) = delete;
-    AppProcess& operator=(const AppProcess&) = delete;
+    RunningApp(const RunningApp&) = delete;
+    RunningApp& operator=(const RunningApp&) = delete;
 
     bool Started() const { return pid_ > 0 && out_ >= 0; }
 
@@ -191,7 +192,8 @@ std::string Describe(const Stored& stored) {
 }
 
 // One run of the bot: how many levels, and where the kill lands: `fraction` of a level's time
-// after the anchor-th printed win (0: the start; the first win's time).
+// after the anchor-th printed win (0: the start, and a fraction of the time to the first win; aimed,
+// the start of play).
 struct Plan {
     int levels = 1;
     bool kill = true;
@@ -218,7 +220,7 @@ protected:
     // A new player on a new data folder; the gold it starts with.
     void NewRound() {
         data_.emplace();
-        AppProcess app({"--headless", "--data-dir", Data().string(), "--exit-when", "menu"}, data_->Path() / "stderr.txt");
+        RunningApp app({"--headless", "--data-dir", Data().string(), "--exit-when", "menu"}, data_->Path() / "stderr.txt");
         ASSERT_TRUE(app.Started());
         while (app.ReadLine(Clock::now() + std::chrono::seconds(60))) {
         }
@@ -253,7 +255,7 @@ protected:
     int Run(const Plan& plan) {
         const fs::path errors = data_->Path() / "stderr.txt";
         const Clock::time_point start = Clock::now();
-        AppProcess app({"--headless", "--data-dir", Data().string(), "--autoplay", std::to_string(plan.levels), "--seed",
+        RunningApp app({"--headless", "--data-dir", Data().string(), "--autoplay", std::to_string(plan.levels), "--seed",
                         std::to_string(plan.appSeed)},
                        errors);
         EXPECT_TRUE(app.Started());
@@ -283,8 +285,11 @@ protected:
             note(*line);
         }
         if (plan.kill && !app.Ended()) {
-            const double span = plan.anchor == 0 ? firstWinMs_ : levelMs_;
-            const auto kill = previous + std::chrono::duration_cast<Clock::duration>(Milliseconds(plan.fraction * span));
+            // Aimed at the first level: from the estimated end of the start-up.
+            const bool fromStart = plan.anchor == 0 && !plan.aimed;
+            const double before = plan.anchor == 0 && plan.aimed ? std::max(0.0, firstWinMs_ - levelMs_) : 0.0;
+            const double span = fromStart ? firstWinMs_ : levelMs_;
+            const auto kill = previous + std::chrono::duration_cast<Clock::duration>(Milliseconds(before + plan.fraction * span));
             while (const auto line = app.ReadLine(kill)) note(*line);
             app.Kill();
         }
