@@ -285,11 +285,15 @@ protected:
             note(*line);
         }
         if (plan.kill && !app.Ended()) {
-            // Aimed at the first level: from the estimated end of the start-up.
-            const bool fromStart = plan.anchor == 0 && !plan.aimed;
-            const double before = plan.anchor == 0 && plan.aimed ? std::max(0.0, firstWinMs_ - levelMs_) : 0.0;
-            const double span = fromStart ? firstWinMs_ : levelMs_;
-            const auto kill = previous + std::chrono::duration_cast<Clock::duration>(Milliseconds(before + plan.fraction * span));
+            double from = 0.0;
+            double span = levelMs_;
+            if (plan.anchor == 0 && plan.aimed) {
+                // The first level: from the estimated end of the start-up.
+                from = std::max(0.0, firstWinMs_ - levelMs_);
+            } else if (plan.anchor == 0) {
+                span = firstWinMs_;
+            }
+            const auto kill = previous + std::chrono::duration_cast<Clock::duration>(Milliseconds(from + plan.fraction * span));
             while (const auto line = app.ReadLine(kill)) note(*line);
             app.Kill();
         }
