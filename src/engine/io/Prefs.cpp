@@ -53,6 +53,8 @@ struct Store {
     bool failing = false;
     // Open could not use the folder or the file: nothing reaches a disk.
     bool fellBack = false;
+    // Open batches: changes wait for the last one to end.
+    int batches = 0;
 
     void Put(const std::string& key, Value value);
     void Erase(const std::string& key);
@@ -64,6 +66,9 @@ struct Store {
 
 private:
     bool Write(const std::string& key, std::string& failure);
+    bool Exec(const char* sql, std::string& failure);
+    // Flushes unless a batch is open.
+    void Changed();
     // True when the statement ran; else the first failure of the flush goes into failure.
     bool Run(sqlite3_stmt* statement, const std::string& what, std::string& failure);
 };
@@ -111,21 +116,39 @@ bool Store::Write(const std::string& key, std::string& failure) {
     return Run(statement, "store '" + key + "'", failure);
 }
 
+bool Store::Exec(const char* sql, std::string& failure) {
+    const bool done = sqlite3_exec(db.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!done && failure.empty()) failure = std::string("cannot run ") + sql + " in '" + filePath + "': " + sqlite3_errmsg(db.get());
+    return done;
+}
+
 void Store::Flush() {
-    if (!Pending()) return;
+    if (!Pending() || !db) return;
     std::string failure;
-    if (clearPending && Run(removeAll.get(), "delete every key", failure)) clearPending = false;
-    // Values written before a pending DeleteAll lands would be deleted by it.
-    if (!clearPending) {
-        for (auto key = dirty.begin(); key != dirty.end();) key = Write(*key, failure) ? dirty.erase(key) : std::next(key);
+    // One transaction: the pending changes land together or not at all.
+    bool written = Exec("BEGIN IMMEDIATE", failure);
+    if (written && clearPending) written = Run(removeAll.get(), "delete every key", failure);
+    for (auto key = dirty.begin(); written && key != dirty.end(); ++key) written = Write(*key, failure);
+    if (written) written = Exec("COMMIT", failure);
+    if (written) {
+        clearPending = false;
+        dirty.clear();
+    } else {
+        std::string ignored;
+        Exec("ROLLBACK", ignored);
     }
     if (Pending() && !failing) {
         failing = true;
-        Log::Error("Prefs: " + failure + "; the change is kept in memory and written again at the next change and on close");
+        Log::Error("Prefs: " + failure + " (writing " + PendingNames() +
+                   "); the change is kept in memory and written again at the next change and on close");
     } else if (!Pending() && failing) {
         failing = false;
         Log::Info("Prefs: the changes kept in memory are now stored in '" + filePath + "'");
     }
+}
+
+void Store::Changed() {
+    if (batches == 0) Flush();
 }
 
 std::string Store::PendingNames() const {
@@ -141,19 +164,19 @@ void Store::Put(const std::string& key, Value value) {
         values.insert_or_assign(key, std::move(value));
         if (db) dirty.insert(key);
     }
-    Flush();
+    Changed();
 }
 
 void Store::Erase(const std::string& key) {
     if (values.erase(key) > 0 && db) dirty.insert(key);
-    Flush();
+    Changed();
 }
 
 void Store::Clear() {
     values.clear();
     dirty.clear();
     clearPending = db != nullptr;
-    Flush();
+    Changed();
 }
 
 // Why a file cannot serve as the store; a damaged one is moved aside and replaced.
@@ -366,5 +389,12 @@ bool Prefs::HasKey(const std::string& key) { return Active().values.contains(key
 void Prefs::DeleteKey(const std::string& key) { Active().Erase(key); }
 
 void Prefs::DeleteAll() { Active().Clear(); }
+
+Prefs::Batch::Batch() { ++Active().batches; }
+
+Prefs::Batch::~Batch() {
+    Store& store = Active();
+    if (store.batches > 0 && --store.batches == 0) store.Flush();
+}
 
 }  // namespace engine

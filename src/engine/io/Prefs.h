@@ -4,7 +4,8 @@
 namespace engine {
 
 // The game's key-value preference store (integers and texts) over SQLite in the data folder.
-// Every Set is one committed transaction and is on disk when it returns. A write that fails is
+// Every Set is one committed transaction and is on disk when it returns (inside a Batch, when the
+// batch ends: its changes land together or not at all). A write that fails is
 // logged once and its change is kept in memory; it is written again at every later change (of any
 // key) and at Close until it lands. Reading a missing key, or a key stored as the other kind,
 // gives the default. Before Open (and after Close) the store lives in memory only.
@@ -29,6 +30,16 @@ public:
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
+
+    // While one lives, changes wait in memory; the last to end writes them in one transaction, so
+    // that values that belong together (a win and its completion mark) are never stored apart.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Time.h"
+#include "engine/io/Prefs.h"
 #include "engine/routine/Wait.h"
 #include "engine/ui/ParticleSystem.h"
 #include "game/core/GameManager.h"
@@ -39,7 +40,14 @@ void WinPopup::OnShowing(const Values* /*inData*/) {
     if (rewardPoint) rewardPoint->gameObject->SetActive(true);
     if (progressSlider) progressSlider->fillAmount = Fill(record.ProgressEarnReward, total);
 
-    const bool firstWin = AdvanceProgress();
+    bool firstWin = false;
+    {
+        // The win's progress and its completion mark are stored together: a kill between two
+        // writes would keep the one without the other.
+        engine::Prefs::Batch batch;
+        firstWin = AdvanceProgress();
+        session->currentLevelData->Save();
+    }
     if (progressText) progressText->text = std::to_string(record.ProgressEarnReward) + "/" + std::to_string(total);
     CurrentFillAmount = Fill(record.ProgressEarnReward, total);
     StartRoutine(AnimationProgressSlider());
@@ -49,7 +57,6 @@ void WinPopup::OnShowing(const Values* /*inData*/) {
     if (dailyWinObj) dailyWinObj->SetActive(daily);
     if (normalWinObj) normalWinObj->SetActive(!daily);
     if (_sliderCompletedPack) _sliderCompletedPack->SetActive(DataModel::UserDataStorage::IsSliderCompletedPack());
-    session->currentLevelData->Save();
     PlayWinEffect();
     MonitoringActions::EventWinRound();
 }
@@ -65,9 +72,23 @@ bool WinPopup::AdvanceProgress() {
         return false;
     }
     AddOne(record.lastLevel);
+    // A bonus left due by an interrupted run is paid before this win counts towards the next one.
+    if (record.ProgressEarnReward >= session->COMPLETED_STAGES_EARN_GOLD) PayCompletionBonus();
     AddOne(record.ProgressEarnReward);
     session->SaveData();
     return true;
+}
+
+void WinPopup::PayCompletionBonus() {
+    GameManager* session = GameManager::Instance();
+    DataInGame& record = *session->GetDataInGame();
+    // The progress it uses up goes into the record, and the gold's credit stores both in one
+    // write. A win counted beyond the bonus stays counted.
+    record.ProgressEarnReward =
+        DataInGame::Saturated(record.ProgressEarnReward, -session->COMPLETED_STAGES_EARN_GOLD, 0, DataInGame::kMaxLevel);
+    const engine::Vector3 from = rewardPoint ? rewardPoint->GetPosition() : engine::Vector3{};
+    if (rewardPoint) rewardPoint->gameObject->SetActive(false);
+    session->EarnRewardGold(session->GOLD_REWARD_COMPLETED_WORD, from);
 }
 
 float WinPopup::Fill(int progress, int total) {
@@ -111,15 +132,7 @@ engine::Routine WinPopup::AnimationProgressSlider() {
 
     GameManager* session = GameManager::Instance();
     DataInGame& record = *session->GetDataInGame();
-    if (record.ProgressEarnReward >= session->COMPLETED_STAGES_EARN_GOLD) {
-        // The bonus is paid: the progress it uses up goes into the record, and the gold's credit
-        // stores both in one write. A win counted beyond the bonus stays counted.
-        record.ProgressEarnReward =
-            DataInGame::Saturated(record.ProgressEarnReward, -session->COMPLETED_STAGES_EARN_GOLD, 0, DataInGame::kMaxLevel);
-        const engine::Vector3 from = rewardPoint ? rewardPoint->GetPosition() : engine::Vector3{};
-        if (rewardPoint) rewardPoint->gameObject->SetActive(false);
-        session->EarnRewardGold(session->GOLD_REWARD_COMPLETED_WORD, from);
-    }
+    if (record.ProgressEarnReward >= session->COMPLETED_STAGES_EARN_GOLD) PayCompletionBonus();
     if (progressSlider) progressSlider->fillAmount = CurrentFillAmount;
 }
 

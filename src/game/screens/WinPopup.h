@@ -70,7 +70,9 @@ private:
     // The fill of progress levels out of the bonus's total.
     static float Fill(int progress, int total);
     // The progress of this win; false when the level had been won before.
-    static bool AdvanceProgress();
+    bool AdvanceProgress();
+    // Pays the completion bonus the record has reached: the progress it uses up and the gold in one write.
+    void PayCompletionBonus();
     void ShowLevelWords();
     void PlayWinEffect();
     void HideWinEffect();

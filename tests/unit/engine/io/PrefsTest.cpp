@@ -446,3 +446,40 @@ TEST_F(PrefsTest, AChangeStillUnwrittenAtCloseIsLoggedAsLost) {
 }
 
 }  // namespace
+
+TEST_F(PrefsTest, ABatchsChangesLandTogetherWhenItEndsOrNotAtAll) {
+    TempDir dir;
+    const std::string file = OpenIn(dir);
+    Prefs::SetInt("level", 1);
+    {
+        Prefs::Batch batch;
+        Prefs::SetInt("level", 2);
+        {
+            Prefs::Batch inner;
+            Prefs::SetString("Data", "won");
+        }
+        EXPECT_EQ(ReadRaw(file, "level").value_or(StoredRow{}).value, "1") << "nothing written before the batch ends";
+        EXPECT_FALSE(ReadRaw(file, "Data"));
+        EXPECT_EQ(Prefs::GetInt("level"), 2) << "read from memory meanwhile";
+    }
+    EXPECT_EQ(ReadRaw(file, "level").value_or(StoredRow{}).value, "2");
+    EXPECT_EQ(ReadRaw(file, "Data").value_or(StoredRow{}).value, "won");
+
+    {
+        LogRecorder log;
+        auto block = std::make_unique<FileSizeLimit>(file + "-wal");
+        {
+            Prefs::Batch batch;
+            Prefs::SetInt("level", 3);
+            Prefs::SetString("Data", std::string(20000, 'r'));
+        }
+        block.reset();
+        EXPECT_EQ(ReadRaw(file, "level").value_or(StoredRow{}).value, "2") << "a failed batch leaves no part of it";
+        EXPECT_EQ(ReadRaw(file, "Data").value_or(StoredRow{}).value, "won");
+        EXPECT_EQ(log.Errors().size(), 1u);
+    }
+    Prefs::SetInt("other", 1);
+    EXPECT_EQ(ReadRaw(file, "level").value_or(StoredRow{}).value, "3") << "retried whole at the next change";
+    EXPECT_EQ(ReadRaw(file, "Data").value_or(StoredRow{}).value.size(), 20000u);
+    Prefs::Close();
+}
