@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
+
+#include "engine/core/Utf8.h"
 
 namespace {
 
@@ -18,68 +21,37 @@ bool IsTitle(const std::string& line) {
     return !line.empty() && ((line.front() >= 'A' && line.front() <= 'Z') || (line.front() >= '0' && line.front() <= '9'));
 }
 
-// The length of the UTF-8 sequence that starts at text[i], or 0 when the bytes there are none
-// (overlong forms, surrogates and code points past U+10FFFF are none either).
-std::size_t SequenceLength(std::string_view text, std::size_t i) {
-    const auto at = [text](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = at(i);
-    if (lead < 0x80) return 1;
-    std::size_t length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : low;
-        high = lead == 0xED ? 0x9F : high;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : low;
-        high = lead == 0xF4 ? 0x8F : high;
-    } else {
-        return 0;
-    }
-    if (i + length > text.size() || at(i + 1) < low || at(i + 1) > high) return 0;
-    for (std::size_t k = 2; k < length; ++k) {
-        if (at(i + k) < 0x80 || at(i + k) > 0xBF) return 0;
-    }
-    return length;
-}
-
 // The fault of a line that is not UTF-8 text, or empty.
 std::string Utf8Fault(std::string_view line) {
-    for (std::size_t i = 0; i < line.size();) {
-        const std::size_t length = SequenceLength(line, i);
-        if (length == 0) {
-            char text[64];
-            std::snprintf(text, sizeof text, "byte 0x%02X at column %zu is not UTF-8", static_cast<unsigned>(static_cast<unsigned char>(line[i])),
-                          i + 1);
-            return text;
-        }
-        i += length;
-    }
-    return {};
+    const std::optional<std::size_t> at = engine::Utf8::FirstInvalid(line);
+    if (!at) return {};
+    char text[64];
+    std::snprintf(text, sizeof text, "byte 0x%02X at column %zu is not UTF-8", static_cast<unsigned>(static_cast<unsigned char>(line[*at])),
+                  *at + 1);
+    return text;
 }
 
-// The code points of UTF-8 text, one string each.
-std::vector<std::string> Letters(std::string_view word) {
-    std::vector<std::string> letters;
-    for (std::size_t i = 0; i < word.size();) {
-        const std::size_t length = std::max<std::size_t>(SequenceLength(word, i), 1);
-        letters.emplace_back(word.substr(i, length));
-        i += length;
+struct Letter {
+    std::string text;
+    char32_t codePoint = 0;
+};
+
+// The code points of UTF-8 text; a byte that starts no sequence stands alone.
+std::vector<Letter> Letters(std::string_view word) {
+    std::vector<Letter> letters;
+    while (!word.empty()) {
+        const engine::Utf8::Sequence sequence =
+            engine::Utf8::Decode(word).value_or(engine::Utf8::Sequence{1, static_cast<unsigned char>(word[0])});
+        letters.push_back({std::string(word.substr(0, sequence.length)), sequence.codePoint});
+        word.remove_prefix(sequence.length);
     }
     return letters;
 }
 
-// "U+00E9" for the one code point of letter.
-std::string CodePointName(std::string_view letter) {
-    const auto byte = [letter](std::size_t k) { return static_cast<unsigned>(static_cast<unsigned char>(letter[k])); };
-    unsigned value = letter.size() == 1 ? byte(0) : byte(0) & (0x7Fu >> letter.size());
-    for (std::size_t k = 1; k < letter.size(); ++k) value = (value << 6) | (byte(k) & 0x3Fu);
+// "U+00E9" for a code point.
+std::string CodePointName(char32_t codePoint) {
     char text[16];
-    std::snprintf(text, sizeof text, "U+%04X", value);
+    std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(codePoint));
     return text;
 }
 
@@ -125,9 +97,9 @@ std::string ThemeChecker::WordFault(const std::string& word) const {
         return "empty line";
     }
     const std::string quoted = "'" + word + "'";
-    for (const std::string& letter : Letters(word)) {
-        if (!pictures_.Has(Shown(letter))) {
-            return quoted + " has the letter '" + letter + "' (" + CodePointName(letter) + "), which has no letter picture";
+    for (const Letter& letter : Letters(word)) {
+        if (!pictures_.Has(Shown(letter.text))) {
+            return quoted + " has the letter '" + letter.text + "' (" + CodePointName(letter.codePoint) + "), which has no letter picture";
         }
     }
     if (!std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; })) {
