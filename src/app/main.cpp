@@ -161,6 +161,7 @@ int ExitWhenMenu(engine::Engine& engine, int frames) {
     return 0;
 }
 
+// Steps frames of kFrameTime until about seconds of game time have passed.
 void Wait(engine::Engine& engine, float seconds) {
     for (float waited = 0.0f; waited < seconds; waited += kFrameTime) engine.Step(kFrameTime);
 }
