@@ -57,6 +57,9 @@ const char* CommandLine::Usage() {
            "                       primary analytics; the splash leaves after its 1 s\n"
            "  --exit-when menu     exit as soon as the menu takes touches, printing the\n"
            "                       milliseconds since the process started\n"
+           "  --open SCREEN        walk by touch to SCREEN (menu; levels: the pack list, which\n"
+           "                       must be switched on; level: the current level's open board),\n"
+           "                       print 'open: SCREEN' once it takes touches, then run on\n"
            "  --make-level-positions OUT_DIR\n"
            "                       lay out every level of the catalogue and write its position\n"
            "                       file into OUT_DIR, then exit (headless, no rendering)\n"
@@ -141,6 +144,13 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
                 return std::nullopt;
             }
             cl.exitWhenMenu = true;
+        } else if (arg == "--open") {
+            if (!value(v)) return std::nullopt;
+            if (v != "menu" && v != "levels" && v != "level") {
+                error = "--open knows menu, levels and level, got '" + std::string(v) + "'";
+                return std::nullopt;
+            }
+            cl.open = v;
         } else if (arg == "--screenshot") {
             if (!value(v)) return std::nullopt;
             cl.screenshot = v;
@@ -188,6 +198,10 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
     }
     if (cl.exitWhenMenu && (cl.autoplay > 0 || !cl.tour.empty())) {
         error = "--exit-when cannot be combined with --autoplay or --tour";
+        return std::nullopt;
+    }
+    if (!cl.open.empty() && (cl.exitWhenMenu || cl.autoplay > 0 || !cl.tour.empty())) {
+        error = "--open cannot be combined with --exit-when, --autoplay or --tour";
         return std::nullopt;
     }
     if (!cl.shots.empty() && cl.autoplay == 0) {

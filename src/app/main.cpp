@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -14,11 +15,15 @@
 #include "content/GameBoot.h"
 #include "content/GameScene.h"
 #include "content/LevelPositionBatch.h"
+#include "content/MenuScreenBuilder.h"
 #include "content/ScreenTour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/io/Prefs.h"
 #include "engine/render/Renderer.h"
+#include "game/framework/ScreenObjManager.h"
+#include "game/screens/LevelsScreenObj.h"
+#include "game/screens/SettingPopup.h"
 #include "platform/PlatformConfig.h"
 
 namespace {
@@ -136,19 +141,67 @@ int Tour(engine::Engine& engine, const CommandLine& cl) {
     return 0;
 }
 
-// Steps until the menu takes touches and prints the milliseconds since the process started; the
-// exit code.
-int ExitWhenMenu(engine::Engine& engine, int frames) {
+// Steps until the menu takes touches, for at most frames frames; the menu, or null (with the
+// reason on stderr) when it did not come.
+MenuScreenObj* StepUntilMenu(engine::Engine& engine, int frames) {
     for (int i = 0; i <= frames && !engine.QuitRequested(); ++i) {
-        if (AutoPlayer::ScreenShown(AutoPlayer::Menu())) {
-            const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - kProcessStart);
-            std::printf("menu: %lld ms\n", static_cast<long long>(elapsed.count()));
-            return 0;
-        }
+        if (MenuScreenObj* menu = AutoPlayer::Menu(); AutoPlayer::ScreenShown(menu)) return menu;
         engine.Step(kFrameTime);
     }
     std::fprintf(stderr, "lexicomb: the menu did not take touches within %d frames\n", frames);
-    return 1;
+    return nullptr;
+}
+
+// Steps until the menu takes touches and prints the milliseconds since the process started; the
+// exit code.
+int ExitWhenMenu(engine::Engine& engine, int frames) {
+    if (StepUntilMenu(engine, frames) == nullptr) return 1;
+    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - kProcessStart);
+    std::printf("menu: %lld ms\n", static_cast<long long>(elapsed.count()));
+    return 0;
+}
+
+// Steps frames of kFrameTime until about seconds of game time have passed.
+void Wait(engine::Engine& engine, float seconds) {
+    for (float waited = 0.0f; waited < seconds; waited += kFrameTime) engine.Step(kFrameTime);
+}
+
+// Walks by touch from the menu to the named screen (menu, levels or level) and prints
+// "open: NAME" once it takes touches; false, with the reason on stderr, when it does not come.
+bool OpenScreen(engine::Engine& engine, const std::string& name) {
+    MenuScreenObj* menu = StepUntilMenu(engine, kMenuWaitFrames);
+    if (menu == nullptr) return false;
+    AutoPlayer finger(engine, kFrameTime);
+    std::function<bool()> shown = [] { return true; };
+    std::string message;
+    if (name == "level") {
+        if (!finger.EnterFromMenu(message)) {
+            std::fprintf(stderr, "lexicomb: %s\n", message.c_str());
+            return false;
+        }
+        shown = AutoPlayer::BoardOpen;
+    } else if (name == "levels") {
+        const engine::GameObject* packs = menu->_chaptersButton.Get();
+        if (packs == nullptr || !packs->ActiveInHierarchy()) {
+            std::fprintf(stderr, "lexicomb: the pack list is switched off (start with --remote is_chapters_available=true)\n");
+            return false;
+        }
+        // The packs button is in the settings column, which the gear slides down once the menu
+        // has set the column up.
+        Wait(engine, MenuScreenObj::kReloadDelay);
+        finger.Tap(*MenuScreenBuilder::SettingsGear(*menu));
+        Wait(engine, SettingPopup::kToggleDuration);
+        finger.Tap(*packs);
+        auto* levels = dynamic_cast<LevelsScreenObj*>(ScreenObjManager::Instance()->GetScreenById(LevelsScreenObj::kId));
+        shown = [levels] { return AutoPlayer::ScreenShown(levels) && levels->expandableListHandler != nullptr; };
+    }
+    if (!engine.StepUntil(shown, kMenuWaitFrames, kFrameTime)) {
+        std::fprintf(stderr, "lexicomb: %s did not take touches within %d frames\n", name.c_str(), kMenuWaitFrames);
+        return false;
+    }
+    std::printf("open: %s\n", name.c_str());
+    std::fflush(stdout);
+    return true;
 }
 
 bool DisplayAvailable() {
@@ -223,6 +276,8 @@ int main(int argc, char** argv) {
             exitCode = Autoplay(engine, cl, errors);
         } else if (!cl.tour.empty()) {
             exitCode = Tour(engine, cl);
+        } else if (!cl.open.empty() && !OpenScreen(engine, cl.open)) {
+            exitCode = 1;
         } else if (frames < 0) {
             exitCode = engine.Run();
         } else {
