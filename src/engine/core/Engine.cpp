@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/audio/AudioSystem.h"
@@ -24,6 +25,10 @@
 namespace engine {
 namespace {
 Engine* gInstance = nullptr;
+// Longest rest between frames when nothing is due, so that what Update polls still runs.
+constexpr double kMaxRest = 0.5;
+// Longest step of game time after a stall.
+constexpr double kMaxStep = 0.1;
 }
 
 Engine::Engine(const EngineConfig& config) : config_(config) {
@@ -71,6 +76,7 @@ void Engine::Step(float dt) {
     Time::unscaledTime += dt;
     Time::time += Time::deltaTime;
     ++Time::frameCount;
+    frameRequested_ = false;
 
     Input::BeginFrame();
     if (!config_.headless) {
@@ -96,7 +102,7 @@ void Engine::Step(float dt) {
     Lifecycle::LateUpdateAll();
 
     LayoutSystem::Run();
-    if (renderer_) CanvasRenderer::Render(*renderer_);
+    presented_ = renderer_ == nullptr || CanvasRenderer::Render(*renderer_);
     Lifecycle::Routines().ResumeEndOfFrame();
     Lifecycle::FlushDestroyed();
     SceneManager::ProcessPendingLoad();
@@ -117,6 +123,9 @@ void Engine::HandleSystemEvent(const SDL_Event& event) {
         default: return;
     }
     switch (event.window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+            if (renderer_) renderer_->Invalidate();
+            return;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             if (!renderer_) return;
             renderer_->Resize(event.window.data1, event.window.data2);
@@ -157,17 +166,40 @@ void Engine::LoadFirstScene(const std::string& path) {
     afterFirstSceneDue_ = afterFirstScene_;
 }
 
+void Engine::RequestNextFrame() {
+    if (gInstance != nullptr) gInstance->frameRequested_ = true;
+}
+
+double Engine::SecondsUntilDue() const {
+    if (presented_ || frameRequested_ || MainThreadQueue::HasPending() || !afterFirstSceneDue_.empty() ||
+        wantFocus_ != hasFocus_ || wantPaused_ != paused_) {
+        return 0.0;
+    }
+    return Lifecycle::Routines().SecondsUntilDue();
+}
+
 int Engine::Run() {
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    bool rested = false;
     while (!quit_) {
         const Uint64 now = SDL_GetPerformanceCounter();
-        const float dt = std::min(static_cast<float>(static_cast<double>(now - last) / frequency), 0.1f);
+        // A rest passes whole in game time, so that timed waits keep the clock.
+        const double elapsed = static_cast<double>(now - last) / frequency;
         last = now;
-        Step(dt);
-        // Pace to about 60 frames a second when the display does not.
+        Step(static_cast<float>(std::min(elapsed, rested ? kMaxRest + kMaxStep : kMaxStep)));
+        const double period = renderer_ ? renderer_->FramePeriod() : 1.0 / 60.0;
+        const double due = SecondsUntilDue();
+        rested = due > period;
+        if (quit_) break;
+        if (rested) {
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(std::min(due, kMaxRest) * 1000.0)));
+            continue;
+        }
+        // Paced to the display by the present's vsync; by a sleep when nothing was presented or the
+        // driver does not wait.
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-        if (spent < 1.0 / 60.0) SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000.0));
+        if (spent < period) SDL_Delay(static_cast<Uint32>((period - spent) * 1000.0));
     }
     return exitCode_;
 }

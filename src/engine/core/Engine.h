@@ -60,8 +60,18 @@ public:
         }
         return predicate();
     }
-    // Window loop at the display's pace until quit; returns the exit code.
+    // Window loop until quit; returns the exit code. It runs frames at the display's pace while
+    // anything changes or is due, and otherwise sleeps until the next input or due time (at most
+    // half a second, so that what Update polls still runs).
     int Run();
+    // Asks for the next frame at once: something changes outside routines and tweens (particles,
+    // animation clips).
+    static void RequestNextFrame();
+    // Seconds from now until a frame is due: 0 while the last frame drew, work is queued or
+    // something asked for a frame; otherwise until the next timed routine (infinity: none).
+    double SecondsUntilDue() const;
+    // Whether the last frame drew and presented anything.
+    bool Presented() const { return presented_; }
     void Quit(int exitCode = 0);
 
     // The app's focus and background state as the system reports it (window focus, minimise,
@@ -97,6 +107,8 @@ private:
     bool wantFocus_ = true;
     bool wantPaused_ = false;
     bool quit_ = false;
+    bool presented_ = true;
+    bool frameRequested_ = false;
     int exitCode_ = 0;
 };
 

@@ -11,6 +11,7 @@
 #include "engine/core/Affine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/LruCache.h"
 #include "engine/render/Sprite.h"
 
@@ -49,6 +50,17 @@ SDL_FPoint ToSdl(Vector2 v) { return {v.x, v.y}; }
 
 void DestroyTexture(TextureRef& ref) { SDL_DestroyTexture(ref.texture); }
 
+uint64_t NextTextureSerial() {
+    static uint64_t serial = 0;
+    return ++serial;
+}
+
+SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
 size_t TextureBytes(const TextureRef& ref) {
     return static_cast<size_t>(ref.width) * static_cast<size_t>(ref.height) * 4;
 }
@@ -71,6 +83,18 @@ struct Renderer::Impl {
 
     std::vector<SDL_Rect> clips;
     std::vector<SDL_Vertex> scratch;
+
+    // The window's kept image; null off-screen, or when the driver has no render targets (then
+    // every presented frame is drawn whole).
+    SDL_Texture* canvas = nullptr;
+    DrawList frame;      // the open frame's calls
+    DrawList previous;   // what the image shows
+    bool frameOpen = false;
+    bool flushed = false;      // the open frame's calls are drawn
+    bool imageValid = false;   // the image shows previous, so that a frame may redraw only changes
+    SDL_Color clear{};
+    SDL_Color previousClear{};
+    std::vector<SDL_Rect> redrawn;  // by the last flushed frame
 
     bool CreateOffscreen(int w, int h) {
         surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
@@ -102,11 +126,31 @@ struct Renderer::Impl {
         return true;
     }
 
-    void ReadOutputSize() { SDL_GetRendererOutputSize(renderer, &width, &height); }
+    // Reads the window's size in pixels and makes the canvas of that size.
+    void ReadOutputSize() {
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_GetRendererOutputSize(renderer, &width, &height);
+        if (canvas != nullptr) SDL_DestroyTexture(canvas);
+        canvas = nullptr;
+        if (SDL_RenderTargetSupported(renderer) == SDL_TRUE) {
+            canvas = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        }
+        if (canvas != nullptr && SDL_SetRenderTarget(renderer, canvas) != 0) {
+            SDL_DestroyTexture(canvas);
+            canvas = nullptr;
+        }
+        if (canvas != nullptr) SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);
+        imageValid = false;
+    }
 
     void DestroyTarget() {
+        frame.Clear();
+        previous.Clear();
+        imageValid = false;
         sprites.Clear();
         texts.Clear();
+        if (canvas != nullptr) SDL_DestroyTexture(canvas);
+        canvas = nullptr;
         if (renderer != nullptr) SDL_DestroyRenderer(renderer);
         if (surface != nullptr) SDL_FreeSurface(surface);
         renderer = nullptr;
@@ -119,6 +163,7 @@ struct Renderer::Impl {
         ref.texture = SDL_CreateTextureFromSurface(renderer, image);
         ref.width = image->w;
         ref.height = image->h;
+        ref.serial = NextTextureSerial();
         SDL_FreeSurface(image);
         if (ref.texture == nullptr) return {};
         SDL_SetTextureBlendMode(ref.texture, SDL_BLENDMODE_BLEND);
@@ -146,6 +191,100 @@ struct Renderer::Impl {
 
     // SDL treats an empty clip rectangle as no clipping, so an empty intersection skips drawing.
     bool ClippedAway() const { return !clips.empty() && (clips.back().w <= 0 || clips.back().h <= 0); }
+
+    void Execute(const DrawCommand& c, const SDL_Vertex* vertices) {
+        switch (c.kind) {
+            case DrawCommand::Kind::Fill:
+                SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
+                SDL_RenderFillRectF(renderer, &c.dst);
+                return;
+            case DrawCommand::Kind::Copy:
+                SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+                SDL_SetTextureAlphaMod(c.texture, c.color.a);
+                SDL_RenderCopyExF(renderer, c.texture, &c.src, &c.dst, c.angle, nullptr, c.flip);
+                SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+                SDL_SetTextureAlphaMod(c.texture, 255);
+                return;
+            case DrawCommand::Kind::Geometry:
+                SDL_RenderGeometry(renderer, c.texture, vertices, static_cast<int>(c.vertexCount), nullptr, 0);
+                return;
+        }
+    }
+
+    // Records a call of the open frame; outside one (or once its calls are drawn) it is drawn at
+    // once and the next frame is drawn whole.
+    void Record(DrawCommand command, const SDL_Vertex* vertices, int vertexCount) {
+        if (!clips.empty()) {
+            command.clipped = true;
+            command.clip = clips.back();
+        }
+        if (frameOpen && !flushed) {
+            frame.Add(command, vertices, vertexCount, width, height);
+            return;
+        }
+        command.vertexCount = static_cast<uint32_t>(vertexCount);
+        ApplyClip();
+        Execute(command, vertices);
+        imageValid = false;
+    }
+
+    // Records the triangles in scratch.
+    void RecordGeometry(const TextureRef& texture) {
+        DrawCommand command;
+        command.kind = DrawCommand::Kind::Geometry;
+        command.texture = texture.texture;
+        command.textureSerial = texture.serial;
+        command.wholeOnly = true;
+        Record(command, scratch.data(), static_cast<int>(scratch.size()));
+    }
+
+    // Draws the open frame's calls over the rectangles where it differs from the image.
+    void Flush() {
+        if (!frameOpen || flushed) return;
+        flushed = true;
+        const bool sameClear = clear.r == previousClear.r && clear.g == previousClear.g && clear.b == previousClear.b &&
+                               clear.a == previousClear.a;
+        if (!imageValid || !sameClear) {
+            redrawn = {{0, 0, width, height}};
+        } else if (frame.SameAs(previous)) {
+            redrawn.clear();
+        } else if (windowed && canvas == nullptr) {
+            // The screen's buffer is not kept between presents.
+            redrawn = {{0, 0, width, height}};
+        } else {
+            redrawn = frame.DirtyRects(previous, width, height);
+        }
+        Draw(frame, clear, redrawn);
+        imageValid = true;
+        previousClear = clear;
+    }
+
+    // Clears the rectangles and draws the list's calls within them.
+    void Draw(const DrawList& list, SDL_Color background, const std::vector<SDL_Rect>& rects) {
+        for (const SDL_Rect& rect : rects) {
+            SDL_RenderSetClipRect(renderer, &rect);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, background.a);
+            SDL_RenderFillRect(renderer, &rect);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+            for (const DrawCommand& c : list.Commands()) {
+                const SDL_Rect clip = Intersection(c.clipped ? Intersection(c.clip, rect) : rect, c.bounds);
+                if (clip.w <= 0 || clip.h <= 0) continue;
+                SDL_RenderSetClipRect(renderer, &clip);
+                Execute(c, list.Vertices(c));
+            }
+        }
+        ApplyClip();
+    }
+
+    // Draws what is left of the open frame and keeps its calls as what the image shows.
+    void CloseFrame() {
+        if (!frameOpen) return;
+        Flush();
+        std::swap(frame, previous);
+        frame.Clear();
+        frameOpen = false;
+    }
 };
 
 Renderer::Renderer(const RendererConfig& config) : impl_(std::make_unique<Impl>()) {
@@ -179,6 +318,14 @@ bool Renderer::Ok() const { return impl_->renderer != nullptr; }
 int Renderer::Width() const { return impl_->width; }
 int Renderer::Height() const { return impl_->height; }
 
+double Renderer::FramePeriod() const {
+    SDL_DisplayMode mode;
+    if (impl_->window == nullptr) return 1.0 / 60.0;
+    const int display = SDL_GetWindowDisplayIndex(impl_->window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0) return 1.0 / 60.0;
+    return 1.0 / mode.refresh_rate;
+}
+
 void Renderer::Resize(int width, int height) {
     if (!Ok()) return;
     if (impl_->windowed) {
@@ -202,20 +349,51 @@ void Renderer::Resize(int width, int height) {
 
 void Renderer::BeginFrame(Color clear) {
     if (!Ok()) return;
+    impl_->CloseFrame();
     impl_->clips.clear();
     impl_->ApplyClip();
-    const SDL_Color c = ToSdl(clear);
-    SDL_SetRenderDrawColor(impl_->renderer, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(impl_->renderer);
+    impl_->clear = ToSdl(clear);
+    impl_->frameOpen = true;
+    impl_->flushed = false;
 }
 
-void Renderer::EndFrame() {
-    if (!Ok()) return;
-    if (impl_->windowed) {
-        SDL_RenderPresent(impl_->renderer);
-    } else {
+bool Renderer::EndFrame() {
+    if (!Ok()) return false;
+    const bool imageWasValid = impl_->imageValid;
+    impl_->CloseFrame();
+    // Draws made outside the frame changed the image too.
+    const bool changed = !impl_->redrawn.empty() || !imageWasValid;
+    if (!changed) return false;
+    if (!impl_->windowed) {
         SDL_RenderFlush(impl_->renderer);
+        return true;
     }
+    if (impl_->canvas != nullptr) {
+        SDL_SetRenderTarget(impl_->renderer, nullptr);
+        SDL_RenderSetClipRect(impl_->renderer, nullptr);
+        SDL_RenderCopy(impl_->renderer, impl_->canvas, nullptr, nullptr);
+        SDL_RenderPresent(impl_->renderer);
+        SDL_SetRenderTarget(impl_->renderer, impl_->canvas);
+        impl_->ApplyClip();
+    } else {
+        SDL_RenderPresent(impl_->renderer);
+    }
+    return true;
+}
+
+void Renderer::Invalidate() { impl_->imageValid = false; }
+
+void Renderer::RedrawWhole() {
+    if (!Ok() || impl_->frameOpen || !impl_->imageValid) return;
+    impl_->Draw(impl_->previous, impl_->previousClear, {{0, 0, impl_->width, impl_->height}});
+}
+
+std::vector<Rect> Renderer::RedrawnRects() const {
+    std::vector<Rect> out;
+    for (const SDL_Rect& r : impl_->redrawn) {
+        out.push_back({static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)});
+    }
+    return out;
 }
 
 TextureRef Renderer::SpriteTexture(const Sprite& sprite, int pixelWidth, int pixelHeight) {
@@ -338,9 +516,12 @@ void Renderer::DrawQuad(const TextureRef& texture, const Vector2 corners[4], Vec
             dst = {x0, y0, std::round(std::max(corners[0].x, corners[2].x)) - x0,
                    std::round(std::max(corners[0].y, corners[2].y)) - y0};
         }
+        DrawCommand command;
+        command.dst = dst;
+        command.color = c;
         if (!texture) {
-            SDL_SetRenderDrawColor(impl_->renderer, c.r, c.g, c.b, c.a);
-            SDL_RenderFillRectF(impl_->renderer, &dst);
+            command.kind = DrawCommand::Kind::Fill;
+            impl_->Record(command, nullptr, 0);
             return;
         }
         const float tw = static_cast<float>(texture.width);
@@ -351,12 +532,17 @@ void Renderer::DrawQuad(const TextureRef& texture, const Vector2 corners[4], Vec
         const int sx = texel(uvMin.x, tw), sy = texel(uvMin.y, th);
         const SDL_Rect src{sx, sy, std::max(1, texel(uvMax.x, tw) - sx), std::max(1, texel(uvMax.y, th) - sy)};
         const bool mirrored = u.x * v.y - u.y * v.x > 0;
-        SDL_SetTextureColorMod(texture.texture, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(texture.texture, c.a);
-        SDL_RenderCopyExF(impl_->renderer, texture.texture, &src, &dst, angle, nullptr,
-                          mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
-        SDL_SetTextureColorMod(texture.texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture.texture, 255);
+        command.kind = DrawCommand::Kind::Copy;
+        command.texture = texture.texture;
+        command.textureSerial = texture.serial;
+        command.src = src;
+        command.angle = angle;
+        command.flip = mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+        auto sameSize = [](int texels, float pixels) {
+            return texels == static_cast<int>(pixels) && texels == static_cast<int>(std::lround(pixels));
+        };
+        command.wholeOnly = angle != 0.0f || mirrored || !sameSize(src.w, dst.w) || !sameSize(src.h, dst.h);
+        impl_->Record(command, nullptr, 0);
         return;
     }
     const SDL_Vertex q[4] = {
@@ -369,8 +555,7 @@ void Renderer::DrawQuad(const TextureRef& texture, const Vector2 corners[4], Vec
     impl_->scratch.clear();
     AppendSafeTriangle(impl_->scratch, q[0], q[1], q[2], textureSize);
     AppendSafeTriangle(impl_->scratch, q[0], q[2], q[3], textureSize);
-    SDL_RenderGeometry(impl_->renderer, texture.texture, impl_->scratch.data(), static_cast<int>(impl_->scratch.size()),
-                       nullptr, 0);
+    impl_->RecordGeometry(texture);
 }
 
 void Renderer::DrawGeometry(const TextureRef& texture, const std::vector<Vertex>& vertices,
@@ -388,8 +573,7 @@ void Renderer::DrawGeometry(const TextureRef& texture, const std::vector<Vertex>
         AppendSafeTriangle(impl_->scratch, vertexAt(index(i)), vertexAt(index(i + 1)), vertexAt(index(i + 2)),
                            textureSize);
     }
-    SDL_RenderGeometry(impl_->renderer, texture.texture, impl_->scratch.data(), static_cast<int>(impl_->scratch.size()),
-                       nullptr, 0);
+    impl_->RecordGeometry(texture);
 }
 
 void Renderer::PushClip(const Rect& pixels) {
@@ -420,6 +604,7 @@ void Renderer::PopClip() {
 
 std::vector<uint8_t> Renderer::ReadPixels() const {
     if (!Ok()) return {};
+    impl_->Flush();
     std::vector<uint8_t> pixels(static_cast<size_t>(impl_->width) * static_cast<size_t>(impl_->height) * 4);
     if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), impl_->width * 4) != 0) {
         Log::Error(std::string("Renderer cannot read pixels: ") + SDL_GetError());

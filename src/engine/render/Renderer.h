@@ -29,6 +29,7 @@ struct TextureRef {
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
+    uint64_t serial = 0;  // unique per texture made, for telling frames apart
     explicit operator bool() const { return texture != nullptr; }
 };
 
@@ -41,6 +42,11 @@ struct Vertex {
 
 // One render target, a window or an off-screen image, with the texture and text caches.
 // All positions are output pixels, origin top-left, y down.
+//
+// Draw calls between BeginFrame and EndFrame are recorded, not drawn at once. EndFrame compares
+// them with the previous frame's and redraws only the rectangles that changed; a frame that
+// changed nothing draws and presents nothing. The image always shows the whole frame: a window
+// draws into a kept canvas texture that each presented frame copies to the screen.
 class Renderer {
 public:
     explicit Renderer(const RendererConfig& config);
@@ -54,11 +60,23 @@ public:
     bool Ok() const;
     int Width() const;
     int Height() const;
+    // The display's frame time in seconds (1/60 off-screen or when the display does not say).
+    double FramePeriod() const;
     // Re-reads the window size (windowed) or reallocates the image (off-screen).
     void Resize(int width, int height);
 
+    // Opens a frame cleared to clear (ending an open one without presenting it).
     void BeginFrame(Color clear);
-    void EndFrame();  // presents in a window
+    // Brings the image up to date and presents it in a window when anything changed; false when
+    // the frame looked exactly like the previous one and nothing was drawn.
+    bool EndFrame();
+    // The next frame is redrawn whole (the window was uncovered, a test wants every pixel drawn).
+    void Invalidate();
+    // Draws the last ended frame's calls again over the whole image (a test compares the result
+    // with what the frame's changes drew).
+    void RedrawWhole();
+    // The rectangles, in pixels, that the last ended frame redrew; empty when it drew nothing.
+    std::vector<Rect> RedrawnRects() const;
 
     // The sprite rasterised for drawing at about this many pixels (SVG sizes are bucketed so
     // that animations do not rasterise every frame), cached.
@@ -79,10 +97,10 @@ public:
     void PushClip(const Rect& pixels);
     void PopClip();
 
-    // Writes the current image as a PNG, with the device's notch and rounded corners painted black
+    // Writes the current image (an open frame's calls drawn first) as a PNG, with the device's notch and rounded corners painted black
     // over it; false (and a logged error) on failure.
     bool Screenshot(const std::string& path);
-    // The current image as RGBA bytes, rows top to bottom; empty (and a logged error) on failure.
+    // The current image (an open frame's calls drawn first) as RGBA bytes, rows top to bottom; empty (and a logged error) on failure.
     std::vector<uint8_t> ReadPixels() const;
 
     size_t CachedTextureCount() const;

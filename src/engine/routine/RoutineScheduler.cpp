@@ -1,6 +1,7 @@
 #include "engine/routine/RoutineScheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Time.h"
 #include "engine/routine/Wait.h"
@@ -72,6 +73,23 @@ bool RoutineScheduler::Ready(const RoutineState& s) const {
             return false;
     }
     return false;
+}
+
+double RoutineScheduler::SecondsUntilDue() const {
+    double due = std::numeric_limits<double>::infinity();
+    for (const auto& s : states_) {
+        if (s->stopped || s->finished) continue;
+        switch (s->wait) {
+            case WaitKind::NextFrame:
+            case WaitKind::EndOfFrame: return 0.0;
+            case WaitKind::Seconds:
+                if (Time::timeScale > 0.0f) due = std::min(due, std::max(0.0, (s->resumeAt - Time::time) / Time::timeScale));
+                break;
+            case WaitKind::Until:
+            case WaitKind::None: break;
+        }
+    }
+    return due;
 }
 
 void RoutineScheduler::ResumeFrame() {

@@ -27,6 +27,10 @@ public:
     // Resumes the routines that wait for the end of this frame.
     void ResumeEndOfFrame();
     bool IsRunning(uint64_t id) const;
+    // Unscaled seconds until a routine is due: 0 when one resumes in the next frame or at its end,
+    // infinity when none waits on time. Until waits do not count; they are checked in every frame
+    // that runs.
+    double SecondsUntilDue() const;
     void Clear();
 
 private:

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -60,6 +61,7 @@ void Animation::OnDisable() { Stop(); }
 
 void Animation::Update() {
     if (playing_ < 0) return;
+    Engine::RequestNextFrame();
     const AnimationClip& clip = clips_[static_cast<size_t>(playing_)];
     time_ += Time::deltaTime;
     Sample(clip, time_);

@@ -44,7 +44,7 @@ void DrawObject(GameObject& object, DrawContext& context, float parentAlpha) {
 
 }  // namespace
 
-void CanvasRenderer::Render(Renderer& renderer) {
+bool CanvasRenderer::Render(Renderer& renderer) {
     renderer.BeginFrame(kClearColor);
     const Vector2 pixelCenter{static_cast<float>(renderer.Width()) * 0.5f, static_cast<float>(renderer.Height()) * 0.5f};
     DrawContext context(renderer, Camera::Main().PixelsPerWorldUnit(), pixelCenter);
@@ -54,7 +54,7 @@ void CanvasRenderer::Render(Renderer& renderer) {
         const GameObject* parent = canvas->gameObject->Parent();
         DrawObject(*canvas->gameObject, context, parent != nullptr ? CanvasGroup::EffectiveAlpha(*parent) : 1.0f);
     }
-    renderer.EndFrame();
+    return renderer.EndFrame();
 }
 
 }  // namespace engine

@@ -7,7 +7,8 @@ class Renderer;
 // Draws every canvas of the loaded scenes in hierarchy order.
 class CanvasRenderer {
 public:
-    static void Render(Renderer& renderer);
+    // False when the frame looked exactly like the previous one, so nothing was drawn.
+    static bool Render(Renderer& renderer);
 };
 
 }  // namespace engine

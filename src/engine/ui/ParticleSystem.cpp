@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Affine.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -59,6 +60,7 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::Update() {
+    if (!particles_.empty() || emitting_) Engine::RequestNextFrame();
     const float dt = useUnscaledTime ? Time::unscaledDeltaTime : Time::deltaTime;
     // Gravity points down the simulation space, in its units.
     const Vector2 fall = EmitterToSimulation().ApplyVector({0.0f, -gravity});
