@@ -267,10 +267,15 @@ struct Renderer::Impl {
             SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, background.a);
             SDL_RenderFillRect(renderer, &rect);
             SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+            SDL_Rect current = rect;
             for (const DrawCommand& c : list.Commands()) {
-                const SDL_Rect clip = Intersection(c.clipped ? Intersection(c.clip, rect) : rect, c.bounds);
-                if (clip.w <= 0 || clip.h <= 0) continue;
-                SDL_RenderSetClipRect(renderer, &clip);
+                const SDL_Rect clip = c.clipped ? Intersection(c.clip, rect) : rect;
+                const SDL_Rect touched = Intersection(clip, c.bounds);
+                if (touched.w <= 0 || touched.h <= 0) continue;
+                if (!SDL_RectEquals(&clip, &current)) {
+                    current = clip;
+                    SDL_RenderSetClipRect(renderer, &current);
+                }
                 Execute(c, list.Vertices(c));
             }
         }
