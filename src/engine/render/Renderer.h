@@ -29,8 +29,13 @@ struct TextureRef {
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
+    uint64_t serial = 0;  // unique per texture made, for telling frames apart
     explicit operator bool() const { return texture != nullptr; }
 };
+
+// How a text is cached: a changing one (a counter, a timer) in a small cache of its own, so that
+// its passing values never evict the stable texts and sprites.
+enum class TextUse { Stable, Changing };
 
 // A vertex in output pixels (origin top-left, y down).
 struct Vertex {
@@ -60,11 +65,15 @@ public:
     void BeginFrame(Color clear);
     void EndFrame();  // presents in a window
 
-    // The sprite rasterised for drawing at about this many pixels (SVG sizes are bucketed so
-    // that animations do not rasterise every frame), cached.
+    // The sprite rasterised for drawing at this many pixels, cached. An SVG whose size keeps
+    // changing is drawn meanwhile from a raster of a nearby size (see SpriteRasters); a PNG has
+    // its own size.
     TextureRef SpriteTexture(const Sprite& sprite, int pixelWidth, int pixelHeight);
-    // One line of white text, cached by (font, size, text). Colour comes from the draw call.
-    TextureRef TextTexture(const std::string& fontPath, int pixelSize, const std::string& utf8);
+    // Whether this frame drew a sprite from a stand-in raster: a later frame draws it exact.
+    bool SpritesSettling() const;
+    // One line of text in color (its alpha is left to the draw call), cached by (font, size,
+    // colour, text).
+    TextureRef TextTexture(const std::string& fontPath, int pixelSize, const std::string& utf8, Color color, TextUse use);
     // Width and line height of one line in pixels.
     Vector2 MeasureText(const std::string& fontPath, int pixelSize, const std::string& utf8);
     // Line spacing of the font at that size, in pixels.
@@ -86,6 +95,7 @@ public:
     std::vector<uint8_t> ReadPixels() const;
 
     size_t CachedTextureCount() const;
+    size_t CachedTextureBytes() const;
 
 private:
     struct Impl;
