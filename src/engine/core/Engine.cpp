@@ -172,7 +172,7 @@ void Engine::RequestNextFrame() {
 
 double Engine::SecondsUntilDue() const {
     if (presented_ || frameRequested_ || MainThreadQueue::HasPending() || !afterFirstSceneDue_.empty() ||
-        wantFocus_ != hasFocus_ || wantPaused_ != paused_) {
+        wantFocus_ != hasFocus_ || wantPaused_ != paused_ || (renderer_ && renderer_->SpritesSettling())) {
         return 0.0;
     }
     return Lifecycle::Routines().SecondsUntilDue();

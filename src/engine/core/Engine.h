@@ -67,8 +67,8 @@ public:
     // Asks for the next frame at once: something changes outside routines and tweens (particles,
     // animation clips).
     static void RequestNextFrame();
-    // Seconds from now until a frame is due: 0 while the last frame drew, work is queued or
-    // something asked for a frame; otherwise until the next timed routine (infinity: none).
+    // Seconds from now until a frame is due: 0 while the last frame drew, work is queued, a
+    // sprite waits for its exact raster or something asked for a frame; otherwise until the next timed routine (infinity: none).
     double SecondsUntilDue() const;
     // Whether the last frame drew and presented anything.
     bool Presented() const { return presented_; }

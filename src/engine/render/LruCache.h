@@ -9,14 +9,17 @@
 namespace engine {
 
 // A map from string keys to owned values that releases the least recently used values once
-// either the entry count or the summed cost passes its bound.
+// either the entry count or the summed cost passes its bound. Values that the held test says are
+// still in use are not released: eviction stops at the least recently used held one, and the
+// bounds are passed until it is no longer held.
 template <class Value>
 class LruCache {
 public:
     using Release = std::function<void(Value&)>;
+    using Held = std::function<bool(const Value&)>;
 
-    LruCache(size_t maxCount, size_t maxCost, Release release)
-        : maxCount_(maxCount), maxCost_(maxCost), release_(std::move(release)) {}
+    LruCache(size_t maxCount, size_t maxCost, Release release, Held held = {})
+        : maxCount_(maxCount), maxCost_(maxCost), release_(std::move(release)), held_(std::move(held)) {}
     ~LruCache() { Clear(); }
     LruCache(const LruCache&) = delete;
     LruCache& operator=(const LruCache&) = delete;
@@ -29,13 +32,19 @@ public:
         return &it->second->value;
     }
 
+    // Whether key is present, without marking it used.
+    bool Contains(const std::string& key) const { return index_.contains(key); }
+
     // Stores a value for a key that is not present, then evicts down to the bounds (never the
-    // new entry itself).
+    // new entry itself, nor a held one).
     Value& Insert(const std::string& key, Value value, size_t cost) {
         entries_.push_front(Entry{key, std::move(value), cost});
         index_[key] = entries_.begin();
         cost_ += cost;
-        while (entries_.size() > 1 && (entries_.size() > maxCount_ || cost_ > maxCost_)) EvictOldest();
+        while (entries_.size() > 1 && (entries_.size() > maxCount_ || cost_ > maxCost_) &&
+               !(held_ && held_(entries_.back().value))) {
+            EvictOldest();
+        }
         return entries_.front().value;
     }
 
@@ -44,6 +53,7 @@ public:
     }
 
     size_t Count() const { return entries_.size(); }
+    size_t Cost() const { return cost_; }
 
 private:
     struct Entry {
@@ -63,6 +73,7 @@ private:
     size_t maxCount_;
     size_t maxCost_;
     Release release_;
+    Held held_;
     size_t cost_ = 0;
     std::list<Entry> entries_;
     std::unordered_map<std::string, typename std::list<Entry>::iterator> index_;

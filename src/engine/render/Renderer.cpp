@@ -14,19 +14,17 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/LruCache.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRasters.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 namespace {
 
-constexpr size_t kMaxSpriteTextures = 512;
-constexpr size_t kMaxSpriteBytes = size_t{256} << 20;
-constexpr size_t kMaxTextTextures = 512;
-constexpr size_t kMaxTextBytes = size_t{64} << 20;
+// 18 MB of textures in all: sprites and stable texts share 16, changing texts have 2.
+constexpr size_t kTextureBytes = size_t{16} << 20;
+constexpr size_t kChangingTextBytes = size_t{2} << 20;
 constexpr size_t kMaxFonts = 32;
-// SVG rasters come in sizes 8 * 1.125^k (rounded up) so that a scale animation reuses them.
-constexpr double kMinBucket = 8.0;
-constexpr double kBucketStep = 1.125;
-constexpr int kMaxBucket = 4096;
+constexpr int kMaxRasterSide = 4096;
 
 std::vector<Renderer*>& LiveRenderers() {
     static std::vector<Renderer*> live;
@@ -38,17 +36,9 @@ int& ImageUsers() {
     return users;
 }
 
-int SizeBucket(double pixels) {
-    double bucket = kMinBucket;
-    while (bucket < pixels && bucket < kMaxBucket) bucket *= kBucketStep;
-    return std::min(static_cast<int>(std::ceil(bucket)), kMaxBucket);
-}
-
 SDL_Color ToSdl(Color c) { return {Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a)}; }
 
 SDL_FPoint ToSdl(Vector2 v) { return {v.x, v.y}; }
-
-void DestroyTexture(TextureRef& ref) { SDL_DestroyTexture(ref.texture); }
 
 uint64_t NextTextureSerial() {
     static uint64_t serial = 0;
@@ -61,10 +51,6 @@ SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
-size_t TextureBytes(const TextureRef& ref) {
-    return static_cast<size_t>(ref.width) * static_cast<size_t>(ref.height) * 4;
-}
-
 }  // namespace
 
 struct Renderer::Impl {
@@ -75,8 +61,9 @@ struct Renderer::Impl {
     int width = 0;
     int height = 0;
 
-    LruCache<TextureRef> sprites{kMaxSpriteTextures, kMaxSpriteBytes, DestroyTexture};
-    LruCache<TextureRef> texts{kMaxTextTextures, kMaxTextBytes, DestroyTexture};
+    TextureCache textures{kTextureBytes};  // sprites and stable texts
+    TextureCache changingTexts{kChangingTextBytes};
+    SpriteRasters rasters;
     LruCache<TTF_Font*> fonts{kMaxFonts, kMaxFonts, [](TTF_Font*& font) { TTF_CloseFont(font); }};
     std::unordered_set<std::string> brokenSprites;  // logged once, then drawn as nothing
     std::unordered_set<std::string> brokenFonts;
@@ -147,8 +134,9 @@ struct Renderer::Impl {
         frame.Clear();
         previous.Clear();
         imageValid = false;
-        sprites.Clear();
-        texts.Clear();
+        textures.Clear();
+        changingTexts.Clear();
+        rasters.Clear();
         if (canvas != nullptr) SDL_DestroyTexture(canvas);
         canvas = nullptr;
         if (renderer != nullptr) SDL_DestroyRenderer(renderer);
@@ -182,6 +170,13 @@ struct Renderer::Impl {
             return nullptr;
         }
         return fonts.Insert(key, font, 1);
+    }
+
+    // The textures handed out so far have been drawn.
+    void NewCacheFrame() {
+        textures.NewFrame();
+        changingTexts.NewFrame();
+        rasters.NewFrame();
     }
 
     void ApplyClip() {
@@ -360,6 +355,7 @@ void Renderer::BeginFrame(Color clear) {
     impl_->clear = ToSdl(clear);
     impl_->frameOpen = true;
     impl_->flushed = false;
+    impl_->NewCacheFrame();
 }
 
 bool Renderer::EndFrame() {
@@ -403,26 +399,31 @@ std::vector<Rect> Renderer::RedrawnRects() const {
 
 TextureRef Renderer::SpriteTexture(const Sprite& sprite, int pixelWidth, int pixelHeight) {
     if (!Ok() || impl_->brokenSprites.contains(sprite.Path())) return {};
-    int w = 0;
-    int h = 0;
+    SpriteRasters::Size size;
     std::string key = sprite.Path();
     if (sprite.IsVector()) {
-        // Cover the requested size in both directions, keeping the drawing's own aspect.
+        // Cover the requested size in both directions, keeping the drawing's own aspect (SVG
+        // rasters scale uniformly), so that a request of that aspect is met exactly. Sides round
+        // up, as the rasteriser does.
         const Vector2 native = sprite.NativeSize();
         const double longest = std::max(native.x, native.y);
-        const double scale =
-            std::max(pixelWidth / static_cast<double>(native.x), pixelHeight / static_cast<double>(native.y));
-        const int bucket = SizeBucket(longest * scale);
-        w = std::max(1, static_cast<int>(std::lround(native.x * bucket / longest)));
-        h = std::max(1, static_cast<int>(std::lround(native.y * bucket / longest)));
-        key += '@' + std::to_string(w) + 'x' + std::to_string(h);
+        const double scale = std::min(
+            std::max(pixelWidth / static_cast<double>(native.x), pixelHeight / static_cast<double>(native.y)),
+            kMaxRasterSide / longest);
+        const auto side = [scale](float length) { return std::max(1, static_cast<int>(std::ceil(length * scale - 1e-4))); };
+        const SpriteRasters::Size exact{side(native.x), side(native.y)};
+        key = SpriteRasters::Key(sprite.Path(), exact);
+        if (const TextureRef found = impl_->textures.Find(key)) return found;
+        size = impl_->rasters.Choose(sprite.Path(), exact,
+                                     [this](const std::string& made) { return impl_->textures.Contains(made); });
+        key = SpriteRasters::Key(sprite.Path(), size);
     }
-    if (TextureRef* found = impl_->sprites.Find(key)) return *found;
+    if (const TextureRef found = impl_->textures.Find(key)) return found;
 
     SDL_RWops* source = SDL_RWFromConstMem(sprite.Bytes().data(), static_cast<int>(sprite.Bytes().size()));
     SDL_Surface* image = nullptr;
     if (source != nullptr) {
-        image = sprite.IsVector() ? IMG_LoadSizedSVG_RW(source, w, h) : IMG_Load_RW(source, 0);
+        image = sprite.IsVector() ? IMG_LoadSizedSVG_RW(source, size.width, size.height) : IMG_Load_RW(source, 0);
         SDL_RWclose(source);
     }
     const TextureRef ref = image != nullptr ? impl_->MakeTexture(image) : TextureRef{};
@@ -431,20 +432,26 @@ TextureRef Renderer::SpriteTexture(const Sprite& sprite, int pixelWidth, int pix
         impl_->brokenSprites.insert(sprite.Path());
         return {};
     }
-    return impl_->sprites.Insert(key, ref, TextureBytes(ref));
+    return impl_->textures.Insert(key, ref);
 }
 
-TextureRef Renderer::TextTexture(const std::string& fontPath, int pixelSize, const std::string& utf8) {
+bool Renderer::SpritesSettling() const { return impl_->rasters.Settling(); }
+
+TextureRef Renderer::TextTexture(const std::string& fontPath, int pixelSize, const std::string& utf8, Color color,
+                                 TextUse use) {
     if (!Ok() || utf8.empty()) return {};
-    const std::string key = fontPath + '\n' + std::to_string(pixelSize) + '\n' + utf8;
-    if (TextureRef* found = impl_->texts.Find(key)) return *found;
+    const SDL_Color rgb = ToSdl(color);
+    const std::string key = fontPath + '\n' + std::to_string(pixelSize) + '\n' + std::to_string(rgb.r) + ',' +
+                            std::to_string(rgb.g) + ',' + std::to_string(rgb.b) + '\n' + utf8;
+    TextureCache& cache = use == TextUse::Changing ? impl_->changingTexts : impl_->textures;
+    if (const TextureRef found = cache.Find(key)) return found;
     TTF_Font* font = impl_->Font(fontPath, pixelSize);
     if (font == nullptr) return {};
-    SDL_Surface* image = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* image = TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{rgb.r, rgb.g, rgb.b, 255});
     if (image == nullptr) return {};
     const TextureRef ref = impl_->MakeTexture(image);
     if (!ref) return {};
-    return impl_->texts.Insert(key, ref, TextureBytes(ref));
+    return cache.Insert(key, ref);
 }
 
 Vector2 Renderer::MeasureText(const std::string& fontPath, int pixelSize, const std::string& utf8) {
@@ -665,6 +672,8 @@ bool Renderer::Screenshot(const std::string& path) {
     return saved;
 }
 
-size_t Renderer::CachedTextureCount() const { return impl_->sprites.Count() + impl_->texts.Count(); }
+size_t Renderer::CachedTextureCount() const { return impl_->textures.Count() + impl_->changingTexts.Count(); }
+
+size_t Renderer::CachedTextureBytes() const { return impl_->textures.Bytes() + impl_->changingTexts.Bytes(); }
 
 }  // namespace engine

@@ -33,6 +33,10 @@ struct TextureRef {
     explicit operator bool() const { return texture != nullptr; }
 };
 
+// How a text is cached: a changing one (a counter, a timer) in a small cache of its own, so that
+// its passing values never evict the stable texts and sprites.
+enum class TextUse { Stable, Changing };
+
 // A vertex in output pixels (origin top-left, y down).
 struct Vertex {
     Vector2 position;
@@ -78,11 +82,15 @@ public:
     // The rectangles, in pixels, that the last ended frame redrew; empty when it drew nothing.
     std::vector<Rect> RedrawnRects() const;
 
-    // The sprite rasterised for drawing at about this many pixels (SVG sizes are bucketed so
-    // that animations do not rasterise every frame), cached.
+    // The sprite rasterised for drawing at this many pixels, cached. An SVG whose size keeps
+    // changing is drawn meanwhile from a raster of a nearby size (see SpriteRasters); a PNG has
+    // its own size.
     TextureRef SpriteTexture(const Sprite& sprite, int pixelWidth, int pixelHeight);
-    // One line of white text, cached by (font, size, text). Colour comes from the draw call.
-    TextureRef TextTexture(const std::string& fontPath, int pixelSize, const std::string& utf8);
+    // Whether this frame drew a sprite from a stand-in raster: a later frame draws it exact.
+    bool SpritesSettling() const;
+    // One line of text in color (its alpha is left to the draw call), cached by (font, size,
+    // colour, text).
+    TextureRef TextTexture(const std::string& fontPath, int pixelSize, const std::string& utf8, Color color, TextUse use);
     // Width and line height of one line in pixels.
     Vector2 MeasureText(const std::string& fontPath, int pixelSize, const std::string& utf8);
     // Line spacing of the font at that size, in pixels.
@@ -104,6 +112,7 @@ public:
     std::vector<uint8_t> ReadPixels() const;
 
     size_t CachedTextureCount() const;
+    size_t CachedTextureBytes() const;
 
 private:
     struct Impl;

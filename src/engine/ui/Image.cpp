@@ -59,19 +59,37 @@ void Image::Draw(DrawContext& context) {
     // An invisible image (a touch area) only catches touches.
     if (rect.width <= 0.0f || rect.height <= 0.0f || drawColor.a <= 0.0f) return;
 
+    // Unrotated, edges are snapped to whole pixels (below).
+    const bool upright = std::fabs(localToWorld.b) <= 1e-4f * std::fabs(localToWorld.a) &&
+                         std::fabs(localToWorld.c) <= 1e-4f * std::fabs(localToWorld.d);
     Renderer& renderer = context.GetRenderer();
     TextureRef texture;
     Slices slices;
     const bool sliced = sprite != nullptr && sprite->HasBorder() && sprite->NativeSize().x > 0.0f &&
                         sprite->NativeSize().y > 0.0f;
     if (sliced) {
-        // Rasterised so that one native unit covers as many pixels as its border does on screen.
-        const Vector2 size = sprite->NativeSize() * pixelsPerUnitMultiplier;
-        texture = renderer.SpriteTexture(*sprite, PixelCount(size.x * pixelsPerUnit.x), PixelCount(size.y * pixelsPerUnit.y));
+        // Rasterised so that one native unit covers as many pixels as its border does on screen,
+        // rounded so that the wider border of each axis is whole texels: the pieces then part
+        // between texels and none takes a texel blended with its neighbour's colour.
+        const auto texelsPerUnit = [](float pixelsPerNative, float first, float second) {
+            const float border = std::max(first, second);
+            return border > 0.0f ? std::max(1.0f, std::round(border * pixelsPerNative)) / border : pixelsPerNative;
+        };
+        const Vector2 native = sprite->NativeSize();
+        const float x = texelsPerUnit(pixelsPerUnitMultiplier * pixelsPerUnit.x, sprite->borderLeft, sprite->borderRight);
+        const float y = texelsPerUnit(pixelsPerUnitMultiplier * pixelsPerUnit.y, sprite->borderBottom, sprite->borderTop);
+        texture = renderer.SpriteTexture(*sprite, PixelCount(native.x * x), PixelCount(native.y * y));
         slices = NineSlices(rect);
     } else {
         if (sprite != nullptr) {
-            texture = renderer.SpriteTexture(*sprite, PixelCount(rect.width * pixelsPerUnit.x), PixelCount(rect.height * pixelsPerUnit.y));
+            // Rasterised at the size the copy covers: between the snapped edges when upright, 1:1.
+            Vector2 pixels{rect.width * pixelsPerUnit.x, rect.height * pixelsPerUnit.y};
+            if (upright) {
+                const Vector2 a = context.WorldToPixel(localToWorld.Apply({rect.x, rect.y}));
+                const Vector2 b = context.WorldToPixel(localToWorld.Apply({rect.x + rect.width, rect.y + rect.height}));
+                pixels = {std::fabs(std::round(b.x) - std::round(a.x)), std::fabs(std::round(b.y) - std::round(a.y))};
+            }
+            texture = renderer.SpriteTexture(*sprite, PixelCount(pixels.x), PixelCount(pixels.y));
         }
         slices = {{rect.x, rect.x + rect.width}, {0.0f, 1.0f}, {rect.y, rect.y + rect.height}, {1.0f, 0.0f}};
     }
@@ -96,8 +114,6 @@ void Image::Draw(DrawContext& context) {
     const size_t columns = slices.xs.size();
     const size_t rows = slices.ys.size();
     std::vector<Vector2> points(columns * rows);
-    const bool upright = std::fabs(localToWorld.b) <= 1e-4f * std::fabs(localToWorld.a) &&
-                         std::fabs(localToWorld.c) <= 1e-4f * std::fabs(localToWorld.d);
     for (size_t row = 0; row < rows; ++row) {
         for (size_t column = 0; column < columns; ++column) {
             Vector2& point = points[row * columns + column];

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
@@ -142,6 +143,16 @@ std::vector<std::string> Text::GetLines() {
     return out;
 }
 
+TextUse Text::NoteLook(int pixelSize, Color drawColor) {
+    const uint32_t rgb = (uint32_t{Color::ToByte(drawColor.r)} << 16) | (uint32_t{Color::ToByte(drawColor.g)} << 8) |
+                         Color::ToByte(drawColor.b);
+    Look look{text, pixelSize, rgb};
+    if (drawn_ && look != look_) changedAt_ = Time::unscaledTime;
+    look_ = std::move(look);
+    drawn_ = true;
+    return Time::unscaledTime - changedAt_ < kChangingSeconds ? TextUse::Changing : TextUse::Stable;
+}
+
 void Text::Draw(DrawContext& context) {
     Renderer& renderer = context.GetRenderer();
     UpdateLayout(renderer);
@@ -159,10 +170,13 @@ void Text::Draw(DrawContext& context) {
     const float rectTop = rect.y + rect.height;
     const float top = row == 0 ? rectTop : row == 1 ? rect.Center().y + blockHeight * 0.5f : rect.y + blockHeight;
     const Color drawColor = DrawColor(context);
+    const TextUse use = NoteLook(pixelSize, drawColor);
+    // The texture carries the colour, the copy only the opacity.
+    const Color opacity(1.0f, 1.0f, 1.0f, drawColor.a);
 
     for (size_t i = 0; i < lines_.size(); ++i) {
         if (lines_[i].text.empty()) continue;
-        const TextureRef texture = renderer.TextTexture(font, pixelSize, lines_[i].text);
+        const TextureRef texture = renderer.TextTexture(font, pixelSize, lines_[i].text, drawColor, use);
         if (!texture) continue;
         // One texture pixel per output pixel.
         const Vector2 size{static_cast<float>(texture.width) / pixelsPerUnit, static_cast<float>(texture.height) / pixelsPerUnit};
@@ -170,7 +184,7 @@ void Text::Draw(DrawContext& context) {
         const float lineTop = top - static_cast<float>(i) * lineHeight_ * lineSpacing;
         Vector2 corners[4];
         context.RectToPixels(localToWorld, {x, lineTop - size.y, size.x, size.y}, corners);
-        renderer.DrawQuad(texture, corners, {0.0f, 0.0f}, {1.0f, 1.0f}, drawColor);
+        renderer.DrawQuad(texture, corners, {0.0f, 0.0f}, {1.0f, 1.0f}, opacity);
     }
 }
 

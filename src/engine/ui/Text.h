@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -7,6 +9,7 @@
 namespace engine {
 
 class Renderer;
+enum class TextUse;
 
 // Where the block of lines sits in the rectangle.
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
@@ -49,12 +52,28 @@ private:
         bool operator==(const LayoutKey&) const = default;
     };
 
+    // What the line textures show.
+    struct Look {
+        std::string text;
+        int pixelSize = 0;
+        uint32_t rgb = 0;
+        bool operator==(const Look&) const = default;
+    };
+    // A Text whose look changed this recently (a counter, a timer, a size or colour animation) is
+    // cached as a changing one. Longer than a second, so that a clock's seconds count.
+    static constexpr double kChangingSeconds = 2.0;
+
     void UpdateLayout(Renderer& renderer);
     float BlockHeight() const;
+    // Notes the look drawn now and tells how its textures are cached.
+    TextUse NoteLook(int pixelSize, Color drawColor);
 
     LayoutKey layoutKey_;
     std::vector<Line> lines_;
     float lineHeight_ = 0.0f;
+    Look look_;
+    bool drawn_ = false;
+    double changedAt_ = -std::numeric_limits<double>::infinity();  // unscaled seconds
 };
 
 }  // namespace engine

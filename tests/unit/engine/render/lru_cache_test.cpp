@@ -34,6 +34,23 @@ TEST(LruCacheTest, EvictsTheLeastRecentlyUsedPastEitherBound) {
     EXPECT_EQ(cache.Count(), 0u);
 }
 
+// Held values (say, in use by the frame being drawn) stay however far past the bounds; once no
+// longer held they go at the next insertion.
+TEST(LruCacheTest, KeepsHeldValuesPastTheBounds) {
+    std::vector<int> released;
+    int heldFrom = 0;  // values from this one up are held
+    LruCache<int> cache(100, 30, [&released](int& v) { released.push_back(v); },
+                        [&heldFrom](const int& v) { return v >= heldFrom; });
+    for (int v = 1; v <= 5; ++v) cache.Insert(std::to_string(v), v, 10);
+    EXPECT_TRUE(released.empty());
+    EXPECT_EQ(cache.Cost(), 50u);
+    heldFrom = 3;
+    cache.Insert("6", 6, 10);
+    EXPECT_EQ(released, (std::vector<int>{1, 2}));
+    EXPECT_TRUE(cache.Contains("3"));
+    EXPECT_EQ(cache.Cost(), 40u);
+}
+
 TEST(LruCacheTest, ReleasesWhatItHoldsWhenDestroyed) {
     int released = 0;
     {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -219,27 +220,45 @@ TEST_F(RendererTest, PoppingAnInnerClipRestoresTheOuterOne) {
     ExpectPixel(40, 40, {0, 0, 0, 255});
 }
 
-TEST_F(RendererTest, SvgRasterisesOncePerSizeBucket) {
-    const auto sprite = WriteSprite("white.svg", kWhiteSvg);
-    ASSERT_TRUE(sprite);
-    const size_t before = renderer.CachedTextureCount();
-    // A scale tween from 100 to 105 px stays within one or two buckets.
-    for (int frame = 0; frame <= 20; ++frame) {
-        const int size = 100 + frame / 4;
-        const TextureRef texture = renderer.SpriteTexture(*sprite, size, size);
-        ASSERT_TRUE(texture);
-        EXPECT_GE(texture.width, size) << "a raster covers the size drawn";
-        EXPECT_GE(texture.height, size);
+// A sprite scaled by an animation, frame after frame, is drawn from a few rasters of nearby size;
+// once its size holds still it gets its exact raster.
+TEST_F(RendererTest, AnimatedSvgReusesNearbyRastersAndSettlesExact) {
+    struct Case {
+        const char* name;
+        int from, to;  // pixels, over 30 frames
+        size_t maxRasters;
+    };
+    const Case cases[] = {{"grows", 100, 160, 4}, {"shrinks", 200, 40, 4}, {"pulses", 100, 110, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto sprite = WriteSprite(std::string(c.name) + ".svg", kWhiteSvg);
+        ASSERT_TRUE(sprite);
+        std::set<uint64_t> rasters;
+        for (int frame = 0; frame <= 30; ++frame) {
+            renderer.BeginFrame(Color::Black());
+            const int size = c.from + (c.to - c.from) * frame / 30;
+            const TextureRef texture = renderer.SpriteTexture(*sprite, size, size);
+            ASSERT_TRUE(texture);
+            rasters.insert(texture.serial);
+            const double scale = static_cast<double>(texture.width) / size;
+            EXPECT_GE(scale, 0.8) << "frame " << frame;
+            EXPECT_LE(scale, 2.0) << "frame " << frame;
+        }
+        EXPECT_LE(rasters.size(), c.maxRasters);
+        EXPECT_TRUE(renderer.SpritesSettling()) << "the last size drawn from a stand-in";
+
+        int settledAfter = 0;
+        for (TextureRef texture; texture.width != c.to && settledAfter < 20; ++settledAfter) {
+            renderer.BeginFrame(Color::Black());
+            texture = renderer.SpriteTexture(*sprite, c.to, c.to);
+        }
+        EXPECT_GE(settledAfter, 2) << "one still frame is not enough to settle";
+        EXPECT_LE(settledAfter, 6);
+        EXPECT_EQ(renderer.SpriteTexture(*sprite, c.to, c.to).height, c.to);
+        renderer.BeginFrame(Color::Black());
+        EXPECT_EQ(renderer.SpriteTexture(*sprite, c.to, c.to).width, c.to);
+        EXPECT_FALSE(renderer.SpritesSettling());
     }
-    const size_t afterTween = renderer.CachedTextureCount();
-    EXPECT_GE(afterTween, before + 1);
-    EXPECT_LE(afterTween, before + 2);
-    for (int frame = 0; frame <= 20; ++frame) renderer.SpriteTexture(*sprite, 100 + frame / 4, 100 + frame / 4);
-    EXPECT_EQ(renderer.CachedTextureCount(), afterTween) << "the same sizes again come from the cache";
-    renderer.SpriteTexture(*sprite, 400, 400);
-    EXPECT_EQ(renderer.CachedTextureCount(), afterTween + 1);
-    EXPECT_LE(renderer.SpriteTexture(*sprite, 1, 1).width, 8) << "tiny sizes share the smallest bucket";
-    EXPECT_EQ(renderer.SpriteTexture(*sprite, 100000, 100000).width, 4096) << "huge sizes are capped";
 }
 
 TEST_F(RendererTest, SvgKeepsItsAspectWhileCoveringTheRequest) {
@@ -247,10 +266,18 @@ TEST_F(RendererTest, SvgKeepsItsAspectWhileCoveringTheRequest) {
         "wide.svg",
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="10"><rect width="40" height="10" fill="red"/></svg>)");
     ASSERT_TRUE(wide);
-    const TextureRef texture = renderer.SpriteTexture(*wide, 100, 50);
-    ASSERT_TRUE(texture);
-    EXPECT_GE(texture.height, 50);
-    EXPECT_NEAR(static_cast<float>(texture.width) / static_cast<float>(texture.height), 4.0f, 0.1f);
+    struct Case {
+        int width, height;  // asked
+        int expectedWidth, expectedHeight;
+    };
+    const Case cases[] = {{100, 25, 100, 25}, {100, 50, 200, 50}, {13, 1, 13, 4}, {1, 1, 4, 1}, {8192, 2048, 4096, 1024}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        const TextureRef texture = renderer.SpriteTexture(*wide, c.width, c.height);
+        ASSERT_TRUE(texture);
+        EXPECT_EQ(texture.width, c.expectedWidth);
+        EXPECT_EQ(texture.height, c.expectedHeight);
+    }
 }
 
 TEST_F(RendererTest, PngIsLoadedOnceAtItsOwnSize) {
@@ -297,7 +324,7 @@ TEST_F(RendererTest, UvWindowTakesTheTexelsBetweenItsRoundedEdges) {
 }
 
 TEST_F(RendererTest, TextRendersAndMeasuresByLength) {
-    const TextureRef text = renderer.TextTexture(kFont, 24, "Hex");
+    const TextureRef text = renderer.TextTexture(kFont, 24, "Hex", Color::White(), TextUse::Stable);
     ASSERT_TRUE(text);
     EXPECT_GT(text.width, 0);
     EXPECT_GT(text.height, 0);
@@ -309,9 +336,9 @@ TEST_F(RendererTest, TextRendersAndMeasuresByLength) {
     EXPECT_GT(lit, 20);
 
     const size_t count = renderer.CachedTextureCount();
-    EXPECT_EQ(renderer.TextTexture(kFont, 24, "Hex").texture, text.texture);
+    EXPECT_EQ(renderer.TextTexture(kFont, 24, "Hex", Color::White(), TextUse::Stable).texture, text.texture);
     EXPECT_EQ(renderer.CachedTextureCount(), count);
-    EXPECT_FALSE(renderer.TextTexture(kFont, 24, ""));
+    EXPECT_FALSE(renderer.TextTexture(kFont, 24, "", Color::White(), TextUse::Stable));
 
     float previous = 0;
     for (const std::string s : {"W", "WO", "WOR", "WORD"}) {
@@ -325,10 +352,60 @@ TEST_F(RendererTest, TextRendersAndMeasuresByLength) {
     EXPECT_TRUE(host.Errors().empty());
 }
 
+// Text rendered in its colour draws the pixels that white text tinted by the copy drew.
+TEST_F(RendererTest, TextInItsColourDrawsLikeWhiteTextTinted) {
+    const Color colours[] = {Color(1, 0.84f, 0.2f), Color(0.2f, 0.45f, 0.9f, 0.5f), Color(0.03f, 0.5f, 0.31f, 0.8f)};
+    const TextureRef white = renderer.TextTexture(kFont, 30, "Gold 1234", Color::White(), TextUse::Stable);
+    ASSERT_TRUE(white);
+    for (const Color& colour : colours) {
+        SCOPED_TRACE(std::to_string(colour.r) + "," + std::to_string(colour.g) + "," + std::to_string(colour.b));
+        const TextureRef tinted = renderer.TextTexture(kFont, 30, "Gold 1234", colour, TextUse::Stable);
+        ASSERT_TRUE(tinted);
+        ASSERT_EQ(tinted.width, white.width);
+        const auto draw = [&](const TextureRef& texture, Color modulation) {
+            renderer.BeginFrame(Color(0.4f, 0.1f, 0.6f));
+            Fill(2, 10, 2.0f + static_cast<float>(texture.width), 10.0f + static_cast<float>(texture.height), modulation,
+                 texture);
+            return renderer.ReadPixels();
+        };
+        const std::vector<uint8_t> coloured = draw(tinted, Color(1, 1, 1, colour.a));
+        const std::vector<uint8_t> modulated = draw(white, colour);
+        ASSERT_EQ(coloured.size(), modulated.size());
+        int worst = 0;
+        for (size_t i = 0; i < coloured.size(); ++i) worst = std::max(worst, std::abs(coloured[i] - modulated[i]));
+        // An opaque copy blends by another rounding than the modulating blitter: one level at most,
+        // on the glyphs' soft edges.
+        EXPECT_LE(worst, 1);
+    }
+}
+
+// Textures handed out in a frame stay alive to its end however far past the budget; a later
+// frame evicts down to it.
+TEST_F(RendererTest, TexturesOfTheFrameOutliveTheBudget) {
+    renderer.BeginFrame(Color::Black());
+    std::vector<TextureRef> textures;
+    for (int i = 0; i < 6; ++i) {  // 4 MB each
+        const auto sprite = WriteSprite("white" + std::to_string(i) + ".svg", kWhiteSvg);
+        ASSERT_TRUE(sprite);
+        textures.push_back(renderer.SpriteTexture(*sprite, 1024, 1024));
+    }
+    EXPECT_EQ(renderer.CachedTextureBytes(), size_t{24} << 20);
+    for (const TextureRef& texture : textures) {
+        renderer.BeginFrame(Color::Black());
+        Fill(0, 0, 64, 64, Color::White(), texture);
+        ExpectPixel(32, 32, {255, 255, 255, 255});
+    }
+    // The frame above ended; the next texture made evicts what the budget does not hold.
+    const auto next = WriteSprite("next.svg", kWhiteSvg);
+    ASSERT_TRUE(next);
+    ASSERT_TRUE(renderer.SpriteTexture(*next, 1024, 1024));
+    EXPECT_LE(renderer.CachedTextureBytes(), size_t{16} << 20);
+}
+
 TEST_F(RendererTest, MissingFontLogsOnceAndDrawsNothing) {
     const std::string missing = (dir / "nothing.ttf").string();
     for (int frame = 0; frame < 3; ++frame) {
-        EXPECT_FALSE(renderer.TextTexture(missing, 24, "Hex"));
+        EXPECT_FALSE(renderer.TextTexture(missing, 24, "Hex", Color::White(), TextUse::Stable));
         EXPECT_EQ(renderer.MeasureText(missing, 24, "Hex"), Vector2());
         EXPECT_EQ(renderer.LineHeight(missing, 24), 0);
     }
@@ -374,7 +451,7 @@ TEST_F(RendererTest, ResizeReallocatesTheImageAndDropsTextures) {
     const auto sprite = WriteSprite("white.svg", kWhiteSvg);
     ASSERT_TRUE(sprite);
     renderer.SpriteTexture(*sprite, 16, 16);
-    renderer.TextTexture(kFont, 12, "a");
+    renderer.TextTexture(kFont, 12, "a", Color::White(), TextUse::Stable);
     EXPECT_EQ(renderer.CachedTextureCount(), 2u);
     renderer.Resize(32, 48);
     EXPECT_EQ(renderer.Width(), 32);
@@ -397,10 +474,10 @@ TEST(RendererLifetimeTest, CurrentIsTheNewestLiveRenderer) {
         {
             Renderer second(config);
             EXPECT_EQ(Renderer::Current(), &second);
-            EXPECT_TRUE(second.TextTexture(kFont, 10, "x")) << "text works while another renderer lives";
+            EXPECT_TRUE(second.TextTexture(kFont, 10, "x", Color::White(), TextUse::Stable)) << "text works while another renderer lives";
         }
         EXPECT_EQ(Renderer::Current(), first.get());
-        EXPECT_TRUE(first->TextTexture(kFont, 10, "y"));
+        EXPECT_TRUE(first->TextTexture(kFont, 10, "y", Color::White(), TextUse::Stable));
         first.reset();
         EXPECT_EQ(Renderer::Current(), nullptr);
     }

@@ -3,8 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Screen.h"
 #include "engine/io/Resources.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "support/TestHost.h"
 #include "unit/engine/ui/UiCoreTestSupport.h"
@@ -104,6 +107,36 @@ TEST_F(TextTest, LayoutIsTheSameAtAnyWindowSize) {
     EXPECT_NEAR(text->GetPreferredSize().x, size.x, size.x * 0.03f);
     EXPECT_NEAR(text->GetPreferredSize().y, size.y, size.y * 0.03f);
     Screen::height = savedHeight;
+}
+
+// A counter that shows a new value every frame does not push the stable texts out of the cache:
+// the labels of a screen shown before are, after a thousand values, still the textures first
+// rendered.
+TEST_F(TextTest, ACounterNeverEvictsTheStableTexts) {
+    const std::vector<std::string> labels = {"Play", "Level 12", "Settings"};
+    std::vector<Text*> shown;
+    for (const std::string& label : labels) {
+        shown.push_back(MakeText(label, 1000, false));
+        shown.back()->fontSize = 120;
+    }
+    Text* counter = MakeText("0", 1000, false);
+    counter->fontSize = 200;
+    host.Step();
+    for (Text* text : shown) text->gameObject->SetActive(false);
+
+    Renderer& renderer = *host.GetEngine().GetRenderer();
+    const int pixelSize = static_cast<int>(std::lround(120 / Canvas::CanvasUnitsPerPixel()));
+    const auto serialOf = [&](const std::string& label) {
+        return renderer.TextTexture(Resources::DefaultFont(), pixelSize, label, Color::White(), TextUse::Stable).serial;
+    };
+    std::vector<uint64_t> serials;
+    for (const std::string& label : labels) serials.push_back(serialOf(label));
+    for (int value = 1; value <= 1000; ++value) {
+        counter->text = std::to_string(value * 37);
+        host.Step();
+    }
+    for (size_t i = 0; i < labels.size(); ++i) EXPECT_EQ(serialOf(labels[i]), serials[i]) << labels[i];
+    EXPECT_LE(renderer.CachedTextureBytes(), size_t{18} << 20);
 }
 
 }  // namespace
