@@ -10,6 +10,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
+#include "engine/render/RasterIndex.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -61,14 +62,45 @@ std::string Find(const std::string& path, std::initializer_list<const char*> ext
     return {};
 }
 
-template <class T>
-std::shared_ptr<T> LoadCached(const std::string& path, const char* kind, std::initializer_list<const char*> extensions) {
+// The shipped rasters' index of the current root, read on first use; empty when the root ships none.
+std::optional<RasterIndex>& ShippedRasters() {
+    static std::optional<RasterIndex> index;
+    return index;
+}
+
+const RasterIndex& Rasters() {
+    std::optional<RasterIndex>& index = ShippedRasters();
+    if (index) return *index;
+    const std::string file = std::string(RasterIndex::kFolder) + '/' + RasterIndex::kFileName;
+    if (const auto text = Resources::LoadText(file)) {
+        index = RasterIndex::Parse(*text);
+        if (!index) Log::Warning("Resources: unreadable raster index '" + file + "'; every SVG is rasterised");
+    }
+    if (!index) index.emplace();
+    return *index;
+}
+
+// An SVG sprite with the shipped rasters listed for its path.
+std::shared_ptr<Sprite> LoadSpriteFile(const std::string& path, const std::string& file) {
+    std::shared_ptr<Sprite> sprite = Sprite::Load(file);
+    if (sprite == nullptr || !sprite->IsVector()) return sprite;
+    const auto& entries = Rasters().entries;
+    if (const auto found = entries.find(path); found != entries.end()) {
+        sprite->UseRasters(UnderRoot(std::string(RasterIndex::kFolder) + '/' + path), found->second);
+    }
+    return sprite;
+}
+
+// load(path, file) makes the resource from the file found for path.
+template <class T, class Loader>
+std::shared_ptr<T> LoadCached(const std::string& path, const char* kind, std::initializer_list<const char*> extensions,
+                              Loader load) {
     if (!Accept(path)) return nullptr;
     auto& cache = Cache<T>();
     if (const auto found = cache.find(path); found != cache.end()) return found->second;
     std::shared_ptr<T> resource;
     if (const std::string file = Find(path, extensions); !file.empty()) {
-        resource = T::Load(file);
+        resource = load(path, file);
     } else {
         std::string tried;
         for (const char* extension : extensions) tried += (tried.empty() ? "" : ", ") + UnderRoot(path + extension);
@@ -80,7 +112,10 @@ std::shared_ptr<T> LoadCached(const std::string& path, const char* kind, std::in
 
 }  // namespace
 
-void Resources::SetRoot(const std::string& root) { gRoot = root; }
+void Resources::SetRoot(const std::string& root) {
+    gRoot = root;
+    ShippedRasters().reset();
+}
 
 const std::string& Resources::Root() { return gRoot; }
 
@@ -99,11 +134,12 @@ std::optional<std::string> Resources::LoadText(const std::string& path) {
 }
 
 std::shared_ptr<Sprite> Resources::LoadSprite(const std::string& path) {
-    return LoadCached<Sprite>(path, "sprite", {".svg", ".png"});
+    return LoadCached<Sprite>(path, "sprite", {".svg", ".png"}, LoadSpriteFile);
 }
 
 std::shared_ptr<AudioClip> Resources::LoadClip(const std::string& path) {
-    return LoadCached<AudioClip>(path, "sound", {".wav", ".ogg"});
+    return LoadCached<AudioClip>(path, "sound", {".wav", ".ogg"},
+                                 [](const std::string&, const std::string& file) { return AudioClip::Load(file); });
 }
 
 std::string Resources::FontPath(const std::string& name) { return UnderRoot("fonts/" + name + ".ttf"); }
@@ -122,6 +158,7 @@ Prefab Resources::LoadPrefab(const std::string& path) {
 void Resources::ClearCache() {
     Cache<Sprite>().clear();
     Cache<AudioClip>().clear();
+    ShippedRasters().reset();
 }
 
 }  // namespace engine

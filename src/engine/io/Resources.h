@@ -20,7 +20,8 @@ public:
     // The text of "<path>.txt", "<path>.json" or "<path>", the first that exists, without a UTF-8
     // byte order mark. Missing: nullopt, not logged (the caller decides).
     static std::optional<std::string> LoadText(const std::string& path);
-    // "<path>.svg" or "<path>.png", cached by path. Missing: null, logged once per path.
+    // "<path>.svg" or "<path>.png", cached by path. Missing: null, logged once per path. An SVG comes
+    // with the rasters the build shipped for its path (see RasterIndex).
     static std::shared_ptr<Sprite> LoadSprite(const std::string& path);
     // "<path>.wav" or "<path>.ogg", cached by path. Missing: null, logged once per path.
     static std::shared_ptr<AudioClip> LoadClip(const std::string& path);
@@ -34,7 +35,7 @@ public:
     static std::string FontPath(const std::string& name);
     static std::string DefaultFont();
 
-    // Forgets the cached sprites and clips (and the paths found missing).
+    // Forgets the cached sprites and clips (and the paths found missing), and the raster index.
     static void ClearCache();
 };
 

@@ -97,6 +97,35 @@ std::optional<Vector2> PngSize(const std::string& bytes) {
 
 }  // namespace
 
+void Sprite::UseRasters(const std::string& folder, const RasterIndex::Entry& entry) {
+    if (!vector_) return;
+    if (entry.source != RasterIndex::Fingerprint(bytes_)) {
+        Log::Warning("Shipped rasters of " + path_ + " were made from another SVG; it is rasterised instead");
+        return;
+    }
+    rasterFolder_ = folder;
+    rasters_ = entry.rasters;
+}
+
+std::optional<std::string> Sprite::Raster(int width, int height) const {
+    const auto found = rasters_.find({width, height});
+    if (found == rasters_.end()) return std::nullopt;
+    const std::string file = rasterFolder_ + '/' + RasterIndex::FileName(found->first);
+    auto bytes = ReadFile(file);
+    const char* fault = nullptr;
+    if (!bytes) {
+        fault = "is missing";
+    } else if (RasterIndex::Fingerprint(*bytes) != found->second) {
+        fault = "is not the one listed";
+    } else if (!PngSize(*bytes)) {
+        fault = "is not a PNG";
+    }
+    if (fault == nullptr) return bytes;
+    Log::Warning("Shipped raster " + file + " " + fault + "; " + path_ + " is rasterised instead");
+    rasters_.erase(found);
+    return std::nullopt;
+}
+
 std::shared_ptr<Sprite> Sprite::Load(const std::string& filePath) {
     auto bytes = ReadFile(filePath);
     if (!bytes) {

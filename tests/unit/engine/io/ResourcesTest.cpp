@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 
 #include "IoTestSupport.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/render/RasterIndex.h"
 #include "engine/render/Sprite.h"
 
 namespace {
 
+using engine::RasterIndex;
 using engine::Resources;
 using io_test::LogRecorder;
 using io_test::TempDir;
@@ -154,6 +157,111 @@ TEST_F(ResourcesTest, AMissingSpriteOrClipIsLoggedOncePerPath) {
         Resources::ClearCache();
         EXPECT_FALSE(load("missing/one"));
         EXPECT_EQ(log.Errors().size(), 3u);
+    }
+}
+
+// The start of a PNG: its signature and an IHDR chunk of that size, then some picture bytes.
+std::string PngOf(uint32_t width, uint32_t height, const std::string& picture) {
+    const auto bigEndian = [](uint32_t value) {
+        std::string out;
+        for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>((value >> shift) & 0xFF);
+        return out;
+    };
+    return std::string("\x89PNG\r\n\x1a\n", 8) + bigEndian(13) + "IHDR" + bigEndian(width) + bigEndian(height) +
+           std::string("\x08\x06\0\0\0", 5) + "crc " + picture;
+}
+
+// An SVG sprite "art/blob" with a shipped raster at 64x32 and one at 16x8, listed in the index.
+class ShippedRasterTest : public ResourcesTest {
+protected:
+    void SetUp() override {
+        ResourcesTest::SetUp();
+        Ship();
+    }
+    // Writes the sprite, its rasters and the index afresh, and forgets what was loaded.
+    void Ship() {
+        Resources::ClearCache();
+        WriteFile(Asset("art/blob.svg"), kSvg);
+        WriteFile(Asset("rasters/art/blob/64x32.png"), big_);
+        WriteFile(Asset("rasters/art/blob/16x8.png"), small_);
+        index_ = {};
+        index_.entries["art/blob"] = {RasterIndex::Fingerprint(kSvg),
+                                      {{{64, 32}, RasterIndex::Fingerprint(big_)}, {{16, 8}, RasterIndex::Fingerprint(small_)}}};
+        WriteIndex(index_.ToJson());
+    }
+    void WriteIndex(const std::string& text) { WriteFile(Asset("rasters/index.json"), text); }
+
+    const std::string big_ = PngOf(64, 32, "big picture");
+    const std::string small_ = PngOf(16, 8, "small picture");
+    RasterIndex index_;
+};
+
+TEST_F(ShippedRasterTest, AnSvgFindsTheRasterOfExactlyTheSizeAsked) {
+    LogRecorder log;
+    const auto sprite = Resources::LoadSprite("art/blob");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->Raster(64, 32), big_);
+    EXPECT_EQ(sprite->Raster(16, 8), small_);
+    EXPECT_EQ(sprite->Raster(64, 32), big_) << "found again";
+    EXPECT_EQ(sprite->Raster(32, 64), std::nullopt);
+    EXPECT_EQ(sprite->Raster(63, 32), std::nullopt);
+    EXPECT_EQ(sprite->Raster(0, 0), std::nullopt);
+    EXPECT_EQ(log.Count(), 0u);
+}
+
+TEST_F(ShippedRasterTest, ARootWithoutAnIndexShipsNoRastersQuietly) {
+    std::filesystem::remove(Asset("rasters/index.json"));
+    LogRecorder log;
+    const auto sprite = Resources::LoadSprite("art/blob");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->Raster(64, 32), std::nullopt);
+    EXPECT_EQ(log.Count(), 0u);
+}
+
+// Whatever is wrong with a shipped raster, the sprite still loads, the size asked reads as not
+// shipped (so the SVG is rasterised) and a warning says why, once.
+TEST_F(ShippedRasterTest, AStaleMissingOrDamagedRasterIsWarnedAndNotUsed) {
+    struct Case {
+        const char* name;
+        std::function<void()> spoil;
+        const char* warned;
+        bool smallStillShipped;
+    };
+    const Case cases[] = {
+        {"the SVG changed after the build",
+         [this] { WriteFile(Asset("art/blob.svg"), std::string(kSvg) + "\n"); },
+         "made from another SVG", false},
+        {"the index is not one", [this] { WriteIndex("{\"art/blob\": 1}"); },
+         "unreadable raster index", false},
+        {"the file is missing", [this] { std::filesystem::remove(Asset("rasters/art/blob/64x32.png")); },
+         "64x32.png is missing", true},
+        {"the file is damaged",
+         [this] { WriteFile(Asset("rasters/art/blob/64x32.png"), PngOf(64, 32, "big pictura")); },
+         "64x32.png is not the one listed", true},
+        {"the file is cut short",
+         [this] { WriteFile(Asset("rasters/art/blob/64x32.png"), big_.substr(0, 20)); },
+         "64x32.png is not the one listed", true},
+        {"the listed file is not a PNG",
+         [this] {
+             WriteFile(Asset("rasters/art/blob/64x32.png"), "GIF89a");
+             index_.entries["art/blob"].rasters[{64, 32}] = RasterIndex::Fingerprint("GIF89a");
+             WriteIndex(index_.ToJson());
+         },
+         "64x32.png is not a PNG", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Ship();
+        c.spoil();
+        LogRecorder log;
+        const auto sprite = Resources::LoadSprite("art/blob");
+        ASSERT_TRUE(sprite);
+        EXPECT_EQ(sprite->Raster(64, 32), std::nullopt);
+        EXPECT_EQ(sprite->Raster(64, 32), std::nullopt);
+        EXPECT_EQ(sprite->Raster(16, 8), c.smallStillShipped ? std::optional<std::string>(small_) : std::nullopt);
+        ASSERT_EQ(log.Warnings().size(), 1u);
+        EXPECT_NE(log.Warnings()[0].find(c.warned), std::string::npos) << log.Warnings()[0];
+        EXPECT_TRUE(log.Errors().empty());
     }
 }
 
