@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <unordered_set>
 
 #include "engine/core/Affine.h"
@@ -420,10 +421,13 @@ TextureRef Renderer::SpriteTexture(const Sprite& sprite, int pixelWidth, int pix
     }
     if (const TextureRef found = impl_->textures.Find(key)) return found;
 
-    SDL_RWops* source = SDL_RWFromConstMem(sprite.Bytes().data(), static_cast<int>(sprite.Bytes().size()));
+    // A shipped raster of exactly this size holds the pixels the SVG would give, and decodes faster.
+    const std::optional<std::string> raster = sprite.IsVector() ? sprite.Raster(size.width, size.height) : std::nullopt;
+    const std::string& bytes = raster ? *raster : sprite.Bytes();
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* image = nullptr;
     if (source != nullptr) {
-        image = sprite.IsVector() ? IMG_LoadSizedSVG_RW(source, size.width, size.height) : IMG_Load_RW(source, 0);
+        image = sprite.IsVector() && !raster ? IMG_LoadSizedSVG_RW(source, size.width, size.height) : IMG_Load_RW(source, 0);
         SDL_RWclose(source);
     }
     const TextureRef ref = image != nullptr ? impl_->MakeTexture(image) : TextureRef{};

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
+#include "engine/render/RasterIndex.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "support/TestHost.h"
@@ -134,6 +136,42 @@ TEST_F(RendererTest, TexturedSvgQuadMapsUvTopLeftToTheTopLeftCorner) {
     Fill(0, 0, 64, 64, Color::White(), texture, {0.5f, 0.0f}, {1.0f, 0.5f});
     for (const auto& [x, y] : std::vector<std::pair<int, int>>{{4, 4}, {60, 4}, {4, 60}, {60, 60}}) {
         ExpectPixel(x, y, {0, 255, 0, 255}, 40);
+    }
+}
+
+// A shipped raster of the size asked is drawn in place of rasterising the SVG; one that is not
+// the file listed is warned about and the SVG is drawn.
+TEST_F(RendererTest, ShippedRasterOfTheSizeAskedStandsInForTheSvg) {
+    SDL_Surface* red = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(red, nullptr, SDL_MapRGBA(red->format, 255, 0, 0, 255));
+    ASSERT_EQ(IMG_SavePNG(red, (dir / "32x32.png").string().c_str()), 0);
+    SDL_FreeSurface(red);
+    std::ifstream in(dir / "32x32.png", std::ios::binary);
+    const std::string png(std::istreambuf_iterator<char>(in), {});
+    struct Case {
+        const char* name;
+        std::string listed;
+        Rgba drawn;
+        size_t warnings;
+    };
+    const Case cases[] = {
+        {"the raster listed", RasterIndex::Fingerprint(png), {255, 0, 0, 255}, 0},
+        {"another file than the one listed", RasterIndex::Fingerprint(png + "x"), {255, 255, 255, 255}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto sprite = WriteSprite(std::string(c.name) + ".svg", kWhiteSvg);
+        ASSERT_TRUE(sprite);
+        sprite->UseRasters(dir.string(), {RasterIndex::Fingerprint(kWhiteSvg), {{{32, 32}, c.listed}}});
+        size_t warnings = 0;
+        const int listener = Log::AddListener([&](LogLevel level, const std::string&) { warnings += level == LogLevel::Warning; });
+        const TextureRef texture = renderer.SpriteTexture(*sprite, 32, 32);
+        Log::RemoveListener(listener);
+        ASSERT_TRUE(texture);
+        renderer.BeginFrame(Color::Black());
+        Fill(0, 0, 64, 64, Color::White(), texture);
+        ExpectPixel(32, 32, c.drawn);
+        EXPECT_EQ(warnings, c.warnings);
     }
 }
 
