@@ -93,10 +93,12 @@ void Engine::Step(float dt) {
 
     Lifecycle::StartPending();
     fixedAccumulator_ += Time::deltaTime;
+    int fixedSteps = 0;
     while (fixedAccumulator_ >= Time::fixedDeltaTime) {
         fixedAccumulator_ -= Time::fixedDeltaTime;
-        Lifecycle::FixedUpdateAll();
+        ++fixedSteps;
     }
+    Lifecycle::FixedUpdateAll(fixedSteps);
     Lifecycle::UpdateAll();
     Lifecycle::Routines().ResumeFrame();
     Lifecycle::LateUpdateAll();

@@ -369,7 +369,10 @@ RoutineScheduler& Lifecycle::Routines() {
     return scheduler;
 }
 
-void Lifecycle::ForEachActive(const std::function<void(Component&)>& call) {
+namespace {
+
+// The enabled components of the active objects of every loaded scene, in hierarchy order.
+std::vector<Ref<Component>> ActiveSnapshot() {
     std::vector<Ref<Component>> snapshot;
     std::function<void(GameObject*)> collect = [&](GameObject* o) {
         if (!o->ActiveSelf() || o->IsDestroyQueued()) return;
@@ -381,11 +384,20 @@ void Lifecycle::ForEachActive(const std::function<void(Component&)>& call) {
     for (Scene* scene : SceneManager::LoadedScenes()) {
         for (const auto& root : scene->Roots()) collect(root.get());
     }
+    return snapshot;
+}
+
+// Calls each component of the snapshot that is still alive, enabled and active.
+void CallEach(const std::vector<Ref<Component>>& snapshot, const std::function<void(Component&)>& call) {
     for (const Ref<Component>& ref : snapshot) {
         Component* c = ref.Get();
         if (c != nullptr && ComponentAccess::EnabledCalled(*c) && c->gameObject->ActiveInHierarchy()) call(*c);
     }
 }
+
+}  // namespace
+
+void Lifecycle::ForEachActive(const std::function<void(Component&)>& call) { CallEach(ActiveSnapshot(), call); }
 
 void Lifecycle::StartPending() {
     ForEachActive([](Component& c) {
@@ -396,10 +408,16 @@ void Lifecycle::StartPending() {
     });
 }
 
-void Lifecycle::FixedUpdateAll() {
-    ForEachActive([](Component& c) {
-        if (ComponentAccess::Started(c)) c.FixedUpdate();
-    });
+void Lifecycle::FixedUpdateAll(int steps) {
+    if (steps <= 0) return;
+    // Only started components take fixed steps, and none starts between them: one snapshot
+    // serves every step of the frame.
+    const std::vector<Ref<Component>> snapshot = ActiveSnapshot();
+    for (int i = 0; i < steps; ++i) {
+        CallEach(snapshot, [](Component& c) {
+            if (ComponentAccess::Started(c)) c.FixedUpdate();
+        });
+    }
 }
 
 void Lifecycle::UpdateAll() {

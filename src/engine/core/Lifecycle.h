@@ -15,7 +15,8 @@ public:
     // Runs Start on every enabled component that has not started.
     static void StartPending();
     static void ForEachActive(const std::function<void(Component&)>& call);
-    static void FixedUpdateAll();
+    // Runs steps fixed steps of FixedUpdate.
+    static void FixedUpdateAll(int steps);
     static void UpdateAll();
     static void LateUpdateAll();
     // Destroys what Destroy queued this frame: OnDisable, OnDestroy, then the memory.

@@ -14,6 +14,9 @@ constexpr int kBoundsMargin = 2;
 constexpr size_t kMaxRects = 8;
 // Past this share of the target the whole target is redrawn in one go.
 constexpr double kFullShare = 0.6;
+// Changed calls whose areas add up past this many targets are taken as a change of everything
+// without merging them.
+constexpr double kOverlapShare = 4.0;
 
 uint64_t Mix(uint64_t h, uint64_t v) {
     h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
@@ -208,7 +211,8 @@ std::vector<SDL_Rect> DrawList::DirtyRects(DrawList& previous, int width, int he
     };
     unmatched(*this, previous);
     unmatched(previous, *this);
-    if (static_cast<double>(TotalArea(rects)) > kFullShare * full) return everything;
+    // Overlapping changes count once each; far more than the target changed everywhere.
+    if (static_cast<double>(TotalArea(rects)) > kOverlapShare * full) return everything;
 
     Merge(rects);
     for (bool grown = !rects.empty(); grown;) {

@@ -21,8 +21,9 @@
 namespace engine {
 namespace {
 
-// 18 MB of textures in all: sprites and stable texts share 16, changing texts have 2.
-constexpr size_t kTextureBytes = size_t{16} << 20;
+// 20 MB of textures in all: sprites and stable texts share 18 (a 1080x1920 background is 8), changing
+// texts have 2.
+constexpr size_t kTextureBytes = size_t{18} << 20;
 constexpr size_t kChangingTextBytes = size_t{2} << 20;
 constexpr size_t kMaxFonts = 32;
 constexpr int kMaxRasterSide = 4096;
@@ -65,7 +66,11 @@ struct Renderer::Impl {
     TextureCache textures{kTextureBytes};  // sprites and stable texts
     TextureCache changingTexts{kChangingTextBytes};
     SpriteRasters rasters;
-    LruCache<TTF_Font*> fonts{kMaxFonts, kMaxFonts, [](TTF_Font*& font) { TTF_CloseFont(font); }};
+    struct OpenFont {
+        TTF_Font* font = nullptr;
+        int size = 0;  // the pixel size it is set to
+    };
+    LruCache<OpenFont> fonts{kMaxFonts, kMaxFonts, [](OpenFont& open) { TTF_CloseFont(open.font); }};
     std::unordered_set<std::string> brokenSprites;  // logged once, then drawn as nothing
     std::unordered_set<std::string> brokenFonts;
 
@@ -83,6 +88,9 @@ struct Renderer::Impl {
     SDL_Color clear{};
     SDL_Color previousClear{};
     std::vector<SDL_Rect> redrawn;  // by the last flushed frame
+    // Keys of the stretched pieces asked for in this frame and the previous one.
+    std::unordered_set<std::string> stretchesNow;
+    std::unordered_set<std::string> stretchesBefore;
 
     bool CreateOffscreen(int w, int h) {
         surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
@@ -160,17 +168,25 @@ struct Renderer::Impl {
         return ref;
     }
 
+    // One face per font file, set to the size asked: a face opened per size would hold its own
+    // copy of the face and of its glyph cache.
     TTF_Font* Font(const std::string& path, int size) {
         if (size <= 0 || brokenFonts.contains(path)) return nullptr;
-        const std::string key = path + '@' + std::to_string(size);
-        if (TTF_Font** found = fonts.Find(key)) return *found;
-        TTF_Font* font = TTF_OpenFont(path.c_str(), size);
-        if (font == nullptr) {
-            Log::Error("Font cannot be opened: " + path + " (" + TTF_GetError() + ")");
-            brokenFonts.insert(path);
-            return nullptr;
+        OpenFont* open = fonts.Find(path);
+        if (open == nullptr) {
+            TTF_Font* font = TTF_OpenFont(path.c_str(), size);
+            if (font == nullptr) {
+                Log::Error("Font cannot be opened: " + path + " (" + TTF_GetError() + ")");
+                brokenFonts.insert(path);
+                return nullptr;
+            }
+            open = &fonts.Insert(path, OpenFont{font, size}, 1);
         }
-        return fonts.Insert(key, font, 1);
+        if (open->size != size) {
+            if (TTF_SetFontSize(open->font, size) != 0) return nullptr;
+            open->size = size;
+        }
+        return open->font;
     }
 
     // The textures handed out so far have been drawn.
@@ -178,6 +194,38 @@ struct Renderer::Impl {
         textures.NewFrame();
         changingTexts.NewFrame();
         rasters.NewFrame();
+        stretchesBefore = std::move(stretchesNow);
+        stretchesNow.clear();
+    }
+
+    // The piece src of texture stretched once to width x height, when the previous frame drew the
+    // same stretch: a piece that holds still is then copied 1:1, which is fast and exact under a
+    // redrawn rectangle's clip. Empty for a stretch new in this frame.
+    TextureRef Stretched(const TextureRef& texture, const SDL_Rect& src, int stretchedWidth, int stretchedHeight) {
+        const std::string key = "stretch:" + std::to_string(texture.serial) + ':' + std::to_string(src.x) + ',' +
+                                std::to_string(src.y) + ',' + std::to_string(src.w) + ',' + std::to_string(src.h) + '@' +
+                                std::to_string(stretchedWidth) + 'x' + std::to_string(stretchedHeight);
+        const bool drawnBefore = stretchesBefore.contains(key);
+        stretchesNow.insert(key);
+        if (const TextureRef found = textures.Find(key)) return found;
+        if (!drawnBefore || SDL_RenderTargetSupported(renderer) != SDL_TRUE) return {};
+        SDL_Texture* piece =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, stretchedWidth, stretchedHeight);
+        if (piece == nullptr) return {};
+        SDL_Texture* drawingInto = SDL_GetRenderTarget(renderer);
+        if (SDL_SetRenderTarget(renderer, piece) != 0) {
+            SDL_DestroyTexture(piece);
+            return {};
+        }
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer, texture.texture, &src, nullptr);
+        SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderTarget(renderer, drawingInto);
+        ApplyClip();
+        SDL_SetTextureBlendMode(piece, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(piece, SDL_ScaleModeLinear);
+        return textures.Insert(key, TextureRef{piece, stretchedWidth, stretchedHeight, NextTextureSerial()});
     }
 
     void ApplyClip() {
@@ -548,16 +596,22 @@ void Renderer::DrawQuad(const TextureRef& texture, const Vector2 corners[4], Vec
         const int sx = texel(uvMin.x, tw), sy = texel(uvMin.y, th);
         const SDL_Rect src{sx, sy, std::max(1, texel(uvMax.x, tw) - sx), std::max(1, texel(uvMax.y, th) - sy)};
         const bool mirrored = u.x * v.y - u.y * v.x > 0;
-        command.kind = DrawCommand::Kind::Copy;
-        command.texture = texture.texture;
-        command.textureSerial = texture.serial;
-        command.src = src;
-        command.angle = angle;
-        command.flip = mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
         auto sameSize = [](int texels, float pixels) {
             return texels == static_cast<int>(pixels) && texels == static_cast<int>(std::lround(pixels));
         };
-        command.wholeOnly = angle != 0.0f || mirrored || !sameSize(src.w, dst.w) || !sameSize(src.h, dst.h);
+        const bool stretched = !sameSize(src.w, dst.w) || !sameSize(src.h, dst.h);
+        const bool turned = angle != 0.0f || mirrored;
+        TextureRef piece;
+        if (stretched && !turned && dst.w >= 1.0f && dst.h >= 1.0f) {
+            piece = impl_->Stretched(texture, src, static_cast<int>(dst.w), static_cast<int>(dst.h));
+        }
+        command.kind = DrawCommand::Kind::Copy;
+        command.texture = piece ? piece.texture : texture.texture;
+        command.textureSerial = piece ? piece.serial : texture.serial;
+        command.src = piece ? SDL_Rect{0, 0, piece.width, piece.height} : src;
+        command.angle = angle;
+        command.flip = mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+        command.wholeOnly = turned || (stretched && !piece);
         impl_->Record(command, nullptr, 0);
         return;
     }

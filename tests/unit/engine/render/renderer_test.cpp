@@ -549,3 +549,45 @@ TEST(RendererLifetimeTest, FullScreenFrameOfManyQuadsDraws) {
 }
 
 }  // namespace
+
+namespace {
+
+// A stretched copy held still is copied 1:1 from the second frame on, so that a small change
+// over it redraws only its own pixels, exactly as a whole redraw would draw them.
+TEST_F(RendererTest, AStretchHeldStillLetsAChangeOverItRedrawOnlyItself) {
+    const auto white = WriteSprite("stretched.svg", kQuadrantsSvg);
+    ASSERT_TRUE(white);
+    const TextureRef texture = renderer.SpriteTexture(*white, 16, 16);
+    ASSERT_TRUE(texture);
+    auto frame = [&](float markX) {
+        renderer.BeginFrame(Color::Black());
+        Fill(0, 0, 60, 60, Color::White(), texture);
+        Fill(markX, 4, markX + 4, 8, Color(1, 1, 0, 0.5f));
+        renderer.EndFrame();
+    };
+    frame(4);
+    frame(4);
+    frame(4);
+    EXPECT_TRUE(renderer.RedrawnRects().empty());
+    frame(10);
+    const std::vector<Rect> rects = renderer.RedrawnRects();
+    ASSERT_FALSE(rects.empty());
+    float area = 0;
+    for (const Rect& r : rects) area += r.width * r.height;
+    EXPECT_LT(area, 64.0f * 64.0f / 4.0f) << "only the mark's old and new pixels";
+    const std::vector<uint8_t> partial = renderer.ReadPixels();
+    renderer.RedrawWhole();
+    EXPECT_EQ(partial, renderer.ReadPixels());
+}
+
+// One face serves every size of a font file: text measured at one size, then another, then the
+// first again measures as it did.
+TEST_F(RendererTest, AFontSwitchesSizeAndBack) {
+    const Vector2 small = renderer.MeasureText(kFont, 20, "Lexicomb");
+    const Vector2 large = renderer.MeasureText(kFont, 40, "Lexicomb");
+    EXPECT_GT(large.x, small.x * 1.8f);
+    EXPECT_EQ(renderer.MeasureText(kFont, 20, "Lexicomb").x, small.x);
+    EXPECT_GT(renderer.LineHeight(kFont, 40), renderer.LineHeight(kFont, 20));
+}
+
+}  // namespace
