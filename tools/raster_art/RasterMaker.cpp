@@ -6,6 +6,8 @@
 #include <iterator>
 #include <optional>
 
+#include "engine/render/SvgHeader.h"
+
 namespace fs = std::filesystem;
 using engine::RasterIndex;
 
@@ -25,6 +27,12 @@ bool WriteFile(const fs::path& path, const std::string& bytes) {
 }  // namespace
 
 SDL_Surface* RasterMaker::Rasterise(const std::string& svg, RasterIndex::Size size) {
+    // SDL_image leaks the parsed drawing of an SVG without a size; the game never draws one.
+    const engine::Vector2 native = engine::SvgHeader::Size(svg);
+    if (native.x <= 0.0f || native.y <= 0.0f) {
+        SDL_SetError("not an SVG with a size (width and height or viewBox)");
+        return nullptr;
+    }
     SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     if (source == nullptr) return nullptr;
     SDL_Surface* image = IMG_LoadSizedSVG_RW(source, size.width, size.height);
