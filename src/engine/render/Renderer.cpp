@@ -47,12 +47,6 @@ uint64_t NextTextureSerial() {
     return ++serial;
 }
 
-SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
-    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
-    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-}
-
 }  // namespace
 
 struct Renderer::Impl {
@@ -313,9 +307,9 @@ struct Renderer::Impl {
             SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
             SDL_Rect current = rect;
             for (const DrawCommand& c : list.Commands()) {
-                const SDL_Rect clip = c.clipped ? Intersection(c.clip, rect) : rect;
-                const SDL_Rect touched = Intersection(clip, c.bounds);
-                if (touched.w <= 0 || touched.h <= 0) continue;
+                SDL_Rect clip = rect;
+                if (c.clipped && SDL_IntersectRect(&c.clip, &rect, &clip) == SDL_FALSE) continue;
+                if (SDL_HasIntersection(&clip, &c.bounds) == SDL_FALSE) continue;
                 if (!SDL_RectEquals(&clip, &current)) {
                     current = clip;
                     SDL_RenderSetClipRect(renderer, &current);
