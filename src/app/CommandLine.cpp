@@ -53,6 +53,9 @@ const char* CommandLine::Usage() {
            "                       is_chapters_available=true); may be repeated\n"
            "  --remote-config FILE the remote settings' server values (a JSON object); default:\n"
            "                       remote_config.json in the data folder, else the shipped one\n"
+           "  --ads KEY=VALUE      the advert network's setting KEY (see assets/ads/ads.json):\n"
+           "                       fill.rewarded=0 (none fills), cap.WinGameInterstitial=2\n"
+           "                       (shows an hour), load_frames=1; may be repeated\n"
            "  --services-offline   the cloud services are unreachable: no remote settings, no\n"
            "                       primary analytics; the splash leaves after its 1 s\n"
            "  --exit-when menu     exit as soon as the menu takes touches, printing the\n"
@@ -124,14 +127,14 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
                 return std::nullopt;
             }
             cl.prefs.emplace_back(std::string(key), number);
-        } else if (arg == "--remote") {
+        } else if (arg == "--remote" || arg == "--ads") {
             if (!value(v)) return std::nullopt;
             const size_t equals = v.find('=');
             if (equals == 0 || equals == std::string_view::npos) {
-                error = "--remote needs KEY=VALUE, got '" + std::string(v) + "'";
+                error = std::string(arg) + " needs KEY=VALUE, got '" + std::string(v) + "'";
                 return std::nullopt;
             }
-            cl.remote.emplace_back(std::string(v.substr(0, equals)), std::string(v.substr(equals + 1)));
+            (arg == "--ads" ? cl.ads : cl.remote).emplace_back(std::string(v.substr(0, equals)), std::string(v.substr(equals + 1)));
         } else if (arg == "--remote-config") {
             if (!value(v)) return std::nullopt;
             cl.remoteConfig = v;

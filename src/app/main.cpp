@@ -40,6 +40,7 @@ constexpr int kMenuWaitFrames = static_cast<int>(AutoPlayer::kWaitLimit / kFrame
 constexpr const char* kSecondaryApiKeyVariable = "LEXICOMB_SECONDARY_API_KEY";
 constexpr const char* kServicesSettings = "services/services.json";
 constexpr const char* kSecondaryApiKeySetting = "secondary_api_key";
+constexpr const char* kAdsAppKeySetting = "ads_app_key";
 
 // Assets beside the binary (an installed or copied build), else the build tree's.
 std::string AssetsRoot() {
@@ -61,16 +62,19 @@ std::string DataDir(const CommandLine& cl) {
     return dir;
 }
 
+// The shipped services setting's text; empty, with a warning, when it has none.
+std::string ServicesSetting(const std::string& assetsRoot, const char* name) {
+    std::ifstream in(std::filesystem::path(assetsRoot) / kServicesSettings);
+    const nlohmann::json settings = nlohmann::json::parse(in, nullptr, false);
+    if (settings.is_object() && settings.contains(name) && settings[name].is_string()) return settings[name].get<std::string>();
+    engine::Log::Warning(std::string("lexicomb: no ") + name + " in " + kServicesSettings);
+    return {};
+}
+
 // Empty when neither has one; the secondary analytics then stays off and says why.
 std::string SecondaryApiKey(const std::string& assetsRoot) {
     if (const char* key = std::getenv(kSecondaryApiKeyVariable); key != nullptr && *key != '\0') return key;
-    std::ifstream in(std::filesystem::path(assetsRoot) / kServicesSettings);
-    const nlohmann::json settings = nlohmann::json::parse(in, nullptr, false);
-    if (settings.is_object() && settings.contains(kSecondaryApiKeySetting) && settings[kSecondaryApiKeySetting].is_string()) {
-        return settings[kSecondaryApiKeySetting].get<std::string>();
-    }
-    engine::Log::Warning(std::string("lexicomb: no secondary analytics key in ") + kServicesSettings);
-    return {};
+    return ServicesSetting(assetsRoot, kSecondaryApiKeySetting);
 }
 
 // The local services' configuration, before anything starts.
@@ -82,6 +86,8 @@ void ConfigureServices(const CommandLine& cl, const std::string& dataDir) {
     services.remoteConfigFile = cl.remoteConfig;
     services.remoteOverrides = cl.remote;
     services.secondaryApiKey = SecondaryApiKey(services.assetsDir);
+    services.adsAppKey = ServicesSetting(services.assetsDir, kAdsAppKeySetting);
+    services.adsOverrides = cl.ads;
 }
 
 bool WriteScreenshot(engine::Engine& engine, const std::string& path) {

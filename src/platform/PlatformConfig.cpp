@@ -1,6 +1,7 @@
 #include "platform/PlatformConfig.h"
 
 #include "engine/core/MainThreadQueue.h"
+#include "platform/AdNetwork.h"
 #include "platform/NotificationService.h"
 #include "platform/PrimaryAnalytics.h"
 #include "platform/RemoteConfig.h"
@@ -32,6 +33,7 @@ void ResetAllForTests() {
     SecondaryAnalytics::ResetForTests();
     SocialSdk::ResetForTests();
     NotificationService::ResetForTests();
+    AdNetwork::ResetForTests();
 }
 
 }  // namespace platform

@@ -21,6 +21,10 @@ struct PlatformConfig {
     bool notificationsRefused = false;
     // The secondary analytics key (32 lowercase hex digits).
     std::string secondaryApiKey;
+    // The advert network's application key (9 lowercase hex digits).
+    std::string adsAppKey;
+    // The advert network's settings on top of assets/ads/ads.json ("fill.rewarded", "cap.<placement>", ...).
+    std::vector<std::pair<std::string, std::string>> adsOverrides;
 
     static PlatformConfig& Current();
 };

@@ -1,17 +1,24 @@
 #include "game/services/AdsShower.h"
 
 #include "engine/core/Log.h"
+#include "platform/AdNetwork.h"
 
 void AdsShower::Awake() {
-    mediationModule_ = std::make_unique<Ads::NoAdsModule>();
+    mediationModule_ = std::make_unique<Ads::MediationAdsModule>();
     BannerAdController = mediationModule_.get();
     InterstitialAdController = mediationModule_.get();
     RewardedVideoAdController = mediationModule_.get();
-    BannerAdController->HideBanner();
+    mediationModule_->Initialize();
     SetGameEndCount(0);
     SetGameStartCount(0);
     LoadAd(AdType::Banner);
 }
+
+void AdsShower::OnDestroy() {
+    if (mediationModule_ != nullptr) mediationModule_->Dispose();
+}
+
+void AdsShower::OnApplicationPause(bool paused) { platform::AdNetwork::OnApplicationPause(paused); }
 
 void AdsShower::ShowAd(AdType type, AdsPlacement placement, const Hook& onAdsClosed) {
     if (isNoAds || mediationModule_ == nullptr) return;

@@ -9,11 +9,10 @@
 #include "game/services/IBannerAdController.h"
 #include "game/services/IInterstitialAdController.h"
 #include "game/services/IRewardedVideoAdController.h"
-#include "game/services/NoAdsModule.h"
+#include "game/services/MediationAdsModule.h"
 
 // The scene's advert orchestrator: it owns the advert module, preloads adverts and is the way
 // screens show interstitials and the banner; rewarded videos go through RewardedVideoAdController.
-// The module is the offline one (NoAdsModule): nothing is ever available and no reward is paid.
 class AdsShower : public MonoSingleton<AdsShower> {
 public:
     using Hook = std::function<void()>;
@@ -31,6 +30,9 @@ public:
 
     // Creates the module, resets both counters (each asks for an interstitial) and loads the banner.
     void Awake() override;
+    void OnDestroy() override;
+    // Tells the advert network.
+    void OnApplicationPause(bool paused) override;
 
     // Interstitial: shows one for placement if available, running onAdsClosed (may be empty) after
     // OnAfterShowAds when it closes. Banner: shows the banner. Rewarded: nothing.
@@ -50,7 +52,7 @@ public:
     void SetGameEndCount(int count);
 
 private:
-    std::unique_ptr<Ads::NoAdsModule> mediationModule_;
+    std::unique_ptr<Ads::MediationAdsModule> mediationModule_;
     int gameStartCount_ = 0;
     int gameEndCount_ = 0;
 };

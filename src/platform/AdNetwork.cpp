@@ -1,0 +1,414 @@
+#include "platform/AdNetwork.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/Random.h"
+#include "platform/DataFiles.h"
+#include "platform/PlatformConfig.h"
+
+namespace platform {
+namespace {
+
+using Format = AdNetwork::Format;
+constexpr size_t kAppKeyLength = 9;
+constexpr int kDefaultLoadFrames = 10;
+
+struct NetworkState {
+    bool initialized = false;
+    bool tracksNetwork = false;
+    bool paused = false;
+    std::vector<Format> units;
+    std::optional<std::map<std::string, std::string>> settings;
+    std::optional<std::map<std::string, std::vector<long long>>> shows;
+    bool rewardedReady = false;
+    bool interstitialReady = false;
+    bool bannerLoaded = false;
+    bool bannerShown = false;
+    std::vector<Format> loading;
+    std::optional<Format> card;
+    std::string cardPlacement;
+    bool cardRewarded = false;
+    AdNetwork::CardPresenter cardPresenter;
+    AdNetwork::BannerPresenter bannerPresenter;
+    // Tells queued work of an earlier reset to do nothing.
+    int generation = 0;
+};
+
+NetworkState& S() {
+    static NetworkState state;
+    return state;
+}
+
+// The settings' name of a format.
+std::string FormatKey(Format format) {
+    switch (format) {
+        case Format::RewardedVideo: return "rewarded";
+        case Format::Interstitial: return "interstitial";
+        case Format::Banner: return "banner";
+    }
+    return "";
+}
+
+// The ad unit an impression names.
+std::string AdUnit(Format format) {
+    switch (format) {
+        case Format::RewardedVideo: return "rewarded_video";
+        case Format::Interstitial: return "interstitial";
+        case Format::Banner: return "banner";
+    }
+    return "";
+}
+
+bool IsAppKey(const std::string& key) {
+    return key.size() == kAppKeyLength &&
+           std::all_of(key.begin(), key.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// Members of the settings' object, nested objects as "section.member"; other values as text.
+void Flatten(const nlohmann::json& object, const std::string& prefix, std::map<std::string, std::string>& into) {
+    for (const auto& [key, value] : object.items()) {
+        if (value.is_object()) {
+            Flatten(value, prefix + key + ".", into);
+        } else {
+            into[prefix + key] = value.is_string() ? value.get<std::string>() : value.dump();
+        }
+    }
+}
+
+const std::map<std::string, std::string>& Settings() {
+    NetworkState& s = S();
+    if (!s.settings) {
+        s.settings.emplace();
+        const std::filesystem::path path = std::filesystem::path(PlatformConfig::Current().assetsDir) / AdNetwork::kSettingsFile;
+        const std::optional<std::string> text = DataFiles::Read(path.string());
+        const nlohmann::json json = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+        if (json.is_object()) {
+            Flatten(json, "", *s.settings);
+        } else {
+            engine::Log::Warning("AdNetwork: no settings in " + path.string() + "; every advert fills, none is capped");
+        }
+        for (const auto& [key, value] : PlatformConfig::Current().adsOverrides) (*s.settings)[key] = value;
+    }
+    return *s.settings;
+}
+
+std::string SettingText(const std::string& key, const std::string& fallback) {
+    const auto found = Settings().find(key);
+    return found != Settings().end() ? found->second : fallback;
+}
+
+std::map<std::string, std::vector<long long>>& Shows() {
+    NetworkState& s = S();
+    if (!s.shows) {
+        s.shows.emplace();
+        const std::string path = DataFiles::PathOf(AdNetwork::kCappingFile);
+        const std::optional<std::string> text = path.empty() ? std::nullopt : DataFiles::Read(path);
+        if (!text) return *s.shows;
+        const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
+        if (!json.is_object()) {
+            engine::Log::Warning(std::string("AdNetwork: ") + AdNetwork::kCappingFile + " is unreadable; the caps start again");
+            return *s.shows;
+        }
+        for (const auto& [placement, times] : json.items()) {
+            if (!times.is_array()) continue;
+            for (const auto& time : times) {
+                if (time.is_number_integer()) (*s.shows)[placement].push_back(time.get<long long>());
+            }
+        }
+    }
+    return *s.shows;
+}
+
+long long NowSeconds() { return engine::Clock::Now().ToSeconds(); }
+
+// The shows of placement within the last hour.
+int RecentShows(const std::string& placement) {
+    const auto found = Shows().find(placement);
+    if (found == Shows().end()) return 0;
+    const long long now = NowSeconds();
+    return static_cast<int>(std::count_if(found->second.begin(), found->second.end(), [now](long long t) {
+        return t <= now && now - t < AdNetwork::kCapWindowSeconds;
+    }));
+}
+
+void RecordShow(const std::string& placement) {
+    const long long now = NowSeconds();
+    std::vector<long long>& times = Shows()[placement];
+    std::erase_if(times, [now](long long t) { return t > now || now - t >= AdNetwork::kCapWindowSeconds; });
+    times.push_back(now);
+    nlohmann::json json = nlohmann::json::object();
+    for (const auto& [name, list] : Shows()) json[name] = list;
+    std::string error;
+    if (!DataFiles::Write(AdNetwork::kCappingFile, json.dump(), &error)) engine::Log::Warning("AdNetwork: " + error);
+}
+
+// Runs task frames frames from now, unless the network was reset meanwhile.
+void After(int frames, std::function<void()> task) {
+    engine::MainThreadQueue::Post([generation = S().generation, frames, task = std::move(task)]() mutable {
+        if (generation != S().generation) return;
+        if (frames <= 1) {
+            task();
+        } else {
+            After(frames - 1, std::move(task));
+        }
+    });
+}
+
+// Raises on the next frame.
+void Later(std::function<void(AdNetwork::Callbacks&)> raise) {
+    After(1, [raise = std::move(raise)] { raise(AdNetwork::Events()); });
+}
+
+bool HasUnit(Format format) { return std::find(S().units.begin(), S().units.end(), format) != S().units.end(); }
+
+bool Fills(Format format) {
+    const double fill = AdNetwork::Setting("fill." + FormatKey(format), 1.0);
+    return fill >= 1.0 || (fill > 0.0 && engine::Random::Range(0.0f, 1.0f) < fill);
+}
+
+AdNetwork::ImpressionData Impression(Format format) {
+    AdNetwork::ImpressionData data{AdNetwork::kNetworkName, SettingText("instance." + FormatKey(format), "house_" + FormatKey(format)),
+                                   AdUnit(format), std::nullopt};
+    const double revenue = AdNetwork::Setting("revenue." + FormatKey(format), -1.0);
+    if (revenue >= 0.0) data.revenue = revenue;
+    return data;
+}
+
+void Loaded(Format format) {
+    NetworkState& s = S();
+    std::erase(s.loading, format);
+    const bool filled = Fills(format);
+    AdNetwork::Callbacks& events = AdNetwork::Events();
+    switch (format) {
+        case Format::RewardedVideo:
+            if (!filled) return;
+            s.rewardedReady = true;
+            events.rewardedVideoAvailabilityChanged.Invoke(true);
+            break;
+        case Format::Interstitial:
+            s.interstitialReady = filled;
+            if (filled) {
+                events.interstitialReady.Invoke();
+            } else {
+                events.interstitialLoadFailed.Invoke("no fill");
+            }
+            break;
+        case Format::Banner:
+            s.bannerLoaded = s.bannerLoaded || filled;
+            if (filled) {
+                events.bannerLoaded.Invoke();
+            } else {
+                events.bannerLoadFailed.Invoke("no fill");
+            }
+            break;
+    }
+}
+
+// Starts a load of format unless one is under way; false when the network cannot load it.
+bool StartLoad(Format format) {
+    NetworkState& s = S();
+    if (!s.initialized || !HasUnit(format)) return false;
+    if (std::find(s.loading.begin(), s.loading.end(), format) != s.loading.end()) return true;
+    s.loading.push_back(format);
+    const int frames = std::max(1, static_cast<int>(AdNetwork::Setting("load_frames", kDefaultLoadFrames)));
+    After(frames, [format] { Loaded(format); });
+    return true;
+}
+
+// Why a card of format cannot be shown for placement now; "" when it can.
+std::string ShowRefusal(Format format, const std::string& placement, bool ready) {
+    const NetworkState& s = S();
+    if (!s.initialized || !HasUnit(format)) return "the ad unit is not initialised";
+    if (s.card) return "another advert is showing";
+    if (!ready) return "no advert is loaded";
+    if (AdNetwork::IsPlacementCapped(placement)) return "the placement " + placement + " is capped";
+    if (!s.cardPresenter) return "nothing can present it";
+    return "";
+}
+
+void OpenCard(Format format, const std::string& placement) {
+    NetworkState& s = S();
+    s.card = format;
+    s.cardPlacement = placement;
+    s.cardRewarded = false;
+    RecordShow(placement);
+}
+
+}  // namespace
+
+std::string AdNetwork::ImpressionData::ToString() const {
+    std::ostringstream text;
+    text << "adNetwork: " << adNetwork << ", instanceName: " << instanceName << ", adUnit: " << adUnit
+         << ", revenue: " << (revenue ? std::to_string(*revenue) : "none");
+    return text.str();
+}
+
+AdNetwork::Callbacks& AdNetwork::Events() {
+    static Callbacks callbacks;
+    return callbacks;
+}
+
+void AdNetwork::Init(const std::string& appKey, const std::vector<Format>& adUnits) {
+    if (!IsAppKey(appKey)) {
+        engine::Log::Warning("AdNetwork: the application key is not 9 lowercase hexadecimal digits; no adverts");
+        return;
+    }
+    S().initialized = true;
+    S().units = adUnits;
+    engine::Log::Info("AdNetwork: initialised with " + std::to_string(adUnits.size()) + " ad units");
+    StartLoad(Format::RewardedVideo);
+}
+
+bool AdNetwork::IsInitialized() { return S().initialized; }
+
+void AdNetwork::ShouldTrackNetworkState(bool track) { S().tracksNetwork = track; }
+
+bool AdNetwork::TracksNetworkState() { return S().tracksNetwork; }
+
+void AdNetwork::OnApplicationPause(bool paused) { S().paused = paused; }
+
+bool AdNetwork::IsPaused() { return S().paused; }
+
+bool AdNetwork::IsRewardedVideoAvailable() {
+    // A video that did not fill is asked for again.
+    if (!S().rewardedReady) StartLoad(Format::RewardedVideo);
+    return S().rewardedReady;
+}
+
+bool AdNetwork::IsRewardedVideoPlacementCapped(const std::string& placement) { return IsPlacementCapped(placement); }
+
+void AdNetwork::ShowRewardedVideo(const std::string& placement) {
+    const std::string name = placement.empty() ? kDefaultPlacement : placement;
+    const std::string refusal = ShowRefusal(Format::RewardedVideo, name, S().rewardedReady);
+    if (!refusal.empty()) {
+        engine::Log::Info("AdNetwork: rewarded video not shown: " + refusal);
+        Later([refusal](Callbacks& events) { events.rewardedVideoShowFailed.Invoke(refusal); });
+        return;
+    }
+    S().rewardedReady = false;
+    OpenCard(Format::RewardedVideo, name);
+    Later([name](Callbacks& events) {
+        S().cardPresenter(Format::RewardedVideo, name);
+        events.rewardedVideoAvailabilityChanged.Invoke(false);
+        events.rewardedVideoOpened.Invoke();
+        events.impressionSucceeded.Invoke(Impression(Format::RewardedVideo));
+        events.rewardedVideoStarted.Invoke();
+    });
+}
+
+bool AdNetwork::IsInterstitialReady() { return S().interstitialReady; }
+
+bool AdNetwork::IsPlacementCapped(const std::string& placement) {
+    const double cap = Setting("cap." + placement, -1.0);
+    return cap >= 0.0 && RecentShows(placement) >= cap;
+}
+
+void AdNetwork::LoadInterstitial() {
+    if (S().interstitialReady) return;
+    if (!StartLoad(Format::Interstitial)) {
+        Later([](Callbacks& events) { events.interstitialLoadFailed.Invoke("the ad unit is not initialised"); });
+    }
+}
+
+void AdNetwork::ShowInterstitial(const std::string& placement) {
+    const std::string refusal = ShowRefusal(Format::Interstitial, placement, S().interstitialReady);
+    if (!refusal.empty()) {
+        engine::Log::Info("AdNetwork: interstitial not shown: " + refusal);
+        Later([refusal](Callbacks& events) { events.interstitialShowFailed.Invoke(refusal); });
+        return;
+    }
+    S().interstitialReady = false;
+    OpenCard(Format::Interstitial, placement);
+    Later([placement](Callbacks& events) {
+        S().cardPresenter(Format::Interstitial, placement);
+        events.interstitialOpened.Invoke();
+        events.interstitialShowSucceeded.Invoke();
+        events.impressionSucceeded.Invoke(Impression(Format::Interstitial));
+    });
+}
+
+void AdNetwork::LoadBanner() {
+    if (!StartLoad(Format::Banner)) {
+        Later([](Callbacks& events) { events.bannerLoadFailed.Invoke("the ad unit is not initialised"); });
+    }
+}
+
+void AdNetwork::DisplayBanner() {
+    NetworkState& s = S();
+    if (!s.bannerLoaded || s.bannerShown) return;
+    s.bannerShown = true;
+    if (s.bannerPresenter) s.bannerPresenter(true);
+    Later([](Callbacks& events) { events.impressionSucceeded.Invoke(Impression(Format::Banner)); });
+}
+
+void AdNetwork::HideBanner() {
+    NetworkState& s = S();
+    s.bannerShown = false;
+    if (s.bannerPresenter) s.bannerPresenter(false);
+}
+
+bool AdNetwork::IsBannerShown() { return S().bannerShown; }
+
+void AdNetwork::CountdownEnded() {
+    NetworkState& s = S();
+    if (s.card != Format::RewardedVideo || s.cardRewarded) return;
+    s.cardRewarded = true;
+    Later([placement = s.cardPlacement](Callbacks& events) {
+        events.rewardedVideoEnded.Invoke();
+        events.rewardedVideoRewarded.Invoke(placement);
+    });
+}
+
+void AdNetwork::CardClosed() {
+    NetworkState& s = S();
+    if (!s.card) return;
+    const Format format = *s.card;
+    s.card.reset();
+    if (format == Format::RewardedVideo) {
+        Later([](Callbacks& events) { events.rewardedVideoClosed.Invoke(); });
+        StartLoad(Format::RewardedVideo);
+    } else {
+        Later([](Callbacks& events) { events.interstitialClosed.Invoke(); });
+    }
+}
+
+void AdNetwork::BannerClicked() {
+    Later([](Callbacks& events) { events.bannerClicked.Invoke(); });
+}
+
+std::optional<Format> AdNetwork::ShowingCard() { return S().card; }
+
+void AdNetwork::SetCardPresenter(CardPresenter presenter) { S().cardPresenter = std::move(presenter); }
+
+void AdNetwork::SetBannerPresenter(BannerPresenter presenter) { S().bannerPresenter = std::move(presenter); }
+
+double AdNetwork::Setting(const std::string& key, double fallback) {
+    const std::string text = SettingText(key, "");
+    if (text.empty()) return fallback;
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (end == text.c_str() || *end != '\0') {
+        engine::Log::Warning("AdNetwork: the setting " + key + " is not a number: " + text);
+        return fallback;
+    }
+    return value;
+}
+
+void AdNetwork::ResetForTests() {
+    const int generation = S().generation + 1;
+    S() = NetworkState{};
+    S().generation = generation;
+    Events() = Callbacks{};
+}
+
+}  // namespace platform
