@@ -1,5 +1,6 @@
 #include "content/AppInitializerTemplate.h"
 
+#include "content/HouseAdCardBuilder.h"
 #include "content/NotificationToastBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Resources.h"
@@ -31,6 +32,7 @@ engine::Prefab AppInitializerTemplate::Make() {
         AddService<SecondaryAnalyticsController>(root, "SecondaryAnalyticsController");
         AddService<SocialSdkController>(root, "SocialSdkController");
         AddService<AdsShower>(root, "AdsShower");
+        HouseAdCardBuilder::Add(root);
         GameObject* notifications = GameObject::Create("PushNotificationsController", &root);
         auto* controller = notifications->AddComponent<PushNotificationsController>();
         controller->manager = notifications->AddComponent<Notifications::GameNotificationsManager>();

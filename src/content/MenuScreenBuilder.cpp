@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/GameLook.h"
+#include "content/HouseAdBannerBuilder.h"
 #include "content/MenuLook.h"
 #include "content/ScreenFitLook.h"
 #include "content/SettingsPanelBuilder.h"
@@ -111,6 +112,7 @@ MenuScreenObj* MenuScreenBuilder::Build(GameObject* canvas, GameManager& session
     BuildPlayButton(screen, *menu);
     BuildAchievements(screen, *menu, session, achievementsScreenId);
     BuildDailyChallenge(screen, *menu);
+    HouseAdBannerBuilder::Add(screen);
 
     // Last, so that the open column draws over the screen.
     const SettingsPanelBuilder::Panel panel = SettingsPanelBuilder::AddPanel(screen, header->transform, settings, session, false);

@@ -1,0 +1,46 @@
+#include "content/HouseAdBannerBuilder.h"
+
+#include "content/GameLook.h"
+#include "content/MenuLook.h"
+#include "engine/io/Resources.h"
+#include "game/services/HouseAdBanner.h"
+
+using engine::Color;
+using engine::GameObject;
+
+namespace {
+
+const Color kStrip = Color::Hex(0x2b1d52);
+const Color kTag = Color::Hex(0xffd166);
+constexpr const char* kLine = "Your daily gift is waiting - tap to play";
+
+}  // namespace
+
+void HouseAdBannerBuilder::Add(GameObject* screen) {
+    GameObject* band = GameObject::Create("HouseAdBanner", screen);
+    // Below the screen's bottom edge, across its width; the height comes from the safe area.
+    band->transform->anchorMin = {0.0f, 0.0f};
+    band->transform->anchorMax = {1.0f, 0.0f};
+    band->transform->pivot = {0.5f, 1.0f};
+    band->transform->sizeDelta = {0.0f, 0.0f};
+    auto* view = band->AddComponent<HouseAdBanner>();
+    view->safeArea = screen->GetComponentInParent<SafeAreaAdjuster>();
+
+    engine::Button* strip = MenuLook::AddButton(band, "Strip", MenuLook::Art("level_button"), {0.0f, 0.0f}, kStrip);
+    strip->transform->Stretch(GameLook::kMargin, GameLook::kMargin, 8.0f, 8.0f);
+    engine::Image* picture = GameLook::AddImage(strip->gameObject, "Picture", engine::Resources::LoadSprite("art/ui/ad_gift"));
+    picture->transform->anchorMin = {0.0f, 0.0f};
+    picture->transform->anchorMax = {0.0f, 1.0f};
+    picture->transform->pivot = {0.0f, 0.5f};
+    picture->transform->sizeDelta = {100.0f, -16.0f};
+    picture->transform->anchoredPosition = {20.0f, 0.0f};
+    picture->preserveAspect = true;
+    GameLook::AddText(strip->gameObject, "Line", kLine, kTextSize, GameLook::kLight)->transform->Stretch(130.0f, 110.0f, 0.0f, 0.0f);
+    engine::Text* tag = GameLook::AddText(strip->gameObject, "Tag", "AD", kTextSize * 0.8f, kTag);
+    tag->transform->anchorMin = {1.0f, 0.0f};
+    tag->transform->anchorMax = {1.0f, 1.0f};
+    tag->transform->pivot = {1.0f, 0.5f};
+    tag->transform->sizeDelta = {100.0f, 0.0f};
+    view->strip = strip->gameObject;
+    view->button = strip;
+}
