@@ -105,6 +105,7 @@ const char* MomentFile(AutoPlayer::Moment moment) {
         case AutoPlayer::Moment::MidPlay: return "mid_play.png";
         case AutoPlayer::Moment::LayerChange: return "layer_change.png";
         case AutoPlayer::Moment::Win: return "win.png";
+        case AutoPlayer::Moment::Interstitial: return "interstitial.png";
     }
     return "moment.png";
 }

@@ -17,6 +17,7 @@
 #include "game/hints/TextShowEffect.h"
 #include "game/screens/MenuScreenObj.h"
 #include "game/screens/WinPopup.h"
+#include "game/services/HouseAdCard.h"
 
 namespace {
 
@@ -130,6 +131,7 @@ void AutoPlayer::Tap(const engine::GameObject& button) {
 
 bool AutoPlayer::WaitForTurn() {
     for (float waited = 0.0f; waited <= kWaitLimit; waited += frameTime_) {
+        if (CloseAdvert()) continue;
         if (WinShowing() || BoardTakesWord()) return true;
         NoteWaitingMoments();
         Step();
@@ -157,6 +159,18 @@ void AutoPlayer::Drag(const std::vector<LexicombObj*>& path) {
 }
 
 void AutoPlayer::Step() { engine_.Step(frameTime_); }
+
+bool AutoPlayer::CloseAdvert() {
+    const HouseAdCard* card = engine::FindObjectOfType<HouseAdCard>();
+    if (card == nullptr || !card->IsShowing()) return false;
+    if (card->IsShown() && card->closeButton) {
+        Report(Moment::Interstitial);
+        Tap(*card->closeButton->gameObject);
+    } else {
+        Step();
+    }
+    return true;
+}
 
 void AutoPlayer::NoteWaitingMoments() {
     const LexicombContainerManager* board = LexicombContainerManager::Instance();

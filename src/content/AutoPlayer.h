@@ -32,6 +32,7 @@ public:
         MidPlay,      // a path with arrows, a word already in its slots, the praise still up
         LayerChange,  // the next layer coming forward
         Win,          // the win celebration
+        Interstitial, // an advert card after a win, faded in
     };
 
     struct Result {
@@ -85,6 +86,9 @@ private:
     bool PlayLevel(std::string& message);
     // Steps until the board takes a word or the win popup is up; false after kWaitLimit.
     bool WaitForTurn();
+    // Closes an advert card that is up by its close button once it has faded in, stepping until
+    // then; false when none is up.
+    bool CloseAdvert();
     void Step();
     // Watches for the layer-change and win moments while waiting.
     void NoteWaitingMoments();
