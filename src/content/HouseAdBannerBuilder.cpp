@@ -23,6 +23,8 @@ void HouseAdBannerBuilder::Add(GameObject* screen) {
     band->transform->anchorMax = {1.0f, 0.0f};
     band->transform->pivot = {0.5f, 1.0f};
     band->transform->sizeDelta = {0.0f, 0.0f};
+    // Woken once its parts are in place.
+    band->SetActive(false);
     auto* view = band->AddComponent<HouseAdBanner>();
     view->safeArea = screen->GetComponentInParent<SafeAreaAdjuster>();
 
@@ -43,4 +45,5 @@ void HouseAdBannerBuilder::Add(GameObject* screen) {
     tag->transform->sizeDelta = {100.0f, 0.0f};
     view->strip = strip->gameObject;
     view->button = strip;
+    band->SetActive(true);
 }

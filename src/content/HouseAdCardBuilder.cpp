@@ -36,6 +36,8 @@ engine::Text* AddLine(GameObject* card, const char* name, float top, float heigh
 void HouseAdCardBuilder::Add(GameObject& parent) {
     GameObject* canvas = GameObject::Create("HouseAdCard", &parent);
     canvas->AddComponent<engine::Canvas>()->sortingOrder = kSortingOrder;
+    // Woken once its parts are in place.
+    canvas->SetActive(false);
     auto* view = canvas->AddComponent<HouseAdCard>();
 
     GameObject* panel = GameObject::Create("Panel", canvas);
@@ -85,4 +87,5 @@ void HouseAdCardBuilder::Add(GameObject& parent) {
     view->countdownSeconds = kCountdownSeconds;
     view->panel = panel;
     panel->SetActive(false);
+    canvas->SetActive(true);
 }
