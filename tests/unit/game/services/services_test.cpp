@@ -50,10 +50,10 @@ TEST(AdsShowerTest, WithoutAnAdvertNetworkNothingIsAvailableAndNoRewardIsPaid) {
         EXPECT_FALSE(ads->RewardedVideoAdController->IsRewardedVideoAvailable(placement));
         std::vector<bool> results;
         ads->RewardedVideoAdController->ShowRewardVideo([&results](bool earned) { results.push_back(earned); }, placement);
-        EXPECT_EQ(results, std::vector<bool>{false}) << "one answer, never a reward";
         bool closed = false;
         for (AdType type : {AdType::Banner, AdType::Interstitial, AdType::Rewarded}) ads->ShowAd(type, placement, [&closed] { closed = true; });
         host.Step();
+        EXPECT_EQ(results, std::vector<bool>{false}) << "one answer, on a later frame, never a reward";
         EXPECT_FALSE(closed);
     }
     EXPECT_EQ(before + after, 0) << "no advert ever opened";
