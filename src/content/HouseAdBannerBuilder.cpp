@@ -12,7 +12,7 @@ namespace {
 
 const Color kStrip = Color::Hex(0x2b1d52);
 const Color kTag = Color::Hex(0xffd166);
-constexpr const char* kLine = "Your daily gift is waiting - tap to play";
+constexpr const char* kLine = "Your daily gift is waiting";
 
 }  // namespace
 

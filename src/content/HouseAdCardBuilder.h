@@ -8,7 +8,7 @@ class HouseAdCardBuilder {
 public:
     static constexpr int kSortingOrder = 200;
     static constexpr float kCardWidth = 900.0f;
-    static constexpr float kCardHeight = 1240.0f;
+    static constexpr float kCardHeight = 1120.0f;
     static constexpr float kCountdownSeconds = 5.0f;
 
     // The cards' own canvas under parent.
