@@ -183,4 +183,15 @@ TEST_F(AdsShowerOverNetwork, ShowAdWithRewardedDoesNothingAndNoAdsStopsEverythin
     EXPECT_TRUE(host.Logged("[ADS] trying to show ads: Interstitial, WinGameInterstitial"));
 }
 
+TEST_F(AdsShowerOverNetwork, TheAppsPauseStateReachesTheNetwork) {
+    engine::GameObject::Create("Ads")->AddComponent<AdsShower>();
+    host.Step();
+    host.GetEngine().SetApplicationPaused(true);
+    host.Step();
+    EXPECT_TRUE(AdNetwork::IsPaused());
+    host.GetEngine().SetApplicationPaused(false);
+    host.Step();
+    EXPECT_FALSE(AdNetwork::IsPaused());
+}
+
 }  // namespace
