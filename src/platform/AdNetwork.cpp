@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <sstream>
 #include <utility>
 
@@ -29,6 +30,8 @@ struct NetworkState {
     bool paused = false;
     std::vector<Format> units;
     std::optional<std::map<std::string, std::string>> settings;
+    // Settings already reported as not numbers.
+    std::set<std::string> badSettings;
     std::optional<std::map<std::string, std::vector<long long>>> shows;
     bool rewardedReady = false;
     bool interstitialReady = false;
@@ -244,6 +247,17 @@ void OpenCard(Format format, const std::string& placement) {
     RecordShow(placement);
 }
 
+// Hands the opened card to the presenter; without one (it went meanwhile) the card ends unseen.
+bool Present(Format format, const std::string& placement) {
+    NetworkState& s = S();
+    if (!s.cardPresenter) {
+        s.card.reset();
+        return false;
+    }
+    s.cardPresenter(format, placement);
+    return true;
+}
+
 }  // namespace
 
 std::string AdNetwork::ImpressionData::ToString() const {
@@ -298,7 +312,11 @@ void AdNetwork::ShowRewardedVideo(const std::string& placement) {
     S().rewardedReady = false;
     OpenCard(Format::RewardedVideo, name);
     Later([name](Callbacks& events) {
-        S().cardPresenter(Format::RewardedVideo, name);
+        if (!Present(Format::RewardedVideo, name)) {
+            events.rewardedVideoShowFailed.Invoke("nothing can present it");
+            StartLoad(Format::RewardedVideo);
+            return;
+        }
         events.rewardedVideoAvailabilityChanged.Invoke(false);
         events.rewardedVideoOpened.Invoke();
         events.impressionSucceeded.Invoke(Impression(Format::RewardedVideo));
@@ -330,7 +348,10 @@ void AdNetwork::ShowInterstitial(const std::string& placement) {
     S().interstitialReady = false;
     OpenCard(Format::Interstitial, placement);
     Later([placement](Callbacks& events) {
-        S().cardPresenter(Format::Interstitial, placement);
+        if (!Present(Format::Interstitial, placement)) {
+            events.interstitialShowFailed.Invoke("nothing can present it");
+            return;
+        }
         events.interstitialOpened.Invoke();
         events.interstitialShowSucceeded.Invoke();
         events.impressionSucceeded.Invoke(Impression(Format::Interstitial));
@@ -398,7 +419,7 @@ double AdNetwork::Setting(const std::string& key, double fallback) {
     char* end = nullptr;
     const double value = std::strtod(text.c_str(), &end);
     if (end == text.c_str() || *end != '\0') {
-        engine::Log::Warning("AdNetwork: the setting " + key + " is not a number: " + text);
+        if (S().badSettings.insert(key).second) engine::Log::Warning("AdNetwork: the setting " + key + " is not a number: " + text);
         return fallback;
     }
     return value;

@@ -50,10 +50,13 @@ protected:
     void Record(engine::Event<>& event, const char* name) {
         event.Add([this, name] { calls.push_back(name); });
     }
-    // Loads an interstitial and shows it for placement; the calls since.
-    std::vector<std::string> ShowInterstitial(const std::string& placement) {
+    void LoadInterstitial() {
         AdNetwork::LoadInterstitial();
         Settle();
+    }
+    // Loads an interstitial and shows it for placement; the calls since.
+    std::vector<std::string> ShowInterstitial(const std::string& placement) {
+        LoadInterstitial();
         calls.clear();
         AdNetwork::ShowInterstitial(placement);
         Settle();
@@ -79,8 +82,7 @@ TEST_F(AdNetworkTest, WithoutFillNothingBecomesReady) {
     Config().adsOverrides.emplace_back("fill.interstitial", "0");
     Config().adsOverrides.emplace_back("fill.rewarded", "0");
     Start();
-    AdNetwork::LoadInterstitial();
-    Settle();
+    LoadInterstitial();
     EXPECT_FALSE(AdNetwork::IsInterstitialReady());
     EXPECT_FALSE(AdNetwork::IsRewardedVideoAvailable());
     EXPECT_EQ(calls, (std::vector<std::string>{"load failed"}));
@@ -89,6 +91,15 @@ TEST_F(AdNetworkTest, WithoutFillNothingBecomesReady) {
     Settle();
     EXPECT_EQ(calls, (std::vector<std::string>{"show failed"}));
     EXPECT_TRUE(cards.empty());
+}
+
+TEST_F(AdNetworkTest, ASettingThatIsNotANumberKeepsItsDefault) {
+    Config().adsOverrides.emplace_back("fill.interstitial", "lots");
+    Config().adsOverrides.emplace_back("cap.WinGameInterstitial", "2x");
+    Start();
+    LoadInterstitial();
+    EXPECT_TRUE(AdNetwork::IsInterstitialReady()) << "every load fills";
+    EXPECT_FALSE(AdNetwork::IsPlacementCapped("WinGameInterstitial"));
 }
 
 TEST_F(AdNetworkTest, AMalformedKeyLeavesTheNetworkWithoutAdverts) {
@@ -128,6 +139,16 @@ TEST_F(AdNetworkTest, CallbacksComeInTheOrderOfAMediationSdk) {
     Settle();
     EXPECT_EQ(calls, (std::vector<std::string>{"unavailable", "opened", "impression", "started", "closed", "available"}));
     EXPECT_EQ(cards.back(), AdNetwork::kDefaultPlacement);
+}
+
+TEST_F(AdNetworkTest, ACardWhosePresenterWentEndsAsAFailedShow) {
+    Start();
+    AdNetwork::ShowRewardedVideo("GetGoldOnPanelClickRewarded");
+    AdNetwork::SetCardPresenter(nullptr);
+    calls.clear();
+    Settle();
+    EXPECT_EQ(calls, (std::vector<std::string>{"show failed", "available"})) << "the video unseen, another one loads";
+    EXPECT_FALSE(AdNetwork::ShowingCard().has_value());
 }
 
 TEST_F(AdNetworkTest, ImpressionsCarryTheNetworkTheUnitAndTheRevenue) {
