@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "game/services/AdsShower.h"
 #include "game/services/MediationAdsModule.h"
 #include "platform/AdNetwork.h"
@@ -123,7 +124,25 @@ TEST_F(MediationAdsModuleTest, InterstitialHooksRunAtOpenAndClose) {
     EXPECT_EQ(analytics.Count("action_is_inter_show"), 1);
 }
 
+TEST_F(MediationAdsModuleTest, TheModuleStartsTheNetworkWithTheConfiguredKey) {
+    EXPECT_TRUE(AdNetwork::IsInitialized());
+    EXPECT_TRUE(AdNetwork::TracksNetworkState());
+    module.reset();
+    AdNetwork::ResetForTests();
+    Config().adsAppKey = "not-a-key";
+    module = std::make_unique<Ads::MediationAdsModule>();
+    module->Initialize();
+    Settle();
+    EXPECT_FALSE(AdNetwork::IsInitialized());
+    EXPECT_FALSE(module->IsRewardedVideoAvailable(AdsPlacement::GetGoldOnPanelClickRewarded));
+    module->LoadInterstitial();
+    Settle();
+    EXPECT_FALSE(module->IsInterstitialAvailable(AdsPlacement::WinGameInterstitial));
+}
+
 TEST_F(MediationAdsModuleTest, ShowBannerBeforeAnyLoadStartsALoad) {
+    std::vector<std::string> lines;
+    const int listener = engine::Log::AddListener([&lines](engine::LogLevel, const std::string& line) { lines.push_back(line); });
     EXPECT_FALSE(module->isBannerLoaded);
     module->ShowBanner();
     EXPECT_FALSE(AdNetwork::IsBannerShown());
@@ -131,6 +150,11 @@ TEST_F(MediationAdsModuleTest, ShowBannerBeforeAnyLoadStartsALoad) {
     EXPECT_TRUE(module->isBannerLoaded);
     module->ShowBanner();
     EXPECT_TRUE(AdNetwork::IsBannerShown());
+    AdNetwork::BannerClicked();
+    Settle();
+    engine::Log::RemoveListener(listener);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "BannerOnAdLoadedEvent"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "BannerOnAdClickedEvent"), 1);
 }
 
 TEST_F(MediationAdsModuleTest, AnImpressionIsLoggedStraightToThePrimaryServiceWithSixParameters) {
@@ -176,11 +200,19 @@ TEST_F(AdsShowerOverNetwork, ShowAdWithRewardedDoesNothingAndNoAdsStopsEverythin
     EXPECT_FALSE(AdNetwork::ShowingCard().has_value());
 
     shower->isNoAds = false;
+    std::vector<std::string> steps;
+    const uint64_t before = AdsShower::OnBeforeShowAds.Add([&steps] { steps.push_back("before"); });
+    const uint64_t after = AdsShower::OnAfterShowAds.Add([&steps] { steps.push_back("after"); });
     ASSERT_TRUE(shower->IsInterstitialAvailable(AdsPlacement::WinGameInterstitial)) << "loaded at start-up";
-    shower->ShowAd(AdType::Interstitial, AdsPlacement::WinGameInterstitial, nullptr);
+    shower->ShowAd(AdType::Interstitial, AdsPlacement::WinGameInterstitial, [&steps] { steps.push_back("closed"); });
     host.Step(3);
     EXPECT_EQ(AdNetwork::ShowingCard(), AdNetwork::Format::Interstitial);
     EXPECT_TRUE(host.Logged("[ADS] trying to show ads: Interstitial, WinGameInterstitial"));
+    AdNetwork::CardClosed();
+    host.Step(3);
+    AdsShower::OnBeforeShowAds.Remove(before);
+    AdsShower::OnAfterShowAds.Remove(after);
+    EXPECT_EQ(steps, (std::vector<std::string>{"before", "after", "closed"}));
 }
 
 TEST_F(AdsShowerOverNetwork, TheAppsPauseStateReachesTheNetwork) {
