@@ -1,0 +1,96 @@
+// The house banner on the real game scene of a notched phone: five seconds after the menu first
+// shows, the strip fills the band below the menu's safe area, above the screen's unsafe bottom,
+// and it goes with the menu when a level starts.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "content/AutoPlayer.h"
+#include "content/GameScene.h"
+#include "engine/core/DeviceProfile.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
+#include "engine/io/Prefs.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/services/AdsShower.h"
+#include "game/services/HouseAdBanner.h"
+#include "platform/PlatformConfig.h"
+#include "support/TestHost.h"
+
+namespace {
+
+struct Span {
+    float bottom = 0.0f;
+    float top = 0.0f;
+};
+
+// The object's world extent from bottom to top.
+Span VerticalSpan(const engine::GameObject& object) {
+    engine::Vector2 corners[4];
+    object.transform->GetWorldCorners(corners);
+    Span span{corners[0].y, corners[0].y};
+    for (const engine::Vector2& corner : corners) {
+        span.bottom = std::min(span.bottom, corner.y);
+        span.top = std::max(span.top, corner.y);
+    }
+    return span;
+}
+
+class HouseAdBannerScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Prefs::DeleteAll();
+        platform::PlatformConfig& config = platform::PlatformConfig::Current();
+        config = platform::PlatformConfig{};
+        config.assetsDir = LEXICOMB_ASSETS_DIR;
+        config.adsAppKey = "0a1b2c3d4";
+        config.adsOverrides = {{"load_frames", "1"}};
+        platform::ResetAllForTests();
+    }
+    void TearDown() override {
+        engine::Prefs::DeleteAll();
+        platform::PlatformConfig::Current() = platform::PlatformConfig{};
+        platform::ResetAllForTests();
+    }
+
+    static engine::EngineConfig Config() {
+        engine::EngineConfig config = testing_support::TestHost::DefaultConfig();
+        config.device = *engine::DeviceProfile::Find("phone-notch");
+        config.render = false;
+        return config;
+    }
+
+    testing_support::TestHost host{Config()};
+};
+
+TEST_F(HouseAdBannerScene, TheStripFillsTheMenusBannerBandAndGoesWithTheMenu) {
+    GameScene::Register();
+    engine::SceneManager::LoadSceneNow(GameScene::kPath);
+    engine::GameObject::Create("AdsShower")->AddComponent<AdsShower>();
+    ASSERT_TRUE(host.StepUntil([] { return AutoPlayer::ScreenShown(AutoPlayer::Menu()); }));
+    const HouseAdBanner* banner = engine::FindObjectOfType<HouseAdBanner>();
+    ASSERT_NE(banner, nullptr);
+    host.Advance(4.0);
+    EXPECT_FALSE(banner->strip->ActiveInHierarchy()) << "the banner waits 5 s";
+    host.Advance(1.5);
+    ASSERT_TRUE(banner->strip->ActiveInHierarchy());
+
+    const Span strip = VerticalSpan(*banner->gameObject);
+    const Span safeArea = VerticalSpan(*AutoPlayer::Menu()->gameObject->Parent());
+    const float unsafeBottom = engine::Camera::Main().ScreenToWorldPoint({0.0f, engine::Screen::safeArea.y, 0.0f}).y;
+    constexpr float kSlack = 0.01f;
+    EXPECT_GT(strip.top - strip.bottom, 0.1f);
+    EXPECT_LE(strip.top, safeArea.bottom + kSlack) << "below what the menu shows";
+    EXPECT_GE(strip.bottom, unsafeBottom - kSlack) << "above the rounded corners";
+
+    AutoPlayer finger(host.GetEngine(), testing_support::TestHost::kDt);
+    std::string message;
+    ASSERT_TRUE(finger.EnterFromMenu(message)) << message;
+    ASSERT_TRUE(host.StepUntil(&AutoPlayer::BoardOpen, 1200));
+    EXPECT_FALSE(engine::CanvasGroup::BlocksRaycasts(*banner->strip)) << "the game screen's boosters stay clear";
+}
+
+}  // namespace
