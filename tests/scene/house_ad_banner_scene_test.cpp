@@ -17,7 +17,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/services/AdsShower.h"
 #include "game/services/HouseAdBanner.h"
-#include "platform/PlatformConfig.h"
+#include "scene/HouseAdNetwork.h"
 #include "support/TestHost.h"
 
 namespace {
@@ -43,17 +43,11 @@ class HouseAdBannerScene : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Prefs::DeleteAll();
-        platform::PlatformConfig& config = platform::PlatformConfig::Current();
-        config = platform::PlatformConfig{};
-        config.assetsDir = LEXICOMB_ASSETS_DIR;
-        config.adsAppKey = "0a1b2c3d4";
-        config.adsOverrides = {{"load_frames", "1"}};
-        platform::ResetAllForTests();
+        house_ad_test::UseHouseAdNetwork();
     }
     void TearDown() override {
         engine::Prefs::DeleteAll();
-        platform::PlatformConfig::Current() = platform::PlatformConfig{};
-        platform::ResetAllForTests();
+        house_ad_test::ForgetHouseAdNetwork();
     }
 
     static engine::EngineConfig Config() {

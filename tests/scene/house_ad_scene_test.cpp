@@ -7,7 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/services/HouseAdCard.h"
 #include "platform/AdNetwork.h"
-#include "platform/PlatformConfig.h"
+#include "scene/HouseAdNetwork.h"
 #include "support/TouchDriver.h"
 #include "unit/game/screens/WinTestScene.h"
 
@@ -20,12 +20,7 @@ namespace {
 class HouseAdScene : public WinTest {
 protected:
     void SetUp() override {
-        platform::PlatformConfig& config = platform::PlatformConfig::Current();
-        config = platform::PlatformConfig{};
-        config.assetsDir = LEXICOMB_ASSETS_DIR;
-        config.adsAppKey = "0a1b2c3d4";
-        config.adsOverrides = {{"load_frames", "1"}};
-        platform::ResetAllForTests();
+        house_ad_test::UseHouseAdNetwork();
         WinTest::SetUp();
         HouseAdCardBuilder::Add(*engine::GameObject::Create("Services"));
         host.Step(3);
@@ -34,8 +29,7 @@ protected:
     }
     void TearDown() override {
         WinTest::TearDown();
-        platform::PlatformConfig::Current() = platform::PlatformConfig{};
-        platform::ResetAllForTests();
+        house_ad_test::ForgetHouseAdNetwork();
     }
 
     void Win() {
