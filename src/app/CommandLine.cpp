@@ -53,6 +53,9 @@ const char* CommandLine::Usage() {
            "                       is_chapters_available=true); may be repeated\n"
            "  --remote-config FILE the remote settings' server values (a JSON object); default:\n"
            "                       remote_config.json in the data folder, else the shipped one\n"
+           "  --store KEY=VALUE    steer the store: init=fail (it never initialises: no prices,\n"
+           "                       every purchase fails), purchase=decline (Buy in its dialog\n"
+           "                       is declined); may be repeated\n"
            "  --services-offline   the cloud services are unreachable: no remote settings, no\n"
            "                       primary analytics; the splash leaves after its 1 s\n"
            "  --exit-when menu     exit as soon as the menu takes touches, printing the\n"
@@ -132,6 +135,14 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
                 return std::nullopt;
             }
             cl.remote.emplace_back(std::string(v.substr(0, equals)), std::string(v.substr(equals + 1)));
+        } else if (arg == "--store") {
+            if (!value(v)) return std::nullopt;
+            if (v != "init=fail" && v != "purchase=decline") {
+                error = "--store takes init=fail or purchase=decline, got '" + std::string(v) + "'";
+                return std::nullopt;
+            }
+            const size_t equals = v.find('=');
+            cl.store.emplace_back(std::string(v.substr(0, equals)), std::string(v.substr(equals + 1)));
         } else if (arg == "--remote-config") {
             if (!value(v)) return std::nullopt;
             cl.remoteConfig = v;

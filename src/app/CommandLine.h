@@ -24,6 +24,7 @@ struct CommandLine {
     bool servicesOffline = false;  // the cloud services' dependency check fails
     std::vector<std::pair<std::string, std::string>> remote;  // served as remote server values, in order
     std::string remoteConfig;  // the remote server values' file; empty: the data folder's, else the shipped one
+    std::vector<std::pair<std::string, std::string>> store;  // the store's switches: init=fail, purchase=decline
     bool exitWhenMenu = false;  // exit once the menu takes touches, printing the milliseconds since the start
     std::string open;  // non-empty: walk by touch to this screen (menu, levels or level), then run on
 

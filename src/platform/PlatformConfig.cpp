@@ -6,6 +6,7 @@
 #include "platform/RemoteConfig.h"
 #include "platform/SecondaryAnalytics.h"
 #include "platform/SocialSdk.h"
+#include "platform/Store.h"
 
 namespace platform {
 
@@ -32,6 +33,7 @@ void ResetAllForTests() {
     SecondaryAnalytics::ResetForTests();
     SocialSdk::ResetForTests();
     NotificationService::ResetForTests();
+    Store::ResetForTests();
 }
 
 }  // namespace platform
