@@ -74,9 +74,9 @@ engine::Routine BuyCoinsPopup::TryPurchaseProduct(engine::Ref<BuyCoinsPopup> pop
     uint64_t purchased = 0;
     uint64_t failed = 0;
     if (store && product != nullptr) {
-        // Purchased with no product matches nothing.
+        // Only this very product; a report with none or of another one leaves the wait running.
         purchased = store->Purchased.Add([result, product](const PurchasingProductData* bought) {
-            if (bought != nullptr && bought == product) *result = true;
+            if (bought == product) *result = true;
         });
         failed = store->PurchaseFailed.Add([result, id = product->Id()](const std::string& productId) {
             if (productId != id) return;
