@@ -30,6 +30,12 @@ std::string FormatPrice(const std::string& format, const PurchasingProductData* 
     return text;
 }
 
+// The remote amount; the product's own while the remote one is none (not yet copied, or zero).
+int CoinAmount(const PurchasingProductData* product) {
+    const int remote = DataModel::UserDataStorage::AmountCoinsProduct1();
+    return remote > 0 || product == nullptr ? remote : product->PurchasedAmount();
+}
+
 }  // namespace
 
 void BuyCoinsPopup::Initialize() {
@@ -47,7 +53,7 @@ void BuyCoinsPopup::OnShowing(const Values* /*inData*/) {
     _purchaseSuccess = false;
     PurchasingController* store = PurchasingController::Instance();
     productData = store != nullptr ? store->GetProductDataById(kProductId) : nullptr;
-    shownAmount_ = DataModel::UserDataStorage::AmountCoinsProduct1();
+    shownAmount_ = CoinAmount(productData);
     if (amountCoinsText) amountCoinsText->text = std::to_string(shownAmount_);
     const std::optional<std::string> price = store != nullptr ? store->GetLocalizedPrice(kProductId) : std::nullopt;
     if (priceText) priceText->text = price ? *price : FormatPrice(_priceFormat, productData);
@@ -116,7 +122,7 @@ engine::Routine BuyCoinsPopup::TryPurchaseProduct(engine::Ref<BuyCoinsPopup> pop
 void BuyCoinsPopup::OnUnattendedPurchase(const PurchasingProductData* product) {
     if (product == nullptr || product->Id() != kProductId) return;
     if (purchaseResult_ && !purchaseResult_->has_value()) return;
-    Credit(*product, DataModel::UserDataStorage::AmountCoinsProduct1());
+    Credit(*product, CoinAmount(product));
 }
 
 bool BuyCoinsPopup::Credit(const PurchasingProductData& product, int amount) {

@@ -159,6 +159,17 @@ TEST_F(ShopFlow, ThePurchaseCreditsTheAmountTheShopShowed) {
     EXPECT_EQ(Stored().gold, kStartGold + 900);
 }
 
+TEST_F(ShopFlow, WithoutARemoteAmountTheShopSellsTheProductsOwnAmount) {
+    DataModel::UserDataStorage::SetAmountCoinsProduct1(0);
+    Build({{kCoins, Store::ProductType::Consumable, 700, 1.99f}});
+    OpenShop();
+    EXPECT_EQ(shop->amountCoinsText->text, "700");
+    Click(shop->btn_buy);
+    host.Step();
+    TapStoreButton(dialog->btn_buy);
+    EXPECT_EQ(Stored().gold, kStartGold + 700);
+}
+
 TEST_F(ShopFlow, WithoutAStoreThePriceIsEmptyAndBuyFailsInsteadOfWaiting) {
     platform::PlatformConfig::Current().storeSettings = {{"init", "fail"}};
     Build();
