@@ -35,7 +35,7 @@ BuyCoinsPopup* BuyCoinsPopupBuilder::Build(GameObject* parent) {
     buy->onClick.Add([popup] { popup->OnBuy(); });
     popup->btn_buy = buy;
     popup->priceText = DialogLook::Label(*buy);
-    engine::Button* decline = DialogLook::AddButton(face, "NoThanks", "No thanks", DialogLook::kBlue, {600.0f, 130.0f}, {0.0f, -340.0f});
+    engine::Button* decline = DialogLook::AddButton(face, "NoThanks", "No thanks", DialogLook::kBlue, {600.0f, 140.0f}, {0.0f, -335.0f});
     decline->onClick.Add([popup] { popup->Hide(false); });
     popup->btn_noTks = decline;
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "content/GameScene.h"
-#include "content/StoreDialogBuilder.h"
 #include "content/ScreenTour.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Prefs.h"
@@ -21,7 +20,7 @@
 #include "game/screens/SettingPopup.h"
 #include "game/services/StoreDialog.h"
 #include "game/services/UserDataStorage.h"
-#include "platform/PlatformConfig.h"
+#include "scene/StoreOverlay.h"
 #include "support/TestHost.h"
 
 namespace {
@@ -70,13 +69,7 @@ protected:
 TEST_F(ScreenTourTest, EachPictureShowsItsStop) {
     UserDataStorage::SetIsChaptersAvailable(true);
     UserDataStorage::SetIsTutorialEnabled(true);
-    UserDataStorage::SetIsShopBtnOnScreenGetCoins(true);
-    // The store over the shipped catalogue, its dialog over the scene as the start-up template puts it.
-    platform::PlatformConfig::Current().assetsDir = LEXICOMB_ASSETS_DIR;
-    platform::ResetAllForTests();
-    engine::GameObject* overlays = engine::GameObject::Create("Overlays");
-    engine::DontDestroyOnLoad(overlays);
-    StoreDialogBuilder::Add(*overlays);
+    store_overlay::Prepare();
     Boot();
     std::vector<std::string> pictures;
     ScreenTour tour(host.GetEngine(), 1.0f / 60.0f, [&](const std::string& file) {
@@ -91,8 +84,7 @@ TEST_F(ScreenTourTest, EachPictureShowsItsStop) {
                                                   "shop.png: game+layer 1/3+buycoins", "store_dialog.png: game+layer 1/3+buycoins+store dialog",
                                                   "shop_bought.png: game+layer 1/3+coins flying"}));
     EXPECT_EQ(GameManager::Instance()->currentLevelData->ID, 1);
-    platform::PlatformConfig::Current() = platform::PlatformConfig{};
-    platform::ResetAllForTests();
+    store_overlay::Reset();
 }
 
 TEST_F(ScreenTourTest, StopsWithTheSwitchToSetWhenThePackListIsOff) {

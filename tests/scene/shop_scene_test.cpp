@@ -3,7 +3,6 @@
 #include <string>
 
 #include "content/AutoPlayer.h"
-#include "content/StoreDialogBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/JsonRecord.h"
 #include "game/framework/PopupManager.h"
@@ -14,6 +13,7 @@
 #include "game/services/StoreDialog.h"
 #include "platform/Store.h"
 #include "scene/BoardScene.h"
+#include "scene/StoreOverlay.h"
 #include "unit/engine/io/IoTestSupport.h"
 #include "unit/game/services/StartUpServices.h"
 
@@ -29,19 +29,17 @@ protected:
         start_up::ResetServices(data_.Path().string());
     }
     void TearDown() override {
-        platform::PlatformConfig::Current() = platform::PlatformConfig{};
-        platform::ResetAllForTests();
+        store_overlay::Reset();
         BoardScene::TearDown();
     }
-    // Starts the cloud services, then the game on its first level, with the store's dialog over it.
+    // Starts the cloud services, which switch the shop on, then the game on its first level, with the
+    // store's dialog over it.
     void Start() {
+        dialog = store_overlay::Prepare();
+        DataModel::UserDataStorage::SetIsShopBtnOnScreenGetCoins(false);
         CloudServicesController::InitializeCloudServices();
         host.Step(30);
-        overlays = engine::GameObject::Create("Overlays");
-        engine::DontDestroyOnLoad(overlays);
-        StoreDialogBuilder::Add(*overlays);
         Boot();
-        dialog = overlays->GetComponentInChildren<StoreDialog>();
     }
 
     static Popup* PopupOf(const std::string& id) { return PopupManager::instance->GetPopupById(id); }
@@ -68,7 +66,6 @@ protected:
 
     io_test::TempDir data_;
     AutoPlayer finger{host.GetEngine()};
-    engine::GameObject* overlays = nullptr;
     StoreDialog* dialog = nullptr;
 };
 
