@@ -31,10 +31,10 @@ GetCoinsPopup* GetCoinsPopupBuilder::Build(GameObject* parent) {
 
     engine::Button* reward = DialogLook::AddButton(face, "Reward", "Watch", DialogLook::kGreen, kWideButton, {0.0f, -95.0f});
     // The label makes room for the film on its left.
-    DialogLook::Label(*reward)->transform->Stretch(60.0f, 0.0f, 6.0f, 0.0f);
+    DialogLook::Label(*reward)->transform->Stretch(90.0f, 0.0f, 6.0f, 0.0f);
     engine::Image* film = GameLook::AddImage(reward->gameObject, "Film", GameLook::LoadArt("art/ui/video"));
     film->transform->SetAnchor({0.5f, 0.5f}, {96.0f, 72.0f});
-    film->transform->anchoredPosition = {-100.0f, 2.0f};
+    film->transform->anchoredPosition = {-120.0f, 2.0f};
     reward->onClick.Add([popup] { popup->OnEarnReward(); });
     popup->btn_reward = reward;
 
