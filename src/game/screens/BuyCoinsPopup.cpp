@@ -45,10 +45,6 @@ void BuyCoinsPopup::Initialize() {
     }
 }
 
-void BuyCoinsPopup::OnDestroy() {
-    if (PurchasingController* store = PurchasingController::Instance()) store->Purchased.Remove(this, &BuyCoinsPopup::OnUnattendedPurchase);
-}
-
 void BuyCoinsPopup::OnShowing(const Values* /*inData*/) {
     _purchaseSuccess = false;
     PurchasingController* store = PurchasingController::Instance();

@@ -27,7 +27,6 @@ public:
 
     // Subscribes the shop's credit of purchases that arrive while no purchase of the popup waits.
     void Initialize() override;
-    void OnDestroy() override;
     void OnShowing(const Values* inData) override;
     void OnHiding() override;
 

@@ -69,7 +69,8 @@ bool PurchasingController::CreditPurchase(const PurchasingProductData& product, 
         credit();
         engine::Prefs::SetString(kLedgerKey, Json(ledger).dump());
     }
-    Store::ConfirmPendingPurchase(purchase.transactionId);
+    // A credit still waiting for the disk is not confirmed: the next start decides by the ledger.
+    if (!engine::Prefs::WritesFailing()) Store::ConfirmPendingPurchase(purchase.transactionId);
     return true;
 }
 

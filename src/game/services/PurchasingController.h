@@ -43,7 +43,8 @@ public:
     // Without a store, PurchaseFailed for productId at once.
     void InitiatePurchase(const std::string& productId);
     // Runs credit for the oldest delivered, not yet credited purchase of product, stored in one
-    // write with its ledger entry, then confirms it to the store. False when none waits.
+    // write with its ledger entry, then confirms it to the store once that write is on disk. False
+    // when none waits.
     bool CreditPurchase(const PurchasingProductData& product, const std::function<void()>& credit);
 
     void OnInitialized() override;

@@ -147,6 +147,20 @@ TEST_F(PurchasingControllerTest, APurchaseIsConfirmedOnlyOnceCreditedAndTheCredi
     EXPECT_EQ(credits, 1);
 }
 
+TEST_F(PurchasingControllerTest, ACreditThatCannotReachTheDiskStaysPendingForTheNextStart) {
+    Start();
+    BuyThroughTheDialog();
+    {
+        io_test::WriteLock lock(engine::Prefs::FilePath());
+        EXPECT_TRUE(Credit());
+        EXPECT_EQ(Store::PendingPurchases().size(), 1u) << "a kill now would lose the credit";
+    }
+    // The next start: the ledger, written meanwhile, tells it was credited.
+    controller->OnPurchase(Store::PendingPurchases()[0]);
+    EXPECT_TRUE(Store::PendingPurchases().empty());
+    EXPECT_EQ(credits, 1);
+}
+
 TEST_F(PurchasingControllerTest, AProductTheSceneDoesNotSellIsPurchasedWithNone) {
     Start();
     Listen();
