@@ -73,9 +73,10 @@ void BuyCoinsPopup::VisibleButtonDaily(bool visible) {
 engine::Routine BuyCoinsPopup::TryPurchaseProduct(engine::Ref<BuyCoinsPopup> popup, const PurchasingProductData* product) {
     const engine::Ref<PurchasingController> store = PurchasingController::Instance();
     const auto result = std::make_shared<std::optional<bool>>();
+    const bool canBuy = store && product != nullptr;
     uint64_t purchased = 0;
     uint64_t failed = 0;
-    if (store && product != nullptr) {
+    if (canBuy) {
         // Only this very product; a report with none or of another one leaves the wait running.
         purchased = store->Purchased.Add([result, product](const PurchasingProductData* bought) {
             if (bought == product) *result = true;
@@ -88,7 +89,7 @@ engine::Routine BuyCoinsPopup::TryPurchaseProduct(engine::Ref<BuyCoinsPopup> pop
     }
     popup->VisibleButtonDaily(false);
     popup->purchaseResult_ = result;
-    if (purchased != 0) {
+    if (canBuy) {
         store->InitiatePurchase(product->Id());
     } else {
         // Nothing to buy: the purchase fails at once instead of waiting with both buttons off.
