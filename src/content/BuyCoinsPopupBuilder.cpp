@@ -18,8 +18,8 @@ constexpr engine::Vector2 kPile[] = {{-62.0f, 150.0f}, {62.0f, 150.0f}, {0.0f, 2
 
 BuyCoinsPopup* BuyCoinsPopupBuilder::Build(GameObject* parent) {
     GameObject* root = DialogLook::AddRoot(parent, "BuyCoinsPopup");
+    // Not closed by the back key: a purchase's wait ends the popup itself, under the store's dialog.
     auto* popup = root->AddComponent<BuyCoinsPopup>();
-    popup->canAndroidBackClosePopup = true;
     engine::Image* panel = DialogLook::AddPanel(root, kPanelHeight, DialogLook::kPanel);
     GameObject* face = panel->gameObject;
 
