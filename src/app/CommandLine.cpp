@@ -44,8 +44,9 @@ const char* CommandLine::Usage() {
            "                       into DIR as those moments of play come\n"
            "  --tour DIR           walk through the menu, the settings panel, the pack list and a\n"
            "                       level by touch, writing menu.png, settings.png, levels.png and\n"
-           "                       level.png into DIR, then exit (needs the pack list:\n"
-           "                       --remote is_chapters_available=true)\n"
+           "                       level.png into DIR, then the way to the coin shop (getcoins.png,\n"
+           "                       shop.png, store_dialog.png, shop_bought.png), then exit\n"
+           "                       (needs the pack list: --remote is_chapters_available=true)\n"
            "  --pref KEY=N         store the whole number N under KEY before the game starts\n"
            "                       (e.g. TutorialComplete=0); may be repeated. The remote\n"
            "                       settings overwrite the switches they own at every start;\n"
@@ -57,6 +58,9 @@ const char* CommandLine::Usage() {
            "  --ads KEY=VALUE      the advert network's setting KEY (see assets/ads/ads.json):\n"
            "                       fill.rewarded=0 (none fills), cap.WinGameInterstitial=2\n"
            "                       (shows an hour), load_frames=1; may be repeated\n"
+           "  --store KEY=VALUE    steer the store: init=fail (it never initialises: no prices,\n"
+           "                       every purchase fails), purchase=decline (Buy in its dialog\n"
+           "                       is declined); may be repeated\n"
            "  --services-offline   the cloud services are unreachable: no remote settings, no\n"
            "                       primary analytics; the splash leaves after its 1 s\n"
            "  --exit-when menu     exit as soon as the menu takes touches, printing the\n"
@@ -136,6 +140,14 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
                 return std::nullopt;
             }
             (arg == "--ads" ? cl.ads : cl.remote).emplace_back(std::string(v.substr(0, equals)), std::string(v.substr(equals + 1)));
+        } else if (arg == "--store") {
+            if (!value(v)) return std::nullopt;
+            if (v != "init=fail" && v != "purchase=decline") {
+                error = "--store takes init=fail or purchase=decline, got '" + std::string(v) + "'";
+                return std::nullopt;
+            }
+            const size_t equals = v.find('=');
+            cl.store.emplace_back(std::string(v.substr(0, equals)), std::string(v.substr(equals + 1)));
         } else if (arg == "--remote-config") {
             if (!value(v)) return std::nullopt;
             cl.remoteConfig = v;

@@ -25,6 +25,7 @@ struct CommandLine {
     std::vector<std::pair<std::string, std::string>> remote;  // served as remote server values, in order
     std::vector<std::pair<std::string, std::string>> ads;  // the advert network's settings, in order
     std::string remoteConfig;  // the remote server values' file; empty: the data folder's, else the shipped one
+    std::vector<std::pair<std::string, std::string>> store;  // the store's switches: init=fail, purchase=decline
     bool exitWhenMenu = false;  // exit once the menu takes touches, printing the milliseconds since the start
     std::string open;  // non-empty: walk by touch to this screen (menu, levels or level), then run on
 

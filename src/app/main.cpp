@@ -85,6 +85,7 @@ void ConfigureServices(const CommandLine& cl, const std::string& dataDir) {
     services.servicesOffline = cl.servicesOffline;
     services.remoteConfigFile = cl.remoteConfig;
     services.remoteOverrides = cl.remote;
+    services.storeSettings = cl.store;
     services.secondaryApiKey = SecondaryApiKey(services.assetsDir);
     services.adsAppKey = ServicesSetting(services.assetsDir, kAdsAppKeySetting);
     services.adsOverrides = cl.ads;

@@ -2,6 +2,7 @@
 
 #include "content/HouseAdCardBuilder.h"
 #include "content/NotificationToastBuilder.h"
+#include "content/StoreDialogBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Resources.h"
 #include "game/services/AdsShower.h"
@@ -37,6 +38,7 @@ engine::Prefab AppInitializerTemplate::Make() {
         auto* controller = notifications->AddComponent<PushNotificationsController>();
         controller->manager = notifications->AddComponent<Notifications::GameNotificationsManager>();
         NotificationToastBuilder::Add(*notifications);
+        StoreDialogBuilder::Add(root);
     });
 }
 

@@ -4,9 +4,11 @@
 #include <string>
 
 #include "content/ArrowsTemplate.h"
+#include "content/BuyCoinsPopupBuilder.h"
 #include "content/CoinTemplate.h"
 #include "content/GameLook.h"
 #include "content/GameScreen.h"
+#include "content/GetCoinsPopupBuilder.h"
 #include "content/HintSlotTemplate.h"
 #include "content/LayerTemplate.h"
 #include "content/LevelItemTemplate.h"
@@ -34,6 +36,7 @@
 #include "game/screens/MenuScreenObj.h"
 #include "game/screens/SoundManager.h"
 #include "game/screens/SpriteManager.h"
+#include "game/services/PurchasingController.h"
 #include "game/services/ReviewController.h"
 
 using engine::GameObject;
@@ -42,6 +45,11 @@ namespace {
 
 const char* const kEffects[] = {"Button", "complete_level", "gold_earn", "hint_used", "word_correct", "word_wrong", "tile_tick"};
 constexpr float kMusicVolume = 0.45f;
+// The coin pack: its price shows through the shop's own format when the store gives none; the shop
+// credits the remote amount, not this one.
+constexpr const char* kCoinProductId = "com.quorvane.words.puzzle.product1";
+constexpr int kCoinProductAmount = 900;
+constexpr float kCoinProductPrice = 1.99f;
 
 void SetUpSession(GameManager& session) {
     if (std::optional<LevelCatalogue> catalogue = LevelCatalogue::Load(LevelCatalogue::kResource)) {
@@ -109,6 +117,8 @@ void GameScene::Build(engine::Scene&) {
     SetUpTemplates(*GameObject::Create("TemplateRegistry", systems)->AddComponent<TemplateRegistry>());
     SetUpSounds(GameObject::Create("SoundManager", systems));
     SetUpSprites(*GameObject::Create("SpriteManager", systems)->AddComponent<SpriteManager>());
+    GameObject::Create("PurchasingController", systems)->AddComponent<Purchasing::PurchasingController>()->products = {
+        {kCoinProductId, platform::Store::ProductType::Consumable, kCoinProductAmount, kCoinProductPrice}};
     session->_reviewController = GameObject::Create("ReviewController", systems)->AddComponent<Review::ReviewController>();
     SettingPopup* settings = SettingsPanelBuilder::Build(systems);
 
@@ -133,4 +143,6 @@ void GameScene::Build(engine::Scene&) {
     GameObject* popupLayer = GameObject::Create("Popups", canvas);
     popupLayer->transform->Stretch();
     WinPopupBuilder::Add(*popups, popupLayer);
+    GetCoinsPopupBuilder::Add(*popups, popupLayer);
+    BuyCoinsPopupBuilder::Add(*popups, popupLayer);
 }

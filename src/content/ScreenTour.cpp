@@ -8,15 +8,20 @@
 #include "content/MenuScreenBuilder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/LexicombContainer.h"
 #include "game/core/LexicombContainerManager.h"
+#include "game/framework/PopupManager.h"
 #include "game/framework/ScreenObjManager.h"
+#include "game/screens/BuyCoinsPopup.h"
+#include "game/screens/GetCoinsPopup.h"
 #include "game/screens/GameScreenObj.h"
 #include "game/screens/LevelItem.h"
 #include "game/screens/LevelsScreenObj.h"
 #include "game/screens/MenuScreenObj.h"
 #include "game/screens/PackItem.h"
+#include "game/services/StoreDialog.h"
 
 namespace {
 
@@ -30,6 +35,10 @@ constexpr float kLevelSettle = 5.0f;
 // refused word's release: its pill and tiles are in the middle of their shake.
 constexpr float kWordSettle = 1.2f;
 constexpr float kMidShake = 0.1f;
+// A dialog's zoom in; the shake's end; the bought coins half way to the counter.
+constexpr float kDialogSettle = 0.5f;
+constexpr float kShakeEnd = 1.0f;
+constexpr float kCoinsMidFlight = 0.45f;
 
 bool InPlay(const LexicombObj* tile) { return tile != nullptr && !tile->isCompleted && tile->gameObject->ActiveInHierarchy(); }
 
@@ -143,7 +152,37 @@ bool ScreenTour::ShootBoard(std::string& message) {
     }
     finger_.Drag(refused);
     Wait(kMidShake);
-    return shoot_("wrong_word.png");
+    if (!shoot_("wrong_word.png")) return false;
+    return ShootShop(message);
+}
+
+bool ScreenTour::ShootShop(std::string& message) {
+    Wait(kShakeEnd);
+    const engine::RectTransform* gold = GameManager::Instance()->goldContainer.Get();
+    if (!TapAndWait(gold != nullptr ? gold->gameObject : nullptr, kDialogSettle, message, "the gold counter")) return false;
+    const auto* getCoins = dynamic_cast<GetCoinsPopup*>(PopupManager::instance->GetPopupById(GetCoinsPopup::kId));
+    if (getCoins == nullptr || !getCoins->IsShowing()) {
+        message = "the gold counter did not open the free coins";
+        return false;
+    }
+    if (!shoot_("getcoins.png")) return false;
+    const engine::Button* shopButton = getCoins->btn_shop.Get();
+    if (!TapAndWait(shopButton != nullptr ? shopButton->gameObject : nullptr, kDialogSettle, message, "the shop button")) return false;
+    const auto* shop = dynamic_cast<BuyCoinsPopup*>(PopupManager::instance->GetPopupById(BuyCoinsPopup::kId));
+    if (shop == nullptr || !shop->IsShowing()) {
+        message = "the shop button did not open the coin shop";
+        return false;
+    }
+    if (!shoot_("shop.png")) return false;
+    if (!TapAndWait(shop->btn_buy ? shop->btn_buy->gameObject : nullptr, kDialogSettle, message, "the shop's buy button")) return false;
+    const StoreDialog* dialog = engine::FindObjectOfType<StoreDialog>();
+    if (dialog == nullptr || !dialog->panel || !dialog->panel->ActiveInHierarchy()) {
+        message = "the buy button did not open the store's dialog";
+        return false;
+    }
+    if (!shoot_("store_dialog.png")) return false;
+    if (!TapAndWait(dialog->btn_buy ? dialog->btn_buy->gameObject : nullptr, kCoinsMidFlight, message, "the store's Buy")) return false;
+    return shoot_("shop_bought.png");
 }
 
 bool ScreenTour::StepUntil(const std::function<bool()>& ready) {

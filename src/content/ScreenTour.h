@@ -13,7 +13,8 @@ class GameObject;
 // open, the pack list with the current pack's row open, the first level of that pack started from
 // its row (with the guiding hand when the tutorial is on), that board once its first word is found
 // (with the layers waiting behind and the layer count), and a refused word in the middle of its
-// shake. The pack list must be switched on.
+// shake; then from the board's gold counter the free coins, the coin shop, the store's dialog and
+// the coins flying in after its Buy. The pack list must be switched on.
 class ScreenTour {
 public:
     // Writes the picture of a stop under its file name; false when it could not.
@@ -30,6 +31,8 @@ private:
     void Wait(float seconds);
     // The level's board: a word found, then a refused one.
     bool ShootBoard(std::string& message);
+    // The gold counter's way to the shop, to a coin pack bought in the store's dialog.
+    bool ShootShop(std::string& message);
     bool TapAndWait(const engine::GameObject* button, float seconds, std::string& message, const std::string& name);
 
     engine::Engine& engine_;

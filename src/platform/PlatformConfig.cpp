@@ -7,6 +7,7 @@
 #include "platform/RemoteConfig.h"
 #include "platform/SecondaryAnalytics.h"
 #include "platform/SocialSdk.h"
+#include "platform/Store.h"
 
 namespace platform {
 
@@ -34,6 +35,7 @@ void ResetAllForTests() {
     SocialSdk::ResetForTests();
     NotificationService::ResetForTests();
     AdNetwork::ResetForTests();
+    Store::ResetForTests();
 }
 
 }  // namespace platform

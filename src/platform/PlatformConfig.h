@@ -19,6 +19,9 @@ struct PlatformConfig {
     std::vector<std::pair<std::string, std::string>> remoteOverrides;
     // The player refuses the permission to post notifications.
     bool notificationsRefused = false;
+    // The store's test switches: ("init", "fail") fails its initialisation, ("purchase", "decline")
+    // declines every payment.
+    std::vector<std::pair<std::string, std::string>> storeSettings;
     // The secondary analytics key (32 lowercase hex digits).
     std::string secondaryApiKey;
     // The advert network's application key (9 lowercase hex digits).

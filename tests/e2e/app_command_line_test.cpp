@@ -29,6 +29,8 @@ TEST(AppCommandLine, RefusesAnEmptyDataFolderAndPrefsOverTextRecords) {
         {{"--pref", "TutorialComplete=1", "--pref", "Data=7"}, "'Data'"},
         {{"--pref", "Data"}, "KEY=N"},
         {{"--pref", "coins=many"}, "KEY=N"},
+        {{"--store", "init=maybe"}, "init=fail or purchase=decline"},
+        {{"--store", "purchase"}, "init=fail or purchase=decline"},
     };
     io_test::TempDir scratch;
     for (const Refused& refused : cases) {
@@ -49,6 +51,7 @@ TEST(AppCommandLine, AcceptsPrefsOfNumbersAndADataFolder) {
         {"--pref", "DataSaver=1"},
         {"--pref", "sessions_count=4", "--pref", "show_ads_after_level=-1"},
         {"--data-dir", "some folder"},
+        {"--store", "init=fail", "--store", "purchase=decline"},
     };
     io_test::TempDir scratch;
     for (std::vector<std::string> args : cases) {

@@ -22,6 +22,7 @@
 #include "game/screens/GameScreenObj.h"
 #include "game/screens/WinPopup.h"
 #include "game/services/UserDataStorage.h"
+#include "scene/StoreOverlay.h"
 #include "support/TestHost.h"
 
 namespace {
@@ -66,7 +67,10 @@ engine::Rect HitRect(const engine::Button& button) {
 class ButtonSizeTest : public ::testing::TestWithParam<engine::Vector2> {
 protected:
     void SetUp() override { engine::Prefs::DeleteAll(); }
-    void TearDown() override { engine::Prefs::DeleteAll(); }
+    void TearDown() override {
+        engine::Prefs::DeleteAll();
+        store_overlay::Reset();
+    }
 
     static engine::EngineConfig Config() {
         engine::EngineConfig config = testing_support::TestHost::DefaultConfig();
@@ -99,6 +103,7 @@ protected:
 
 TEST_P(ButtonSizeTest, EveryButtonOfEveryScreenIsBigEnoughForAFinger) {
     DataModel::UserDataStorage::SetIsChaptersAvailable(true);
+    store_overlay::Prepare();
     GameScene::Register();
     engine::SceneManager::LoadSceneNow(GameScene::kPath);
 

@@ -11,13 +11,16 @@
 #include "game/core/GameManager.h"
 #include "game/core/LayerCount.h"
 #include "game/core/ShowWordSelected.h"
+#include "game/framework/PopupManager.h"
 #include "game/framework/ScreenObjManager.h"
 #include "game/hints/TutorialView.h"
 #include "game/screens/GameScreenObj.h"
 #include "game/screens/LevelsScreenObj.h"
 #include "game/screens/PackItem.h"
 #include "game/screens/SettingPopup.h"
+#include "game/services/StoreDialog.h"
 #include "game/services/UserDataStorage.h"
+#include "scene/StoreOverlay.h"
 #include "support/TestHost.h"
 
 namespace {
@@ -48,6 +51,13 @@ protected:
             if (count->shown->ActiveInHierarchy()) seen += "+layer " + count->countText->text;
             if (ShowWordSelected::Instance()->shake->IsPlaying()) seen += "+refused";
         }
+        for (const char* popup : {"getcoins", "buycoins"}) {
+            if (PopupManager::instance->GetPopupById(popup)->IsShowing()) seen += std::string("+") + popup;
+        }
+        const StoreDialog* store = engine::FindObjectOfType<StoreDialog>();
+        if (store != nullptr && store->panel->ActiveInHierarchy()) seen += "+store dialog";
+        const GameManager* session = GameManager::Instance();
+        if (session->goldText->text != std::to_string(session->GetDataInGame()->gold)) seen += "+coins flying";
         const TutorialView* tutorial = TutorialView::Find();
         if (tutorial != nullptr && tutorial->handImage->gameObject->ActiveInHierarchy()) seen += "+hand";
         return seen;
@@ -59,6 +69,7 @@ protected:
 TEST_F(ScreenTourTest, EachPictureShowsItsStop) {
     UserDataStorage::SetIsChaptersAvailable(true);
     UserDataStorage::SetIsTutorialEnabled(true);
+    store_overlay::Prepare();
     Boot();
     std::vector<std::string> pictures;
     ScreenTour tour(host.GetEngine(), 1.0f / 60.0f, [&](const std::string& file) {
@@ -69,8 +80,11 @@ TEST_F(ScreenTourTest, EachPictureShowsItsStop) {
     ASSERT_TRUE(tour.Run(message)) << message;
     EXPECT_EQ(pictures, (std::vector<std::string>{"menu.png: menu", "settings.png: menu+settings", "levels.png: levels+row 1 open",
                                                   "level.png: game+layer 1/3+hand", "layers.png: game+layer 1/3",
-                                                  "wrong_word.png: game+layer 1/3+refused"}));
+                                                  "wrong_word.png: game+layer 1/3+refused", "getcoins.png: game+layer 1/3+getcoins",
+                                                  "shop.png: game+layer 1/3+buycoins", "store_dialog.png: game+layer 1/3+buycoins+store dialog",
+                                                  "shop_bought.png: game+layer 1/3+coins flying"}));
     EXPECT_EQ(GameManager::Instance()->currentLevelData->ID, 1);
+    store_overlay::Reset();
 }
 
 TEST_F(ScreenTourTest, StopsWithTheSwitchToSetWhenThePackListIsOff) {
