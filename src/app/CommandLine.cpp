@@ -55,6 +55,9 @@ const char* CommandLine::Usage() {
            "                       remote_config.json in the data folder, else the shipped one\n"
            "  --services-offline   the cloud services are unreachable: no remote settings, no\n"
            "                       primary analytics; the splash leaves after its 1 s\n"
+           "  --review KEY=VALUE   steer the review service: request=fail (no review\n"
+           "                       information: PlayStoreNotFound) or launch=fail; =ok undoes\n"
+           "                       it; may be repeated\n"
            "  --exit-when menu     exit as soon as the menu takes touches, printing the\n"
            "                       milliseconds since the process started\n"
            "  --open SCREEN        walk by touch to SCREEN (menu; levels: the pack list, which\n"
@@ -135,6 +138,16 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
         } else if (arg == "--remote-config") {
             if (!value(v)) return std::nullopt;
             cl.remoteConfig = v;
+        } else if (arg == "--review") {
+            if (!value(v)) return std::nullopt;
+            const size_t equals = v.find('=');
+            const std::string_view key = v.substr(0, equals);
+            const std::string_view answer = equals == std::string_view::npos ? std::string_view() : v.substr(equals + 1);
+            if ((key != "request" && key != "launch") || (answer != "ok" && answer != "fail")) {
+                error = "--review needs request=ok|fail or launch=ok|fail, got '" + std::string(v) + "'";
+                return std::nullopt;
+            }
+            (key == "request" ? cl.reviewRequestFails : cl.reviewLaunchFails) = answer == "fail";
         } else if (arg == "--services-offline") {
             cl.servicesOffline = true;
         } else if (arg == "--exit-when") {

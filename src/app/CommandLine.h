@@ -25,6 +25,8 @@ struct CommandLine {
     std::vector<std::pair<std::string, std::string>> remote;  // served as remote server values, in order
     std::string remoteConfig;  // the remote server values' file; empty: the data folder's, else the shipped one
     bool exitWhenMenu = false;  // exit once the menu takes touches, printing the milliseconds since the start
+    bool reviewRequestFails = false;  // --review request=fail
+    bool reviewLaunchFails = false;   // --review launch=fail
     std::string open;  // non-empty: walk by touch to this screen (menu, levels or level), then run on
 
     // Parses argv; on a bad argument returns nullopt and sets error.

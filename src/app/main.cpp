@@ -82,6 +82,8 @@ void ConfigureServices(const CommandLine& cl, const std::string& dataDir) {
     services.remoteConfigFile = cl.remoteConfig;
     services.remoteOverrides = cl.remote;
     services.secondaryApiKey = SecondaryApiKey(services.assetsDir);
+    services.reviewRequestFails = cl.reviewRequestFails;
+    services.reviewLaunchFails = cl.reviewLaunchFails;
 }
 
 bool WriteScreenshot(engine::Engine& engine, const std::string& path) {
@@ -99,6 +101,7 @@ const char* MomentFile(AutoPlayer::Moment moment) {
         case AutoPlayer::Moment::MidPlay: return "mid_play.png";
         case AutoPlayer::Moment::LayerChange: return "layer_change.png";
         case AutoPlayer::Moment::Win: return "win.png";
+        case AutoPlayer::Moment::Rating: return "rating.png";
     }
     return "moment.png";
 }

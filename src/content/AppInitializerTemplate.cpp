@@ -1,6 +1,7 @@
 #include "content/AppInitializerTemplate.h"
 
 #include "content/NotificationToastBuilder.h"
+#include "content/RatingSheetBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Resources.h"
 #include "game/services/AdsShower.h"
@@ -35,6 +36,7 @@ engine::Prefab AppInitializerTemplate::Make() {
         auto* controller = notifications->AddComponent<PushNotificationsController>();
         controller->manager = notifications->AddComponent<Notifications::GameNotificationsManager>();
         NotificationToastBuilder::Add(*notifications);
+        RatingSheetBuilder::Add(root);
     });
 }
 

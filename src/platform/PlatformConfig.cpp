@@ -4,6 +4,7 @@
 #include "platform/NotificationService.h"
 #include "platform/PrimaryAnalytics.h"
 #include "platform/RemoteConfig.h"
+#include "platform/ReviewService.h"
 #include "platform/SecondaryAnalytics.h"
 #include "platform/SocialSdk.h"
 
@@ -32,6 +33,7 @@ void ResetAllForTests() {
     SecondaryAnalytics::ResetForTests();
     SocialSdk::ResetForTests();
     NotificationService::ResetForTests();
+    ReviewService::ResetForTests();
 }
 
 }  // namespace platform

@@ -21,6 +21,9 @@ struct PlatformConfig {
     bool notificationsRefused = false;
     // The secondary analytics key (32 lowercase hex digits).
     std::string secondaryApiKey;
+    // The review service fails its information requests, or its launches.
+    bool reviewRequestFails = false;
+    bool reviewLaunchFails = false;
 
     static PlatformConfig& Current();
 };
