@@ -52,7 +52,7 @@ engine::Routine ReviewController::CheckRoutine() {
 
 engine::Routine ReviewController::RequestInfo() {
     const auto request = reviewManager->RequestReviewFlow();
-    co_await engine::WaitUntil([request] { return request->done; });
+    while (!request->done) co_await engine::NextFrame();
     if (request->info) {
         playReviewInfo = request->info;
     } else {
@@ -62,7 +62,7 @@ engine::Routine ReviewController::RequestInfo() {
 
 engine::Routine ReviewController::LaunchReview(platform::ReviewService::ReviewInfo info) {
     const auto launch = reviewManager->LaunchReviewFlow(info);
-    co_await engine::WaitUntil([launch] { return launch->done; });
+    while (!launch->done) co_await engine::NextFrame();
     playReviewInfo.reset();
     if (!launch->error.empty()) engine::Log::Warning("LaunchReviewFlow error" + launch->error);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "platform/ReviewService.h"
 #include "unit/platform/PlatformTestSupport.h"
@@ -16,6 +17,8 @@ class ReviewServiceTest : public platform_test::PlatformTest {
 protected:
     void SetUp() override {
         PlatformTest::SetUp();
+        // Local time an hour ahead of UTC.
+        engine::Clock::SetUtcOffset(60 * 60);
         ReviewService::SetPresenter([this] { ++shown; });
     }
     void TearDown() override {
@@ -79,8 +82,8 @@ TEST_F(ReviewServiceTest, ARatingIsKeptInTheDataFolderAndFinishesTheLaunchOnALat
     EXPECT_TRUE(launch->done);
     EXPECT_EQ(launch->error, "");
     EXPECT_EQ(ReviewService::StoredRating(), 4);
-    EXPECT_EQ(FileLines(ReviewService::kRatingFile), std::vector<std::string>{R"({"stars":4,"time":"2024-05-14T10:00:00"})"})
-        << "the fixed clock's local time is UTC in tests";
+    EXPECT_EQ(FileLines(ReviewService::kRatingFile), std::vector<std::string>{R"({"stars":4,"time":"2024-05-14T09:00:00"})"})
+        << "the time in UTC";
 }
 
 TEST_F(ReviewServiceTest, NotNowFinishesTheLaunchWithoutARating) {
