@@ -15,7 +15,7 @@ using engine::GameObject;
 namespace {
 
 constexpr Color kPanel = Color::Hex(0x5b40b0);
-constexpr Color kStarOff = Color::Hex(0x3b2a7a);
+constexpr Color kStarOff = Color::Hex(0x9583e6);
 constexpr Color kNotNow = Color::Hex(0x7d62d6);
 // The panel's height over the bottom edge; it reaches below the edge so only its top corners are round.
 constexpr float kPanelHeight = 600.0f;
@@ -59,7 +59,7 @@ void RatingSheetBuilder::Add(GameObject& parent) {
     engine::Image* veil = GameLook::AddImage(canvas, "Veil", nullptr, MenuLook::kShade, true);
     veil->transform->Stretch();
     view->sheet = veil->gameObject;
-    engine::Image* panel = GameLook::AddImage(veil->gameObject, "Panel", GameLook::LoadArt("art/ui/panel"), kPanel, true);
+    engine::Image* panel = GameLook::AddImage(veil->gameObject, "Panel", MenuLook::Art("settings_panel"), kPanel, true);
     panel->transform->anchorMin = {0.0f, 0.0f};
     panel->transform->anchorMax = {1.0f, 0.0f};
     panel->transform->pivot = {0.5f, 0.0f};
