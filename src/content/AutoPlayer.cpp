@@ -183,7 +183,7 @@ void AutoPlayer::Report(Moment moment) {
 void AutoPlayer::DismissRatingSheet() {
     if (!RatingSheetShowing()) return;
     Report(Moment::Rating);
-    if (engine::GameObject* notNow = ratingSheet_->question->Find("NotNow")) Tap(*notNow);
+    if (ratingSheet_->notNowButton) Tap(*ratingSheet_->notNowButton);
 }
 
 std::optional<std::vector<LexicombObj*>> AutoPlayer::FindPath(const LexicombContainer& layer, const std::string& word) {

@@ -71,24 +71,22 @@ void RatingSheetBuilder::Add(GameObject& parent) {
     content->transform->Stretch(0.0f, 0.0f, kPanelBelow, 0.0f);
     AddLine(content, "Question", kQuestion, 60.0f, GameLook::kGold, kPanelHeight - 110.0f);
 
-    GameObject* question = GameObject::Create("Ask", content);
-    question->transform->Stretch();
-    view->question = question;
     for (int count = 1; count <= platform::ReviewService::kMaxStars; ++count) {
         const float x = (count - (platform::ReviewService::kMaxStars + 1) / 2.0f) * kStarHit;
-        engine::Button* star = MenuLook::AddIconButton(question, "Star" + std::to_string(count), MenuLook::Art("rate"),
+        engine::Button* star = MenuLook::AddIconButton(content, "Star" + std::to_string(count), MenuLook::Art("rate"),
                                                        {kStarHit, kStarHit}, {kStarSize, kStarSize});
         PlaceFromBottom(star->transform, x, kStarsY, {kStarHit, kStarHit});
         star->onClick.Add([view, count] { view->OnStar(count); });
         view->stars.push_back(dynamic_cast<engine::Image*>(star->targetGraphic.Get()));
     }
-    engine::Button* notNow = MenuLook::AddButton(question, "NotNow", MenuLook::Art("level_button"), kNotNowSize, kNotNow);
+    engine::Button* notNow = MenuLook::AddButton(content, "NotNow", MenuLook::Art("level_button"), kNotNowSize, kNotNow);
     PlaceFromBottom(notNow->transform, 0.0f, kNotNowY, kNotNowSize);
     engine::Text* label = GameLook::AddText(notNow->gameObject, "Label", kNotNowLabel, 48.0f, GameLook::kLight);
     label->transform->Stretch(0.0f, 0.0f, 6.0f, 0.0f);
     notNow->onClick.Add(view, &RatingSheet::OnEventNotNow);
+    view->notNowButton = notNow->gameObject;
 
-    engine::Text* thanks = AddLine(content, "Thanks", kThanks, 52.0f, GameLook::kLight, kStarsY - 60.0f);
+    engine::Text* thanks = AddLine(content, "Thanks", kThanks, 52.0f, GameLook::kLight, kNotNowY);
     thanks->gameObject->SetActive(false);
     view->thanks = thanks->gameObject;
     veil->gameObject->SetActive(false);

@@ -29,6 +29,9 @@ TEST(AppCommandLine, RefusesAnEmptyDataFolderAndPrefsOverTextRecords) {
         {{"--pref", "TutorialComplete=1", "--pref", "Data=7"}, "'Data'"},
         {{"--pref", "Data"}, "KEY=N"},
         {{"--pref", "coins=many"}, "KEY=N"},
+        {{"--review", "request"}, "request=ok|fail"},
+        {{"--review", "request=maybe"}, "request=ok|fail"},
+        {{"--review", "store=fail"}, "request=ok|fail"},
     };
     io_test::TempDir scratch;
     for (const Refused& refused : cases) {
@@ -49,6 +52,7 @@ TEST(AppCommandLine, AcceptsPrefsOfNumbersAndADataFolder) {
         {"--pref", "DataSaver=1"},
         {"--pref", "sessions_count=4", "--pref", "show_ads_after_level=-1"},
         {"--data-dir", "some folder"},
+        {"--review", "request=fail", "--review", "launch=fail", "--review", "request=ok"},
     };
     io_test::TempDir scratch;
     for (std::vector<std::string> args : cases) {

@@ -73,8 +73,6 @@ protected:
     }
     static RatingSheet& Sheet() { return *engine::FindObjectOfType<RatingSheet>(); }
     static bool SheetUp() { return Sheet().sheet->ActiveInHierarchy(); }
-    // A star or the "Not now" button.
-    static engine::GameObject& Part(const std::string& name) { return *Sheet().question->Find(name); }
     void TapOn(const engine::GameObject& object) { touch.Tap(object.transform->GetWorldCenter()); }
     static std::string FileTimeOfNow() { return std::to_string(kNow.ToFileTime()); }
 
@@ -101,7 +99,7 @@ TEST_F(RatingSheetScene, ComesUpThreeSecondsAfterTheWinOverThePopupAndNotNowTake
     EXPECT_TRUE(AutoPlayer::WinShowing());
     EXPECT_EQ(GameManager::Instance()->dataInGame->lastLevel, kLevel + 1) << "the win is stored";
 
-    TapOn(Part("NotNow"));
+    TapOn(*Sheet().notNowButton);
     host.Step(2);
     EXPECT_FALSE(SheetUp());
     EXPECT_FALSE(platform::ReviewService::SheetShowing());
@@ -114,12 +112,15 @@ TEST_F(RatingSheetScene, ATappedStarLightsTheStarsUpToItKeepsTheRatingAndThanksT
     Boot();
     GameManager::Instance()->WinGame();
     ASSERT_TRUE(host.StepUntil(&SheetUp, 400));
-    TapOn(Part("Star4"));
+    TapOn(*Sheet().stars[3]->gameObject);
     for (int i = 0; i < platform::ReviewService::kMaxStars; ++i) {
         EXPECT_EQ(Sheet().stars[i]->color, i < 4 ? Sheet().starOn : Sheet().starOff) << "star " << i + 1;
     }
     EXPECT_TRUE(Sheet().thanks->ActiveInHierarchy());
-    EXPECT_FALSE(Part("NotNow").ActiveInHierarchy());
+    EXPECT_FALSE(Sheet().notNowButton->ActiveInHierarchy());
+    EXPECT_EQ(platform::ReviewService::StoredRating(), 4);
+    TapOn(*Sheet().stars[1]->gameObject);
+    EXPECT_EQ(Sheet().stars[3]->color, Sheet().starOn) << "rated once";
     EXPECT_EQ(platform::ReviewService::StoredRating(), 4);
     host.Advance(Sheet().thanksSeconds + 0.1);
     EXPECT_FALSE(SheetUp());

@@ -11,7 +11,7 @@ void RatingSheet::OnDestroy() { platform::ReviewService::SetPresenter(nullptr); 
 void RatingSheet::Show() {
     StopRoutine(hideRoutine_);
     LightStars(0);
-    if (question) question->SetActive(true);
+    if (notNowButton) notNowButton->SetActive(true);
     if (thanks) thanks->SetActive(false);
     if (sheet) sheet->SetActive(true);
 }
@@ -20,7 +20,7 @@ void RatingSheet::OnStar(int count) {
     if (!platform::ReviewService::SheetShowing()) return;
     LightStars(count);
     platform::ReviewService::Rate(count);
-    if (question) question->SetActive(false);
+    if (notNowButton) notNowButton->SetActive(false);
     if (thanks) thanks->SetActive(true);
     hideRoutine_ = StartRoutine(HideAfterThanks());
 }

@@ -9,14 +9,14 @@
 #include "engine/ui/Image.h"
 
 // The review service's rating sheet: a question with a row of stars and a "not now" button. A
-// tapped star lights the stars up to it, rates, and the sheet thanks the player for a moment
-// before it goes. The sheet starts hidden.
+// tapped star lights the stars up to it and rates; the thanks take the button's place for a
+// moment before the sheet goes. The sheet starts hidden.
 class RatingSheet : public engine::Component {
 public:
     // Shown while the service asks; blocks touches to the screen under it.
     engine::Ref<engine::GameObject> sheet;
-    // The stars and the button; the thanks after a rating.
-    engine::Ref<engine::GameObject> question;
+    engine::Ref<engine::GameObject> notNowButton;
+    // Shown after a rating.
     engine::Ref<engine::GameObject> thanks;
     // In order, the first is one star.
     std::vector<engine::Ref<engine::Image>> stars;
