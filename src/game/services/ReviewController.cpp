@@ -42,22 +42,20 @@ double ReviewController::GetDaysLastCheck() const {
 
 engine::Routine ReviewController::CheckRoutine() {
     co_await engine::WaitForSeconds(kRequestDelay);
-    co_await RequestInfo();
-    if (engine::Application::RunsOnAndroid() && Utility::AndroidNativeUtils::GetAndroidOSVersion() >= kMinApiLevel && playReviewInfo) {
-        DataModel::UserDataStorage::SetLastRateUsShowed(std::to_string(engine::Clock::UtcNow().ToFileTime()));
-        StartRoutine(LaunchReview(*playReviewInfo));
-    }
-    co_await engine::EndOfFrame();
-}
-
-engine::Routine ReviewController::RequestInfo() {
     const auto request = reviewManager->RequestReviewFlow();
+    // Checked once per frame: GCC 12 breaks the frame of a coroutine that awaits a WaitUntil whose
+    // lambda captures a shared_ptr.
     while (!request->done) co_await engine::NextFrame();
     if (request->info) {
         playReviewInfo = request->info;
     } else {
         engine::Log::Warning("RequestReviewInfo error" + request->error);
     }
+    if (engine::Application::RunsOnAndroid() && Utility::AndroidNativeUtils::GetAndroidOSVersion() >= kMinApiLevel && playReviewInfo) {
+        DataModel::UserDataStorage::SetLastRateUsShowed(std::to_string(engine::Clock::UtcNow().ToFileTime()));
+        StartRoutine(LaunchReview(*playReviewInfo));
+    }
+    co_await engine::EndOfFrame();
 }
 
 engine::Routine ReviewController::LaunchReview(platform::ReviewService::ReviewInfo info) {

@@ -34,7 +34,6 @@ public:
 
 private:
     engine::Routine CheckRoutine();
-    engine::Routine RequestInfo();
     engine::Routine LaunchReview(platform::ReviewService::ReviewInfo info);
 };
 
