@@ -74,8 +74,16 @@ bool AutoPlayer::PlayLevel(std::string& message) {
             return false;
         }
         Drag(*path);
-        // The rating sheet came up over the board during the drag and took its touches.
-        if (!WordFound(*layer, word) && RatingSheetShowing()) continue;
+        // The rating sheet came up over the board during the drag and took its touches: once it
+        // is gone, the word again.
+        if (!WordFound(*layer, word) && RatingSheetShowing()) {
+            DismissRatingSheet();
+            if (RatingSheetShowing()) {
+                message = LevelLabel() + ": \"Not now\" did not close the rating sheet";
+                return false;
+            }
+            continue;
+        }
         // The board was open and the path spells the word: a refusal is the game's fault.
         if (!WordFound(*layer, word)) {
             message = LevelLabel() + ": the board refused '" + word + "' dragged along its tiles";
