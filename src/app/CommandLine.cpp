@@ -40,8 +40,9 @@ const char* CommandLine::Usage() {
            "  --autoplay N         a bot plays N levels from the stored progress by touch, then\n"
            "                       exits (non-zero, with the reason, if a level cannot be won)\n"
            "  --shots DIR          with --autoplay: write mid_play.png, layer_change.png,\n"
-           "                       win.png and interstitial.png (an advert card after a win)\n"
-           "                       into DIR as those moments of play come\n"
+           "                       win.png, interstitial.png (an advert card after a win) and\n"
+           "                       rating.png (the review sheet) into DIR as those moments of\n"
+           "                       play come\n"
            "  --tour DIR           walk through the menu, the settings panel, the pack list and a\n"
            "                       level by touch, writing menu.png, settings.png, levels.png and\n"
            "                       level.png into DIR, then the way to the coin shop (getcoins.png,\n"
@@ -63,6 +64,9 @@ const char* CommandLine::Usage() {
            "                       is declined); may be repeated\n"
            "  --services-offline   the cloud services are unreachable: no remote settings, no\n"
            "                       primary analytics; the splash leaves after its 1 s\n"
+           "  --review KEY=VALUE   steer the review service: request=fail (no review\n"
+           "                       information: PlayStoreNotFound) or launch=fail; =ok undoes\n"
+           "                       it; may be repeated\n"
            "  --exit-when menu     exit as soon as the menu takes touches, printing the\n"
            "                       milliseconds since the process started\n"
            "  --open SCREEN        walk by touch to SCREEN (menu; levels: the pack list, which\n"
@@ -151,6 +155,16 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
         } else if (arg == "--remote-config") {
             if (!value(v)) return std::nullopt;
             cl.remoteConfig = v;
+        } else if (arg == "--review") {
+            if (!value(v)) return std::nullopt;
+            const size_t equals = v.find('=');
+            const std::string_view key = v.substr(0, equals);
+            const std::string_view answer = equals == std::string_view::npos ? std::string_view() : v.substr(equals + 1);
+            if ((key != "request" && key != "launch") || (answer != "ok" && answer != "fail")) {
+                error = "--review needs request=ok|fail or launch=ok|fail, got '" + std::string(v) + "'";
+                return std::nullopt;
+            }
+            (key == "request" ? cl.reviewRequestFails : cl.reviewLaunchFails) = answer == "fail";
         } else if (arg == "--services-offline") {
             cl.servicesOffline = true;
         } else if (arg == "--exit-when") {

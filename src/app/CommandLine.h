@@ -27,6 +27,8 @@ struct CommandLine {
     std::string remoteConfig;  // the remote server values' file; empty: the data folder's, else the shipped one
     std::vector<std::pair<std::string, std::string>> store;  // the store's switches: init=fail, purchase=decline
     bool exitWhenMenu = false;  // exit once the menu takes touches, printing the milliseconds since the start
+    bool reviewRequestFails = false;  // --review request=fail
+    bool reviewLaunchFails = false;   // --review launch=fail
     std::string open;  // non-empty: walk by touch to this screen (menu, levels or level), then run on
 
     // Parses argv; on a bad argument returns nullopt and sets error.

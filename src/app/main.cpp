@@ -89,6 +89,8 @@ void ConfigureServices(const CommandLine& cl, const std::string& dataDir) {
     services.secondaryApiKey = SecondaryApiKey(services.assetsDir);
     services.adsAppKey = ServicesSetting(services.assetsDir, kAdsAppKeySetting);
     services.adsOverrides = cl.ads;
+    services.reviewRequestFails = cl.reviewRequestFails;
+    services.reviewLaunchFails = cl.reviewLaunchFails;
 }
 
 bool WriteScreenshot(engine::Engine& engine, const std::string& path) {
@@ -107,6 +109,7 @@ const char* MomentFile(AutoPlayer::Moment moment) {
         case AutoPlayer::Moment::LayerChange: return "layer_change.png";
         case AutoPlayer::Moment::Win: return "win.png";
         case AutoPlayer::Moment::Interstitial: return "interstitial.png";
+        case AutoPlayer::Moment::Rating: return "rating.png";
     }
     return "moment.png";
 }

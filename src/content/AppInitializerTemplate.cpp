@@ -3,6 +3,7 @@
 #include "content/HouseAdCardBuilder.h"
 #include "content/NotificationToastBuilder.h"
 #include "content/StoreDialogBuilder.h"
+#include "content/RatingSheetBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Resources.h"
 #include "game/services/AdsShower.h"
@@ -39,6 +40,7 @@ engine::Prefab AppInitializerTemplate::Make() {
         controller->manager = notifications->AddComponent<Notifications::GameNotificationsManager>();
         NotificationToastBuilder::Add(*notifications);
         StoreDialogBuilder::Add(root);
+        RatingSheetBuilder::Add(root);
     });
 }
 

@@ -18,6 +18,7 @@
 #include "game/screens/MenuScreenObj.h"
 #include "game/screens/WinPopup.h"
 #include "game/services/HouseAdCard.h"
+#include "game/services/RatingSheet.h"
 
 namespace {
 
@@ -74,6 +75,16 @@ bool AutoPlayer::PlayLevel(std::string& message) {
             return false;
         }
         Drag(*path);
+        // The rating sheet came up over the board during the drag and took its touches: once it
+        // is gone, the word again.
+        if (!WordFound(*layer, word) && RatingSheetShowing()) {
+            DismissRatingSheet();
+            if (RatingSheetShowing()) {
+                message = LevelLabel() + ": \"Not now\" did not close the rating sheet";
+                return false;
+            }
+            continue;
+        }
         // The board was open and the path spells the word: a refusal is the game's fault.
         if (!WordFound(*layer, word)) {
             message = LevelLabel() + ": the board refused '" + word + "' dragged along its tiles";
@@ -81,6 +92,7 @@ bool AutoPlayer::PlayLevel(std::string& message) {
         }
     }
     for (float waited = 0.0f; waited < kWinLookTime; waited += frameTime_) {
+        DismissRatingSheet();
         NoteWaitingMoments();
         Step();
     }
@@ -97,6 +109,7 @@ bool AutoPlayer::PlayLevel(std::string& message) {
             message = LevelLabel() + ": the next-level button did not close the win popup";
             return false;
         }
+        DismissRatingSheet();
         Step();
     }
     return true;
@@ -131,6 +144,7 @@ void AutoPlayer::Tap(const engine::GameObject& button) {
 
 bool AutoPlayer::WaitForTurn() {
     for (float waited = 0.0f; waited <= kWaitLimit; waited += frameTime_) {
+        DismissRatingSheet();
         if (CloseAdvert()) continue;
         if (WinShowing() || BoardTakesWord()) return true;
         NoteWaitingMoments();
@@ -186,6 +200,12 @@ void AutoPlayer::Report(Moment moment) {
     if (!onMoment || std::find(reported_.begin(), reported_.end(), moment) != reported_.end()) return;
     reported_.push_back(moment);
     onMoment(moment);
+}
+
+void AutoPlayer::DismissRatingSheet() {
+    if (!RatingSheetShowing()) return;
+    Report(Moment::Rating);
+    if (ratingSheet_->notNowButton) Tap(*ratingSheet_->notNowButton);
 }
 
 std::optional<std::vector<LexicombObj*>> AutoPlayer::FindPath(const LexicombContainer& layer, const std::string& word) {
@@ -247,6 +267,11 @@ const WinPopup* AutoPlayer::Win() {
 bool AutoPlayer::WinShowing() {
     const WinPopup* win = Win();
     return win != nullptr && win->IsShowing();
+}
+
+bool AutoPlayer::RatingSheetShowing() {
+    if (!ratingSheet_) ratingSheet_ = engine::FindObjectOfType<RatingSheet>();
+    return ratingSheet_ && ratingSheet_->sheet && ratingSheet_->sheet->ActiveInHierarchy();
 }
 
 bool AutoPlayer::GameSceneLoaded() { return engine::SceneManager::ActiveScene().Name() == GameScene::kPath; }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 #include "game/screens/MenuScreenObj.h"
 
@@ -14,6 +15,7 @@ class GameObject;
 class LexicombContainer;
 class LexicombObj;
 class ScreenObj;
+class RatingSheet;
 class WinPopup;
 
 // A player that plays the game scene through touches only, as a finger would: on the current
@@ -33,6 +35,7 @@ public:
         LayerChange,  // the next layer coming forward
         Win,          // the win celebration
         Interstitial, // an advert card after a win, faded in
+        Rating,       // the review service's rating sheet
     };
 
     struct Result {
@@ -93,6 +96,10 @@ private:
     // Watches for the layer-change and win moments while waiting.
     void NoteWaitingMoments();
     void Report(Moment moment);
+    // Taps "Not now" when the rating sheet is up, as a player who goes on playing does.
+    void DismissRatingSheet();
+    // The review service's rating sheet is up over the screen.
+    bool RatingSheetShowing();
 
     static const WinPopup* Win();
     // The board is open and its layer has a word left.
@@ -102,6 +109,8 @@ private:
     static std::string LevelLabel();
 
     engine::Engine& engine_;
+    // Found on first use; it lives as long as the run.
+    engine::Ref<RatingSheet> ratingSheet_;
     float frameTime_;
     std::vector<Moment> reported_;
     // Game seconds spent in the current layer change and with the win popup up.

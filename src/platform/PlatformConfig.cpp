@@ -5,6 +5,7 @@
 #include "platform/NotificationService.h"
 #include "platform/PrimaryAnalytics.h"
 #include "platform/RemoteConfig.h"
+#include "platform/ReviewService.h"
 #include "platform/SecondaryAnalytics.h"
 #include "platform/SocialSdk.h"
 #include "platform/Store.h"
@@ -36,6 +37,7 @@ void ResetAllForTests() {
     NotificationService::ResetForTests();
     AdNetwork::ResetForTests();
     Store::ResetForTests();
+    ReviewService::ResetForTests();
 }
 
 }  // namespace platform

@@ -28,6 +28,9 @@ struct PlatformConfig {
     std::string adsAppKey;
     // The advert network's settings on top of assets/ads/ads.json ("fill.rewarded", "cap.<placement>", ...).
     std::vector<std::pair<std::string, std::string>> adsOverrides;
+    // The review service fails its information requests, or its launches.
+    bool reviewRequestFails = false;
+    bool reviewLaunchFails = false;
 
     static PlatformConfig& Current();
 };

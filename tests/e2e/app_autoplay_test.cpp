@@ -1,5 +1,6 @@
 // The bot run as a process: every error of the run counts, those logged while the store opens
-// among them, and a word list line of white space only does not stop it.
+// among them, a word list line of white space only does not stop it, and neither do the rating
+// sheets of a phone.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -87,6 +88,22 @@ TEST(AppAutoplay, AWordListLineOfWhiteSpaceOnlyIsPlayedThrough) {
     const fs::path store = dir.Path() / "data/prefs.sqlite";
     EXPECT_EQ(StoredText(store, "LevelCompleted_" + std::to_string(kLevel)), "1");
     EXPECT_NE(StoredText(store, "LevelData_" + std::to_string(kLevel)).find(R"("word":"")"), std::string::npos);
+}
+
+// On a phone the review service's sheet comes up after levels 5, 10, ... 45 and after every level
+// from 50, while the next level opens or is played; the bot goes on past each with "Not now".
+TEST(AppAutoplay, OnAPhoneEveryRatingSheetIsDismissedAndPlayGoesOn) {
+    io_test::TempDir dir;
+    const AppProcess run = AppProcess::Run(
+        LEXICOMB_APP, {"--headless", "--data-dir", dir / "data", "--device", "phone", "--autoplay", "56"}, dir.Path());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("autoplay: 56 levels won, 0 errors logged"), std::string::npos) << run.out;
+    const std::string log = io_test::ReadFile(dir.Path() / "data/lexicomb.log");
+    int dismissed = 0;
+    for (size_t at = log.find("rating sheet dismissed"); at != std::string::npos; at = log.find("rating sheet dismissed", at + 1)) ++dismissed;
+    // Levels 5 to 45 by fives, then 50 to 55; level 56's sheet comes after the run.
+    EXPECT_EQ(dismissed, 9 + 6);
+    EXPECT_NE(StoredText(dir.Path() / "data/prefs.sqlite", "last_rate_us_time_showed"), "");
 }
 
 }  // namespace

@@ -31,6 +31,9 @@ TEST(AppCommandLine, RefusesAnEmptyDataFolderAndPrefsOverTextRecords) {
         {{"--pref", "coins=many"}, "KEY=N"},
         {{"--store", "init=maybe"}, "init=fail or purchase=decline"},
         {{"--store", "purchase"}, "init=fail or purchase=decline"},
+        {{"--review", "request"}, "request=ok|fail"},
+        {{"--review", "request=maybe"}, "request=ok|fail"},
+        {{"--review", "store=fail"}, "request=ok|fail"},
     };
     io_test::TempDir scratch;
     for (const Refused& refused : cases) {
@@ -52,6 +55,7 @@ TEST(AppCommandLine, AcceptsPrefsOfNumbersAndADataFolder) {
         {"--pref", "sessions_count=4", "--pref", "show_ads_after_level=-1"},
         {"--data-dir", "some folder"},
         {"--store", "init=fail", "--store", "purchase=decline"},
+        {"--review", "request=fail", "--review", "launch=fail", "--review", "request=ok"},
     };
     io_test::TempDir scratch;
     for (std::vector<std::string> args : cases) {

@@ -29,4 +29,13 @@ int Application::ApiLevel() {
 #endif
 }
 
+bool Application::RunsOnAndroid() {
+#ifdef __ANDROID__
+    return true;
+#else
+    const Engine* engine = Engine::Instance();
+    return engine != nullptr && engine->Config().device.has_value();
+#endif
+}
+
 }  // namespace engine

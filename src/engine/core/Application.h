@@ -12,6 +12,8 @@ public:
     // The operating system's API level: Android's SDK version on Android; elsewhere the running
     // engine's device profile's, else 0.
     static int ApiLevel();
+    // Running on Android, or standing in for an Android device through a device profile.
+    static bool RunsOnAndroid();
 };
 
 }  // namespace engine

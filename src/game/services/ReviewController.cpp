@@ -1,24 +1,25 @@
 #include "game/services/ReviewController.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
+#include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/routine/Wait.h"
+#include "game/services/AndroidNativeUtils.h"
 #include "game/services/UserDataStorage.h"
 
 namespace Review {
 
 namespace {
 
-// A Windows file time counts 100-nanosecond intervals from 1601-01-01; the engine's clock counts
-// seconds from 1970-01-01 on the same calendar.
-constexpr long long kFileTimeTicksPerSecond = 10'000'000;
-constexpr long long kFileTimeSecondsTo1970 = 11'644'473'600;
-constexpr double kSecondsPerDay = 24.0 * 60.0 * 60.0;
+constexpr double kFileTimeTicksPerDay = 24.0 * 60.0 * 60.0 * engine::DateTime::kTicksPerSecond;
 
 }  // namespace
+
+void ReviewController::Awake() { reviewManager = std::make_unique<platform::ReviewService>(); }
 
 void ReviewController::ShowRateUs() {
     const double days = GetDaysLastCheck();
@@ -28,22 +29,40 @@ void ReviewController::ShowRateUs() {
 double ReviewController::GetDaysLastCheck() const {
     const std::string stored = DataModel::UserDataStorage::LastRateUsShowed();
     if (stored.empty()) return 0.0;
-    long long fileTime = 0;
-    const auto [end, error] = std::from_chars(stored.data(), stored.data() + stored.size(), fileTime);
-    if (error != std::errc() || end != stored.data() + stored.size()) {
-        engine::Log::Warning("ReviewController: unreadable time of the last review prompt '" + stored + "'");
+    long long launched = 0;
+    const auto [end, error] = std::from_chars(stored.data(), stored.data() + stored.size(), launched);
+    if (error != std::errc() || end != stored.data() + stored.size() || launched < 0) {
+        engine::Log::Warning("ReviewController: unreadable time of the last review prompt '" + stored + "', taken as never");
         return 0.0;
     }
-    const long long launched = fileTime / kFileTimeTicksPerSecond - kFileTimeSecondsTo1970;
-    return static_cast<double>(engine::Clock::Now().ToSeconds() - launched) / kSecondsPerDay;
+    const long long now = engine::Clock::UtcNow().ToFileTime();
+    // A launch ahead of now counts as just launched.
+    return std::max(0.0, static_cast<double>(now - std::min(launched, now)) / kFileTimeTicksPerDay);
 }
 
 engine::Routine ReviewController::CheckRoutine() {
     co_await engine::WaitForSeconds(kRequestDelay);
-    // The review information request: without a review service it fails at once, and without the
-    // information the flow is not launched.
-    engine::Log::Info(std::string("RequestReviewInfo error") + kServiceUnavailable);
+    const auto request = reviewManager->RequestReviewFlow();
+    // Checked once per frame: GCC 12 breaks the frame of a coroutine that awaits a WaitUntil whose
+    // lambda captures a shared_ptr.
+    while (!request->done) co_await engine::NextFrame();
+    if (request->info) {
+        playReviewInfo = request->info;
+    } else {
+        engine::Log::Warning("RequestReviewInfo error" + request->error);
+    }
+    if (engine::Application::RunsOnAndroid() && Utility::AndroidNativeUtils::GetAndroidOSVersion() >= kMinApiLevel && playReviewInfo) {
+        DataModel::UserDataStorage::SetLastRateUsShowed(std::to_string(engine::Clock::UtcNow().ToFileTime()));
+        StartRoutine(LaunchReview(*playReviewInfo));
+    }
     co_await engine::EndOfFrame();
+}
+
+engine::Routine ReviewController::LaunchReview(platform::ReviewService::ReviewInfo info) {
+    const auto launch = reviewManager->LaunchReviewFlow(info);
+    while (!launch->done) co_await engine::NextFrame();
+    playReviewInfo.reset();
+    if (!launch->error.empty()) engine::Log::Warning("LaunchReviewFlow error" + launch->error);
 }
 
 }  // namespace Review

@@ -9,11 +9,13 @@
 #include "game/services/MonitoringActions.h"
 #include "game/services/ReviewController.h"
 #include "game/services/UserDataStorage.h"
+#include "platform/PlatformConfig.h"
 #include "unit/game/screens/WinTestScene.h"
 
 namespace {
 
-constexpr const char* kReviewAsked = "RequestReviewInfo errorServiceUnavailable";
+// The review service refuses the information in these tests, so that each request leaves a line.
+constexpr const char* kReviewAsked = "RequestReviewInfo errorPlayStoreNotFound";
 
 // A report: the event and its level parameter, empty when it has none.
 struct Report {
@@ -29,6 +31,7 @@ protected:
     void SetUp() override {
         win_test::WinTest::SetUp();
         DataModel::UserDataStorage::SetIsAchievementsAvailable(true);
+        platform::PlatformConfig::Current().reviewRequestFails = true;
         engine::ActivationBatch batch;
         review = engine::GameObject::Create("Review", canvas)->AddComponent<Review::ReviewController>();
         session->_reviewController = review;
@@ -43,6 +46,8 @@ protected:
     }
     void TearDown() override {
         DataModel::UserDataStorage::SetIsAchievementsAvailable(false);
+        platform::PlatformConfig::Current().reviewRequestFails = false;
+        platform::ResetAllForTests();
         win_test::WinTest::TearDown();
     }
 

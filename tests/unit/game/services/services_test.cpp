@@ -11,7 +11,6 @@
 #include "game/core/JsonArray.h"
 #include "game/screens/AchievementScreenObj.h"
 #include "game/services/AdsShower.h"
-#include "game/services/ReviewController.h"
 #include "game/services/UserDataStorage.h"
 #include "support/TestHost.h"
 #include "unit/engine/io/IoTestSupport.h"
@@ -169,37 +168,6 @@ TEST_F(AchievementsTest, TheStoredStateComesBackAtTheNextStart) {
     EXPECT_EQ(data.achievementObject.numCurrentAchievement, 2);
     AchievementScreenObj::SetAchievement(AchievementsType::USE_SHUFFLE, 1);
     EXPECT_EQ(screen->datasSendPopup.size(), 1u);
-}
-
-using ReviewTest = StoredDataTest;
-
-// The Windows file time of a local date and time.
-std::string FileTime(const engine::DateTime& time) { return std::to_string((time.ToSeconds() + 11'644'473'600LL) * 10'000'000LL); }
-
-TEST_F(ReviewTest, DaysSinceTheLastLaunchDecideWhetherToAsk) {
-    struct Case {
-        const char* name;
-        std::optional<long long> launchedSecondsAgo;
-        double days;
-        bool asks;
-    };
-    const long long day = 24 * 60 * 60;
-    for (const Case& c : {Case{"never", std::nullopt, 0.0, true}, Case{"half a day", day / 2, 0.5, true},
-                          Case{"three days", 3 * day, 3.0, false}, Case{"seven days", 7 * day, 7.0, true}}) {
-        SCOPED_TRACE(c.name);
-        testing_support::TestHost host;
-        const std::string launched = c.launchedSecondsAgo ? FileTime(engine::Clock::Now().AddSeconds(-*c.launchedSecondsAgo)) : "";
-        DataModel::UserDataStorage::SetLastRateUsShowed(launched);
-        auto* review = engine::GameObject::Create("Review")->AddComponent<Review::ReviewController>();
-        host.Step();
-        EXPECT_NEAR(review->GetDaysLastCheck(), c.days, 1e-6);
-        review->ShowRateUs();
-        host.Advance(2.9);
-        EXPECT_FALSE(host.Logged("RequestReviewInfo error"));
-        host.Advance(0.2);
-        EXPECT_EQ(host.Logged("RequestReviewInfo errorServiceUnavailable"), c.asks);
-        EXPECT_EQ(DataModel::UserDataStorage::LastRateUsShowed(), launched) << "without a review service nothing is launched";
-    }
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+#include "game/services/RatingSheet.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/routine/Wait.h"
+#include "platform/ReviewService.h"
+
+void RatingSheet::Awake() { platform::ReviewService::SetPresenter([this] { Show(); }); }
+
+void RatingSheet::OnDestroy() { platform::ReviewService::SetPresenter(nullptr); }
+
+void RatingSheet::Show() {
+    StopRoutine(hideRoutine_);
+    LightStars(0);
+    if (notNowButton) notNowButton->SetActive(true);
+    if (thanks) thanks->SetActive(false);
+    if (sheet) sheet->SetActive(true);
+}
+
+void RatingSheet::OnStar(int count) {
+    if (!platform::ReviewService::SheetShowing()) return;
+    LightStars(count);
+    platform::ReviewService::Rate(count);
+    if (notNowButton) notNowButton->SetActive(false);
+    if (thanks) thanks->SetActive(true);
+    hideRoutine_ = StartRoutine(HideAfterThanks());
+}
+
+void RatingSheet::OnEventNotNow() {
+    platform::ReviewService::Dismiss();
+    if (sheet) sheet->SetActive(false);
+}
+
+void RatingSheet::LightStars(int count) {
+    for (int i = 0; i < static_cast<int>(stars.size()); ++i) {
+        if (stars[i]) stars[i]->color = i < count ? starOn : starOff;
+    }
+}
+
+engine::Routine RatingSheet::HideAfterThanks() {
+    co_await engine::WaitForSeconds(thanksSeconds);
+    if (sheet) sheet->SetActive(false);
+}
