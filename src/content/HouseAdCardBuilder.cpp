@@ -18,7 +18,7 @@ const Color kCard = Color::Hex(0x6a4bc4);
 const Color kTag = Color::Hex(0x2b1d52, 0.7f);
 const Color kCollect = Color::Hex(0x1fcf98);
 constexpr float kPictureSize = 460.0f;
-constexpr float kCloseHit = 132.0f;
+constexpr float kCloseHit = 150.0f;
 constexpr float kCloseIcon = 64.0f;
 constexpr float kBadgeSize = 150.0f;
 

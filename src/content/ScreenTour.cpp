@@ -21,6 +21,7 @@
 #include "game/screens/LevelsScreenObj.h"
 #include "game/screens/MenuScreenObj.h"
 #include "game/screens/PackItem.h"
+#include "game/services/HouseAdCard.h"
 #include "game/services/StoreDialog.h"
 
 namespace {
@@ -39,6 +40,10 @@ constexpr float kMidShake = 0.1f;
 constexpr float kDialogSettle = 0.5f;
 constexpr float kShakeEnd = 1.0f;
 constexpr float kCoinsMidFlight = 0.45f;
+// Into a rewarded card's countdown, its first two seconds gone; after its Collect, the free coins
+// closed and their coins landed.
+constexpr float kCountdownUnderWay = 2.2f;
+constexpr float kRewardLanded = 2.0f;
 
 bool InPlay(const LexicombObj* tile) { return tile != nullptr && !tile->isCompleted && tile->gameObject->ActiveInHierarchy(); }
 
@@ -166,6 +171,8 @@ bool ScreenTour::ShootShop(std::string& message) {
         return false;
     }
     if (!shoot_("getcoins.png")) return false;
+    if (!ShootRewardedCard(getCoins->btn_reward.Get(), message)) return false;
+    if (!TapAndWait(gold != nullptr ? gold->gameObject : nullptr, kDialogSettle, message, "the gold counter")) return false;
     const engine::Button* shopButton = getCoins->btn_shop.Get();
     if (!TapAndWait(shopButton != nullptr ? shopButton->gameObject : nullptr, kDialogSettle, message, "the shop button")) return false;
     const auto* shop = dynamic_cast<BuyCoinsPopup*>(PopupManager::instance->GetPopupById(BuyCoinsPopup::kId));
@@ -183,6 +190,21 @@ bool ScreenTour::ShootShop(std::string& message) {
     if (!shoot_("store_dialog.png")) return false;
     if (!TapAndWait(dialog->btn_buy ? dialog->btn_buy->gameObject : nullptr, kCoinsMidFlight, message, "the store's Buy")) return false;
     return shoot_("shop_bought.png");
+}
+
+bool ScreenTour::ShootRewardedCard(const engine::Button* watch, std::string& message) {
+    if (!TapAndWait(watch != nullptr ? watch->gameObject : nullptr, kCountdownUnderWay, message, "the free coins' advert button")) return false;
+    const HouseAdCard* card = engine::FindObjectOfType<HouseAdCard>();
+    if (card == nullptr || !card->IsShown()) {
+        message = "the advert button did not bring a rewarded card";
+        return false;
+    }
+    if (!shoot_("rewarded.png")) return false;
+    if (!StepUntil([card] { return card->collectButton && card->collectButton->gameObject->ActiveInHierarchy(); })) {
+        message = "the rewarded card's countdown did not end";
+        return false;
+    }
+    return TapAndWait(card->collectButton->gameObject, kRewardLanded, message, "the card's Collect");
 }
 
 bool ScreenTour::StepUntil(const std::function<bool()>& ready) {

@@ -6,6 +6,7 @@
 
 namespace engine {
 class Engine;
+class Button;
 class GameObject;
 }  // namespace engine
 
@@ -13,7 +14,8 @@ class GameObject;
 // open, the pack list with the current pack's row open, the first level of that pack started from
 // its row (with the guiding hand when the tutorial is on), that board once its first word is found
 // (with the layers waiting behind and the layer count), and a refused word in the middle of its
-// shake; then from the board's gold counter the free coins, the coin shop, the store's dialog and
+// shake; then from the board's gold counter the free coins, their rewarded card counting down
+// and collected, the coin shop, the store's dialog and
 // the coins flying in after its Buy. The pack list must be switched on.
 class ScreenTour {
 public:
@@ -33,6 +35,8 @@ private:
     bool ShootBoard(std::string& message);
     // The gold counter's way to the shop, to a coin pack bought in the store's dialog.
     bool ShootShop(std::string& message);
+    // Watches the free coins' rewarded card through its countdown and collects.
+    bool ShootRewardedCard(const engine::Button* watch, std::string& message);
     bool TapAndWait(const engine::GameObject* button, float seconds, std::string& message, const std::string& name);
 
     engine::Engine& engine_;

@@ -27,6 +27,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr long long kAmount = 900;
+// The free coins' reward for a rewarded advert.
+constexpr int kFreeCoins = 30;
 constexpr const char* kCoins = "com.quorvane.words.puzzle.product1";
 
 struct Stored {
@@ -109,7 +111,7 @@ protected:
     // The state after the next start: the purchase credited once.
     void ExpectCreditedOnce(const std::string& transaction) {
         const Stored stored = ReadStore(data_.Path());
-        EXPECT_EQ(stored.gold, GameScene::kStartingGold + kAmount);
+        EXPECT_EQ(stored.gold, goldBefore + kAmount);
         EXPECT_NE(stored.ledger.find(transaction), std::string::npos) << stored.ledger;
         EXPECT_EQ(Pending(data_.Path()), std::vector<std::string>{});
     }
@@ -118,17 +120,21 @@ protected:
                            R"({"nextTransaction":2,"pending":[{"transactionId":")" + transaction + R"(","productId":")" + kCoins + R"("}]})");
     }
 
+    // The player's gold before the purchase.
+    int goldBefore = GameScene::kStartingGold;
     io_test::TempDir data_;
 };
 
 // A kill as the store reports the purchase bought in the tour's store dialog: it lands before or
 // after the credit, and either way the next starts end with one credit.
 TEST_F(PurchaseKill, KilledAsThePurchaseIsReportedTheNextStartCreditsItOnce) {
+    // The tour collects the free coins' reward before it buys.
+    goldBefore += kFreeCoins;
     ASSERT_TRUE(RunApp({"--headless", "--data-dir", Dir(), "--remote", "is_chapters_available=true", "--tour", Dir() + "/tour", "--verbose"},
                        "bought, transaction"));
     const std::vector<std::string> pending = Pending(data_.Path());
     const Stored killed = ReadStore(data_.Path());
-    ASSERT_TRUE(pending.size() == 1 || killed.gold == GameScene::kStartingGold + kAmount) << "the purchase is on record before its report";
+    ASSERT_TRUE(pending.size() == 1 || killed.gold == goldBefore + kAmount) << "the purchase is on record before its report";
     const std::string transaction = pending.size() == 1 ? pending[0] : "T";
     ASSERT_TRUE(Start());
     ExpectCreditedOnce(transaction);

@@ -1,4 +1,8 @@
 #pragma once
+#include "content/HouseAdCardBuilder.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "game/services/AdsShower.h"
 #include "platform/PlatformConfig.h"
 
 namespace house_ad_test {
@@ -12,6 +16,15 @@ inline void UseHouseAdNetwork() {
     config.adsAppKey = "0a1b2c3d4";
     config.adsOverrides = {{"load_frames", "1"}};
     platform::ResetAllForTests();
+}
+
+// Before the game scene loads, after the services' last reset: the advert orchestrator and the
+// cards over every screen, as the start-up template has them.
+inline void AddHouseAdCards() {
+    engine::GameObject* ads = engine::GameObject::Create("Ads");
+    engine::DontDestroyOnLoad(ads);
+    ads->AddComponent<AdsShower>();
+    HouseAdCardBuilder::Add(*ads);
 }
 
 inline void ForgetHouseAdNetwork() {

@@ -22,6 +22,7 @@
 #include "game/screens/GameScreenObj.h"
 #include "game/screens/WinPopup.h"
 #include "game/services/UserDataStorage.h"
+#include "scene/HouseAdNetwork.h"
 #include "scene/StoreOverlay.h"
 #include "support/TestHost.h"
 
@@ -103,7 +104,9 @@ protected:
 
 TEST_P(ButtonSizeTest, EveryButtonOfEveryScreenIsBigEnoughForAFinger) {
     DataModel::UserDataStorage::SetIsChaptersAvailable(true);
+    house_ad_test::UseHouseAdNetwork();
     store_overlay::Prepare();
+    house_ad_test::AddHouseAdCards();
     GameScene::Register();
     engine::SceneManager::LoadSceneNow(GameScene::kPath);
 

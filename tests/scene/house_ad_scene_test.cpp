@@ -5,6 +5,7 @@
 #include "content/HouseAdCardBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
 #include "game/services/HouseAdCard.h"
 #include "platform/AdNetwork.h"
 #include "scene/HouseAdNetwork.h"
@@ -74,6 +75,17 @@ TEST_F(HouseAdScene, AnInterstitialPastShowAdsAfterLevelClosesOnTheFirstTap) {
     host.Step(2);
     EXPECT_EQ(Count(Events(), "action_is_inter_show"), 1);
     EXPECT_TRUE(host.Errors().empty());
+}
+
+TEST_F(HouseAdScene, TheBackKeyClosesTheCardAndNotTheScreenUnderIt) {
+    WinAndGoOn(4);
+    ASSERT_TRUE(card->IsShowing());
+    const std::string screen = screens->CurrentScreenId();
+    engine::Input::InjectBackKey();
+    host.Step(3);
+    EXPECT_FALSE(card->IsShowing());
+    EXPECT_EQ(screens->CurrentScreenId(), screen);
+    EXPECT_EQ(Count(Events(), "action_is_inter_show"), 1);
 }
 
 TEST_F(HouseAdScene, ARewardedCardWatchedToItsEndDoublesTheDailyReward) {

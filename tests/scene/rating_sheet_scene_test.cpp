@@ -12,6 +12,7 @@
 #include "engine/core/DeviceProfile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
 #include "engine/io/JsonRecord.h"
 #include "engine/io/Prefs.h"
 #include "game/core/GameManager.h"
@@ -106,6 +107,19 @@ TEST_F(RatingSheetScene, ComesUpThreeSecondsAfterTheWinOverThePopupAndNotNowTake
     EXPECT_EQ(platform::ReviewService::StoredRating(), std::nullopt);
     EXPECT_FALSE(engine::FindObjectOfType<Review::ReviewController>()->playReviewInfo.has_value());
     EXPECT_TRUE(host.Errors().empty());
+}
+
+TEST_F(RatingSheetScene, TheBackKeyDismissesTheSheetAndLeavesTheWinPopupOpen) {
+    Boot();
+    GameManager::Instance()->WinGame();
+    host.Advance(Review::ReviewController::kRequestDelay + 0.1);
+    ASSERT_TRUE(SheetUp());
+    engine::Input::InjectBackKey();
+    host.Step(3);
+    EXPECT_FALSE(SheetUp());
+    EXPECT_FALSE(platform::ReviewService::SheetShowing());
+    EXPECT_TRUE(AutoPlayer::WinShowing());
+    EXPECT_EQ(platform::ReviewService::StoredRating(), std::nullopt);
 }
 
 TEST_F(RatingSheetScene, ATappedStarLightsTheStarsUpToItKeepsTheRatingAndThanksThePlayer) {

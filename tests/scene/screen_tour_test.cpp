@@ -18,8 +18,10 @@
 #include "game/screens/LevelsScreenObj.h"
 #include "game/screens/PackItem.h"
 #include "game/screens/SettingPopup.h"
+#include "game/services/HouseAdCard.h"
 #include "game/services/StoreDialog.h"
 #include "game/services/UserDataStorage.h"
+#include "scene/HouseAdNetwork.h"
 #include "scene/StoreOverlay.h"
 #include "support/TestHost.h"
 
@@ -56,6 +58,8 @@ protected:
         }
         const StoreDialog* store = engine::FindObjectOfType<StoreDialog>();
         if (store != nullptr && store->panel->ActiveInHierarchy()) seen += "+store dialog";
+        const HouseAdCard* card = engine::FindObjectOfType<HouseAdCard>();
+        if (card != nullptr && card->IsShown() && card->countdown->ActiveInHierarchy()) seen += "+rewarded card";
         const GameManager* session = GameManager::Instance();
         if (session->goldText->text != std::to_string(session->GetDataInGame()->gold)) seen += "+coins flying";
         const TutorialView* tutorial = TutorialView::Find();
@@ -69,7 +73,9 @@ protected:
 TEST_F(ScreenTourTest, EachPictureShowsItsStop) {
     UserDataStorage::SetIsChaptersAvailable(true);
     UserDataStorage::SetIsTutorialEnabled(true);
+    house_ad_test::UseHouseAdNetwork();
     store_overlay::Prepare();
+    house_ad_test::AddHouseAdCards();
     Boot();
     std::vector<std::string> pictures;
     ScreenTour tour(host.GetEngine(), 1.0f / 60.0f, [&](const std::string& file) {
@@ -81,9 +87,11 @@ TEST_F(ScreenTourTest, EachPictureShowsItsStop) {
     EXPECT_EQ(pictures, (std::vector<std::string>{"menu.png: menu", "settings.png: menu+settings", "levels.png: levels+row 1 open",
                                                   "level.png: game+layer 1/3+hand", "layers.png: game+layer 1/3",
                                                   "wrong_word.png: game+layer 1/3+refused", "getcoins.png: game+layer 1/3+getcoins",
+                                                  "rewarded.png: game+layer 1/3+getcoins+rewarded card",
                                                   "shop.png: game+layer 1/3+buycoins", "store_dialog.png: game+layer 1/3+buycoins+store dialog",
                                                   "shop_bought.png: game+layer 1/3+coins flying"}));
     EXPECT_EQ(GameManager::Instance()->currentLevelData->ID, 1);
+    EXPECT_EQ(GameManager::Instance()->GetDataInGame()->gold, 200 + 30 + 900) << "the free coins' reward, then the pack";
     store_overlay::Reset();
 }
 

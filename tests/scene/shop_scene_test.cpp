@@ -4,6 +4,7 @@
 
 #include "content/AutoPlayer.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/io/JsonRecord.h"
 #include "game/framework/PopupManager.h"
 #include "game/screens/BuyCoinsPopup.h"
@@ -103,6 +104,19 @@ TEST_F(ShopScene, CancelInTheStoreDialogLeadsBackToTheFreeCoins) {
     TapAndSettle(GetCoins().btn_noTks->gameObject);
     EXPECT_FALSE(Shown(GetCoinsPopup::kId));
     EXPECT_TRUE(AutoPlayer::BoardOpen());
+}
+
+TEST_F(ShopScene, TheBackKeyCancelsTheStoreDialogAndLeadsBackToTheFreeCoins) {
+    Start();
+    const int before = Stored().gold;
+    OpenStoreDialog();
+    ASSERT_TRUE(dialog->panel->ActiveInHierarchy());
+    engine::Input::InjectBackKey();
+    host.Advance(1.0);
+    EXPECT_FALSE(dialog->panel->ActiveInHierarchy());
+    EXPECT_FALSE(Shown(BuyCoinsPopup::kId));
+    EXPECT_TRUE(Shown(GetCoinsPopup::kId));
+    EXPECT_EQ(Stored().gold, before);
 }
 
 TEST_F(ShopScene, WithTheStoreUnavailableBuyFailsCleanly) {

@@ -88,6 +88,7 @@ void Engine::Step(float dt) {
     }
     DeliverApplicationState();
     EventSystem::Process();
+    Input::DispatchBackKey();
     MainThreadQueue::RunPending();
     for (const auto& hook : std::exchange(afterFirstSceneDue_, {})) hook();
 

@@ -15,6 +15,7 @@ struct State {
     std::vector<PointerEvent> queue;
     bool backKeyDown = false;      // this frame
     bool backKeyInjected = false;  // for the next frame
+    std::vector<std::pair<const void*, std::function<void()>>> backKeyTakers;  // newest last
     bool multiTouch = false;
     bool mouseDown = false;
     bool fingerDown = false;
@@ -128,6 +129,24 @@ void Input::HandleSdlEvent(const SDL_Event& event) {
 }
 
 bool Input::GetBackKeyDown() { return S().backKeyDown; }
+
+void Input::SetBackKeyTaker(const void* owner, std::function<void()> take) {
+    RemoveBackKeyTaker(owner);
+    S().backKeyTakers.emplace_back(owner, std::move(take));
+}
+
+void Input::RemoveBackKeyTaker(const void* owner) {
+    std::erase_if(S().backKeyTakers, [owner](const auto& taker) { return taker.first == owner; });
+}
+
+void Input::DispatchBackKey() {
+    State& s = S();
+    if (!s.backKeyDown || s.backKeyTakers.empty()) return;
+    s.backKeyDown = false;
+    // The taker may remove itself.
+    const std::function<void()> take = s.backKeyTakers.back().second;
+    if (take) take();
+}
 
 void Input::InjectPointerDown(Vector2 screen) { Queue(PointerEvent::Type::Down, screen); }
 void Input::InjectPointerMove(Vector2 screen) { Queue(PointerEvent::Type::Move, screen); }

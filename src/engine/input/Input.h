@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "engine/core/Vector2.h"
@@ -22,8 +23,15 @@ public:
     // Clears the per-frame key state; called first in every frame.
     static void BeginFrame();
     static void HandleSdlEvent(const SDL_Event& event);
-    // The back key (Escape, Android back) went down this frame.
+    // The back key (Escape, Android back) went down this frame, and no taker took it.
     static bool GetBackKeyDown();
+    // While any is set, the back key goes to the newest taker and not to the app, as it goes to a
+    // system window over the app (an advert, the store's dialog, the rating sheet). Setting again
+    // for the same owner moves it to the top.
+    static void SetBackKeyTaker(const void* owner, std::function<void()> take);
+    static void RemoveBackKeyTaker(const void* owner);
+    // Hands this frame's back key to the newest taker; called once the frame's events are in.
+    static void DispatchBackKey();
 
     // Screen positions in pixels, origin bottom-left.
     static void InjectPointerDown(Vector2 screen);

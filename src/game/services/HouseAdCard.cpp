@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/routine/Wait.h"
 
 using platform::AdNetwork;
@@ -15,7 +16,10 @@ void HouseAdCard::Awake() {
     if (collectButton) collectButton->onClick.Add(this, &HouseAdCard::Close);
 }
 
-void HouseAdCard::OnDestroy() { AdNetwork::SetCardPresenter(nullptr); }
+void HouseAdCard::OnDestroy() {
+    AdNetwork::SetCardPresenter(nullptr);
+    engine::Input::RemoveBackKeyTaker(this);
+}
 
 void HouseAdCard::Show(AdNetwork::Format format, const std::string& /*placement*/) {
     if (!cards.empty()) {
@@ -28,6 +32,8 @@ void HouseAdCard::Show(AdNetwork::Format format, const std::string& /*placement*
     if (countdown) countdown->SetActive(rewarded);
     if (collectButton) collectButton->gameObject->SetActive(false);
     if (panel) panel->SetActive(true);
+    // The back key closes the card, as the close button does.
+    engine::Input::SetBackKeyTaker(this, [this] { Close(); });
     StopAllRoutines();
     StartRoutine(FadeIn());
     if (rewarded) StartRoutine(Countdown());
@@ -35,6 +41,7 @@ void HouseAdCard::Show(AdNetwork::Format format, const std::string& /*placement*
 
 void HouseAdCard::Close() {
     StopAllRoutines();
+    engine::Input::RemoveBackKeyTaker(this);
     if (panel) panel->SetActive(false);
     AdNetwork::CardClosed();
 }

@@ -1,12 +1,16 @@
 #include "game/services/RatingSheet.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/routine/Wait.h"
 #include "platform/ReviewService.h"
 
 void RatingSheet::Awake() { platform::ReviewService::SetPresenter([this] { Show(); }); }
 
-void RatingSheet::OnDestroy() { platform::ReviewService::SetPresenter(nullptr); }
+void RatingSheet::OnDestroy() {
+    platform::ReviewService::SetPresenter(nullptr);
+    engine::Input::RemoveBackKeyTaker(this);
+}
 
 void RatingSheet::Show() {
     StopRoutine(hideRoutine_);
@@ -14,18 +18,22 @@ void RatingSheet::Show() {
     if (notNowButton) notNowButton->SetActive(true);
     if (thanks) thanks->SetActive(false);
     if (sheet) sheet->SetActive(true);
+    // The back key dismisses it, as "Not now" does.
+    engine::Input::SetBackKeyTaker(this, [this] { OnEventNotNow(); });
 }
 
 void RatingSheet::OnStar(int count) {
     if (!platform::ReviewService::SheetShowing()) return;
     LightStars(count);
     platform::ReviewService::Rate(count);
+    engine::Input::RemoveBackKeyTaker(this);
     if (notNowButton) notNowButton->SetActive(false);
     if (thanks) thanks->SetActive(true);
     hideRoutine_ = StartRoutine(HideAfterThanks());
 }
 
 void RatingSheet::OnEventNotNow() {
+    engine::Input::RemoveBackKeyTaker(this);
     platform::ReviewService::Dismiss();
     if (sheet) sheet->SetActive(false);
 }

@@ -1,6 +1,7 @@
 #include "game/services/StoreDialog.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 
 void StoreDialog::Awake() {
     platform::Store::SetPresenter([this](const std::optional<platform::Store::Offer>& offer) { Present(offer); });
@@ -11,7 +12,10 @@ void StoreDialog::OnBuy() { platform::Store::AnswerDialog(true); }
 
 void StoreDialog::OnCancel() { platform::Store::AnswerDialog(false); }
 
-void StoreDialog::OnDestroy() { platform::Store::SetPresenter(nullptr); }
+void StoreDialog::OnDestroy() {
+    platform::Store::SetPresenter(nullptr);
+    engine::Input::RemoveBackKeyTaker(this);
+}
 
 void StoreDialog::Present(const std::optional<platform::Store::Offer>& offer) {
     if (offer) {
@@ -19,4 +23,10 @@ void StoreDialog::Present(const std::optional<platform::Store::Offer>& offer) {
         if (priceText) priceText->text = offer->priceText;
     }
     if (panel) panel->SetActive(offer.has_value());
+    // While it is open the back key cancels it.
+    if (offer) {
+        engine::Input::SetBackKeyTaker(this, [this] { OnCancel(); });
+    } else {
+        engine::Input::RemoveBackKeyTaker(this);
+    }
 }
