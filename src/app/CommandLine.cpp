@@ -1,7 +1,9 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/DeviceProfile.h"
 #include "game/screens/AchievementScreenObj.h"
@@ -21,6 +23,13 @@ bool ParseNumber(std::string_view text, T& out) {
 bool IsTextRecordKey(std::string_view key) {
     return key == "Data" || key.starts_with("Data.damaged-") || key.starts_with("LevelData_") ||
            key == AchievementScreenObj::kStoreKey || key == DataModel::UserDataStorage::LAST_RATE_US_TIME_SHOWED;
+}
+
+// KEY=VALUE with a non-empty KEY, split at the first '='.
+std::optional<std::pair<std::string_view, std::string_view>> SplitSetting(std::string_view text) {
+    const size_t equals = text.find('=');
+    if (equals == 0 || equals == std::string_view::npos) return std::nullopt;
+    return std::pair{text.substr(0, equals), text.substr(equals + 1)};
 }
 
 }  // namespace
@@ -125,13 +134,13 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             cl.tour = v;
         } else if (arg == "--pref") {
             if (!value(v)) return std::nullopt;
-            const size_t equals = v.find('=');
+            const auto setting = SplitSetting(v);
             int number = 0;
-            if (equals == 0 || equals == std::string_view::npos || !ParseNumber(v.substr(equals + 1), number)) {
+            if (!setting || !ParseNumber(setting->second, number)) {
                 error = "--pref needs KEY=N with a whole number N, got '" + std::string(v) + "'";
                 return std::nullopt;
             }
-            const std::string_view key = v.substr(0, equals);
+            const std::string_view key = setting->first;
             if (IsTextRecordKey(key)) {
                 error = "--pref cannot set '" + std::string(key) + "': the game stores a text record under it";
                 return std::nullopt;
@@ -139,33 +148,32 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             cl.prefs.emplace_back(std::string(key), number);
         } else if (arg == "--remote" || arg == "--ads") {
             if (!value(v)) return std::nullopt;
-            const size_t equals = v.find('=');
-            if (equals == 0 || equals == std::string_view::npos) {
+            const auto setting = SplitSetting(v);
+            if (!setting) {
                 error = std::string(arg) + " needs KEY=VALUE, got '" + std::string(v) + "'";
                 return std::nullopt;
             }
-            (arg == "--ads" ? cl.ads : cl.remote).emplace_back(std::string(v.substr(0, equals)), std::string(v.substr(equals + 1)));
+            (arg == "--ads" ? cl.ads : cl.remote).emplace_back(setting->first, setting->second);
         } else if (arg == "--store") {
             if (!value(v)) return std::nullopt;
             if (v != "init=fail" && v != "purchase=decline") {
                 error = "--store takes init=fail or purchase=decline, got '" + std::string(v) + "'";
                 return std::nullopt;
             }
-            const size_t equals = v.find('=');
-            cl.store.emplace_back(std::string(v.substr(0, equals)), std::string(v.substr(equals + 1)));
+            const auto setting = SplitSetting(v);
+            cl.store.emplace_back(setting->first, setting->second);
         } else if (arg == "--remote-config") {
             if (!value(v)) return std::nullopt;
             cl.remoteConfig = v;
         } else if (arg == "--review") {
             if (!value(v)) return std::nullopt;
-            const size_t equals = v.find('=');
-            const std::string_view key = v.substr(0, equals);
-            const std::string_view answer = equals == std::string_view::npos ? std::string_view() : v.substr(equals + 1);
-            if ((key != "request" && key != "launch") || (answer != "ok" && answer != "fail")) {
+            const auto setting = SplitSetting(v);
+            if (!setting || (setting->first != "request" && setting->first != "launch") ||
+                (setting->second != "ok" && setting->second != "fail")) {
                 error = "--review needs request=ok|fail or launch=ok|fail, got '" + std::string(v) + "'";
                 return std::nullopt;
             }
-            (key == "request" ? cl.reviewRequestFails : cl.reviewLaunchFails) = answer == "fail";
+            (setting->first == "request" ? cl.reviewRequestFails : cl.reviewLaunchFails) = setting->second == "fail";
         } else if (arg == "--services-offline") {
             cl.servicesOffline = true;
         } else if (arg == "--exit-when") {

@@ -17,7 +17,7 @@ struct Refused {
     const char* reason;  // a fragment of the message
 };
 
-TEST(AppCommandLine, RefusesAnEmptyDataFolderAndPrefsOverTextRecords) {
+TEST(AppCommandLine, RefusesAnEmptyDataFolderPrefsOverTextRecordsAndMalformedSettings) {
     const Refused cases[] = {
         {{"--data-dir", ""}, "--data-dir needs a folder"},
         {{"--pref", "Data=1"}, "'Data'"},
@@ -34,6 +34,8 @@ TEST(AppCommandLine, RefusesAnEmptyDataFolderAndPrefsOverTextRecords) {
         {{"--review", "request"}, "request=ok|fail"},
         {{"--review", "request=maybe"}, "request=ok|fail"},
         {{"--review", "store=fail"}, "request=ok|fail"},
+        {{"--remote", "=true"}, "--remote needs KEY=VALUE"},
+        {{"--ads", "fill.rewarded"}, "--ads needs KEY=VALUE"},
     };
     io_test::TempDir scratch;
     for (const Refused& refused : cases) {
@@ -47,7 +49,7 @@ TEST(AppCommandLine, RefusesAnEmptyDataFolderAndPrefsOverTextRecords) {
     }
 }
 
-TEST(AppCommandLine, AcceptsPrefsOfNumbersAndADataFolder) {
+TEST(AppCommandLine, AcceptsPrefsOfNumbersADataFolderAndSettings) {
     const std::vector<std::vector<std::string>> cases = {
         {"--pref", "TutorialComplete=0"},
         {"--pref", "LevelCompleted_3=1"},
@@ -56,6 +58,7 @@ TEST(AppCommandLine, AcceptsPrefsOfNumbersAndADataFolder) {
         {"--data-dir", "some folder"},
         {"--store", "init=fail", "--store", "purchase=decline"},
         {"--review", "request=fail", "--review", "launch=fail", "--review", "request=ok"},
+        {"--remote", "is_chapters_available=true", "--ads", "fill.rewarded=0", "--remote", "levels_order="},
     };
     io_test::TempDir scratch;
     for (std::vector<std::string> args : cases) {
