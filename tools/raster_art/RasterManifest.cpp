@@ -21,7 +21,9 @@ std::optional<RasterManifest> RasterManifest::Parse(std::string_view text, std::
         return std::nullopt;
     }
     RasterManifest manifest;
-    for (const auto& [path, sizes] : json.items()) {
+    for (const auto& item : json.items()) {
+        const std::string& path = item.key();
+        const auto& sizes = item.value();
         const auto fault = [&](const std::string& what) {
             error = "'" + path + "': " + what;
             return std::nullopt;
