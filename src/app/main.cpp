@@ -110,6 +110,7 @@ const char* MomentFile(AutoPlayer::Moment moment) {
         case AutoPlayer::Moment::Win: return "win.png";
         case AutoPlayer::Moment::Interstitial: return "interstitial.png";
         case AutoPlayer::Moment::Rating: return "rating.png";
+        case AutoPlayer::Moment::Gift: return "gift.png";
     }
     return "moment.png";
 }
@@ -185,6 +186,11 @@ bool OpenScreen(engine::Engine& engine, const std::string& name) {
     AutoPlayer finger(engine, kFrameTime);
     std::function<bool()> shown = [] { return true; };
     std::string message;
+    // The day's gift comes first, as for a player.
+    if (!finger.TakeDailyGift(message)) {
+        std::fprintf(stderr, "lexicomb: %s\n", message.c_str());
+        return false;
+    }
     if (name == "level") {
         if (!finger.EnterFromMenu(message)) {
             std::fprintf(stderr, "lexicomb: %s\n", message.c_str());
@@ -248,8 +254,8 @@ int main(int argc, char** argv) {
     int errors = 0;
     int listener = -1;
     if (cl.autoplay > 0) {
-        listener = engine::Log::AddListener([&errors](engine::LogLevel level, const std::string& line) {
-            if (level == engine::LogLevel::Error && line != GameScene::kMissingGiftPopupError) ++errors;
+        listener = engine::Log::AddListener([&errors](engine::LogLevel level, const std::string&) {
+            if (level == engine::LogLevel::Error) ++errors;
         });
     }
     const std::string dataDir = DataDir(cl);

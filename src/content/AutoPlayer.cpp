@@ -9,12 +9,14 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/core/GameManager.h"
 #include "game/core/LexicombContainer.h"
 #include "game/core/LexicombContainerManager.h"
 #include "game/framework/PopupManager.h"
 #include "game/framework/ScreenObjManager.h"
 #include "game/hints/TextShowEffect.h"
+#include "game/screens/DailyGiftPopup.h"
 #include "game/screens/MenuScreenObj.h"
 #include "game/screens/WinPopup.h"
 #include "game/services/HouseAdCard.h"
@@ -120,6 +122,10 @@ bool AutoPlayer::EnterFromMenu(std::string& message) {
         const ScreenObjManager* screens = GameSceneLoaded() ? ScreenObjManager::Instance() : nullptr;
         const std::string current = screens != nullptr ? screens->CurrentScreenId() : std::string();
         if (!current.empty() && current != MenuScreenObj::kId) return true;
+        if (GiftShowing()) {
+            if (!TakeDailyGift(message)) return false;
+            continue;
+        }
         // Pressed once the menu has come in.
         if (MenuScreenObj* menu = Menu(); ScreenShown(menu)) {
             engine::GameObject* play = menu->gameObject->Find("Play");
@@ -131,6 +137,41 @@ bool AutoPlayer::EnterFromMenu(std::string& message) {
     }
     message = "the menu's play button could not be pressed";
     return false;
+}
+
+bool AutoPlayer::TakeDailyGift(std::string& message) {
+    if (!GiftShowing()) return true;
+    const engine::Ref<DailyGiftPopup> gift = engine::FindObjectOfType<DailyGiftPopup>();
+    const auto settled = [](const engine::GameObject* part) {
+        return part != nullptr && engine::CanvasGroup::EffectiveAlpha(*part) >= 1.0f && engine::CanvasGroup::IsInteractable(*part);
+    };
+    engine::GameObject* box = gift->giftContainer ? gift->giftContainer->Find("Box") : nullptr;
+    if (!StepUntil([&] { return !gift || settled(box); })) {
+        message = "the daily gift's box did not come in";
+        return false;
+    }
+    if (gift) Tap(*box);
+    if (!StepUntil([&] { return !gift || (gift->btn_noTks && settled(gift->btn_noTks->gameObject)); })) {
+        message = "the daily gift did not open on a tap of its box";
+        return false;
+    }
+    if (gift) {
+        Report(Moment::Gift);
+        Tap(*gift->btn_noTks->gameObject);
+    }
+    if (!StepUntil([&] { return !gift || !gift->gameObject->ActiveInHierarchy(); })) {
+        message = "the daily gift's Claim did not close it";
+        return false;
+    }
+    return true;
+}
+
+bool AutoPlayer::StepUntil(const std::function<bool()>& done) {
+    for (float waited = 0.0f; !done(); waited += frameTime_) {
+        if (waited > kWaitLimit) return false;
+        Step();
+    }
+    return true;
 }
 
 void AutoPlayer::Tap(const engine::GameObject& button) {
@@ -145,6 +186,10 @@ void AutoPlayer::Tap(const engine::GameObject& button) {
 bool AutoPlayer::WaitForTurn() {
     for (float waited = 0.0f; waited <= kWaitLimit; waited += frameTime_) {
         DismissRatingSheet();
+        if (GiftShowing()) {
+            if (std::string ignored; !TakeDailyGift(ignored)) return false;
+            continue;
+        }
         if (CloseAdvert()) continue;
         if (WinShowing() || BoardTakesWord()) return true;
         NoteWaitingMoments();
@@ -262,6 +307,11 @@ std::string AutoPlayer::NextWord(const LexicombContainer& layer) {
 const WinPopup* AutoPlayer::Win() {
     const PopupManager* popups = PopupManager::instance.Get();
     return popups != nullptr ? dynamic_cast<const WinPopup*>(popups->GetPopupById(WinPopup::kId)) : nullptr;
+}
+
+bool AutoPlayer::GiftShowing() {
+    const DailyGiftPopup* gift = engine::FindObjectOfType<DailyGiftPopup>();
+    return gift != nullptr && gift->IsShowing();
 }
 
 bool AutoPlayer::WinShowing() {

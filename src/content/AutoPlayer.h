@@ -36,6 +36,7 @@ public:
         Win,          // the win celebration
         Interstitial, // an advert card after a win, faded in
         Rating,       // the review service's rating sheet
+        Gift,         // the daily gift opened, its amount shown
     };
 
     struct Result {
@@ -56,9 +57,12 @@ public:
     // until levels levels are won, or one cannot be, going on from each win popup with its
     // next-level button.
     Result Play(int levels);
-    // Waits for the menu, when the game opens on it, and presses its play button; false with
-    // message when the menu does not come.
+    // Waits for the menu, when the game opens on it, takes the daily gift when it is up and
+    // presses the play button; false with message when the menu does not come or the gift does not go.
     bool EnterFromMenu(std::string& message);
+    // When the daily gift is up: opens its box once the popup has come in and takes the plain
+    // reward once the opened gift takes touches. False with message when it does not close.
+    bool TakeDailyGift(std::string& message);
     // A finger down and up at the centre of the object's rectangle, a frame each.
     void Tap(const engine::GameObject& button);
     // Down on the first tile, across each next one, up on the last, a frame each.
@@ -83,12 +87,15 @@ public:
     // The board takes touches, with a layer in play and no layer animation running.
     static bool BoardOpen();
     static bool WinShowing();
+    static bool GiftShowing();
 
 private:
     // One level, from the open board through the win popup; false with message when it cannot be won.
     bool PlayLevel(std::string& message);
     // Steps until the board takes a word or the win popup is up; false after kWaitLimit.
     bool WaitForTurn();
+    // Steps until done() or kWaitLimit has passed; false then.
+    bool StepUntil(const std::function<bool()>& done);
     // Closes an advert card that is up by its close button once it has faded in, stepping until
     // then; false when none is up.
     bool CloseAdvert();

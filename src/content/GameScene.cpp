@@ -2,10 +2,12 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "content/ArrowsTemplate.h"
 #include "content/BuyCoinsPopupBuilder.h"
 #include "content/CoinTemplate.h"
+#include "content/DailyGiftPopupBuilder.h"
 #include "content/GameLook.h"
 #include "content/GameScreen.h"
 #include "content/GetCoinsPopupBuilder.h"
@@ -50,6 +52,9 @@ constexpr float kMusicVolume = 0.45f;
 constexpr const char* kCoinProductId = "com.quorvane.words.puzzle.product1";
 constexpr int kCoinProductAmount = 900;
 constexpr float kCoinProductPrice = 1.99f;
+// The daily gift's amounts. The draw never takes the last entry of a list, so the top amount is
+// listed twice: the gift pays 20, 30, 40 or 50, each as likely.
+const std::vector<int> kDailyGifts = {20, 30, 40, 50, 50};
 
 void SetUpSession(GameManager& session) {
     if (std::optional<LevelCatalogue> catalogue = LevelCatalogue::Load(LevelCatalogue::kResource)) {
@@ -62,6 +67,7 @@ void SetUpSession(GameManager& session) {
     first.boosterWordHintTile = GameScene::kStartingHints;
     first.boosterShowFullWord = GameScene::kStartingReveals;
     first.boosterShuffle = GameScene::kStartingShuffles;
+    session.rewardDailyGifts = kDailyGifts;
 }
 
 void SetUpTemplates(TemplateRegistry& templates) {
@@ -145,4 +151,5 @@ void GameScene::Build(engine::Scene&) {
     WinPopupBuilder::Add(*popups, popupLayer);
     GetCoinsPopupBuilder::Add(*popups, popupLayer);
     BuyCoinsPopupBuilder::Add(*popups, popupLayer);
+    DailyGiftPopupBuilder::Add(*popups, popupLayer);
 }

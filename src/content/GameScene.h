@@ -12,9 +12,6 @@ class GameScene {
 public:
     // The scene the splash loads.
     static constexpr const char* kPath = Splash::kGameScene;
-    // A new player's record opens the daily gift, whose popup comes with a later screen; until then
-    // the popup manager logs this at the first start. Bot runs expect no other error.
-    static constexpr const char* kMissingGiftPopupError = "[PopupController] Popup with id gift does not exist";
     // The starting record of a new player.
     static constexpr int kStartingGold = 200;
     static constexpr int kStartingHints = 3;

@@ -5,6 +5,7 @@
 
 #include "content/GameLook.h"
 #include "content/GameScreenHeaderBuilder.h"
+#include "content/GoldCounterBuilder.h"
 #include "content/HintRowTemplate.h"
 #include "content/HintWordTemplate.h"
 #include "content/ScreenFitLook.h"
@@ -78,29 +79,10 @@ engine::RectTransform* BuildHeader(GameObject* screen, GameManager& session) {
     name->transform->Stretch(0.0f, 0.0f, 12.0f, 80.0f);
     session.textInfors = {level, name};
 
-    GameObject* gold = GameObject::Create("Gold", bar->gameObject);
-    gold->transform->SetAnchor({1.0f, 0.5f}, {250.0f, 84.0f});
-    gold->transform->anchoredPosition = {-150.0f, 0.0f};
-    // A finger-sized touch area around the balance, as tall as the header allows.
-    engine::Image* touch = GameLook::AddImage(gold, "Touch", nullptr, engine::Color::White().WithAlpha(0.0f));
-    touch->transform->SetAnchor({0.5f, 0.5f}, {270.0f, 132.0f});
-    touch->raycastTarget = true;
-    engine::Image* frame = GameLook::AddImage(gold, "Frame", GameLook::Art("gold_frame"));
-    frame->transform->Stretch(34.0f, 0.0f, 0.0f, 0.0f);
-    engine::Text* amount = GameLook::AddText(frame->gameObject, "Amount", "0", 44.0f, GameLook::kLight);
-    amount->transform->Stretch(64.0f, 26.0f, 4.0f, 0.0f);
-    amount->alignment = engine::TextAnchor::MiddleRight;
-    engine::Image* coin = GameLook::AddImage(gold, "Coin", GameLook::Art("coin"));
-    coin->transform->SetAnchor({0.0f, 0.5f}, {96.0f, 96.0f});
-    coin->transform->anchoredPosition = {44.0f, 2.0f};
-    session.goldText = amount;
-    session.goldContainer = gold->transform;
-    session.goldIconPoint = coin->transform;
-    // The balance is also the free-gold button.
-    frame->raycastTarget = true;
-    coin->raycastTarget = true;
-    gold->AddComponent<SoundButton>();
-    gold->AddComponent<engine::Button>()->onClick.Add(&session, &GameManager::OnEventEarnFreeGold);
+    const GoldCounterBuilder::Counter gold = GoldCounterBuilder::Add(bar->gameObject, session);
+    session.goldText = gold.amount;
+    session.goldContainer = gold.container;
+    session.goldIconPoint = gold.coin;
     return bar->transform;
 }
 

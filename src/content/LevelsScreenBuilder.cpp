@@ -1,6 +1,7 @@
 #include "content/LevelsScreenBuilder.h"
 
 #include "content/GameLook.h"
+#include "content/GoldCounterBuilder.h"
 #include "content/MenuLook.h"
 #include "content/PackItemTemplate.h"
 #include "engine/core/GameObject.h"
@@ -41,6 +42,7 @@ engine::Button* BuildHeader(GameObject* screen, GameManager& session) {
     back->transform->anchoredPosition = {kBackX, 0.0f};
     back->onClick.Add(&session, &GameManager::AnyButtonClicked);
     back->onClick.Add(&GoBack);
+    GoldCounterBuilder::AddListed(header->gameObject, session);
     return back;
 }
 

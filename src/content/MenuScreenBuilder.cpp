@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/GameLook.h"
+#include "content/GoldCounterBuilder.h"
 #include "content/HouseAdBannerBuilder.h"
 #include "content/MenuLook.h"
 #include "content/ScreenFitLook.h"
@@ -108,6 +109,7 @@ MenuScreenObj* MenuScreenBuilder::Build(GameObject* canvas, GameManager& session
     auto* menu = MenuLook::AddScreen<MenuScreenObj>(canvas, "MenuScreen", MenuScreenObj::kId);
     GameObject* screen = menu->gameObject;
     engine::Image* header = GameLook::AddHeader(screen);
+    GoldCounterBuilder::AddListed(header->gameObject, session);
     BuildTitle(screen);
     BuildPlayButton(screen, *menu);
     BuildAchievements(screen, *menu, session, achievementsScreenId);

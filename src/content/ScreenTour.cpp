@@ -88,6 +88,8 @@ bool ScreenTour::Run(std::string& message) {
         return false;
     }
     ScreenObjManager* screens = ScreenObjManager::Instance();
+    // The day's gift first, as a player takes it.
+    if (!finger_.TakeDailyGift(message)) return false;
     Wait(kMenuSettle);
     if (!shoot_("menu.png")) return false;
 

@@ -10,7 +10,8 @@ class Button;
 class GameObject;
 }  // namespace engine
 
-// A walk through the screens by touch, with a picture at each stop: the menu, its settings panel
+// A walk through the screens by touch, with a picture at each stop: the menu (once the day's gift,
+// when it is up, is taken), its settings panel
 // open, the pack list with the current pack's row open, the first level of that pack started from
 // its row (with the guiding hand when the tutorial is on), that board once its first word is found
 // (with the layers waiting behind and the layer count), and a refused word in the middle of its

@@ -92,9 +92,7 @@ TEST_F(CatalogueBot, WinsEveryLevelByTouchAndStoresTheProgressAfterEach) {
     EXPECT_TRUE(result.ok) << result.message;
     EXPECT_EQ(result.levelsWon, levels);
     EXPECT_EQ(checked, levels);
-    std::vector<std::string> errors = host.Errors();
-    std::erase(errors, GameScene::kMissingGiftPopupError);
-    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_EQ(host.Errors(), std::vector<std::string>{});
 }
 
 // Past the last level the game goes on through the catalogue again instead of winning at once; the

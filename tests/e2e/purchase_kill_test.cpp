@@ -128,8 +128,9 @@ protected:
 // A kill as the store reports the purchase bought in the tour's store dialog: it lands before or
 // after the credit, and either way the next starts end with one credit.
 TEST_F(PurchaseKill, KilledAsThePurchaseIsReportedTheNextStartCreditsItOnce) {
-    // The tour collects the free coins' reward before it buys.
-    goldBefore += kFreeCoins;
+    // A first start takes the day's gift; the tour collects the free coins' reward before it buys.
+    ASSERT_TRUE(RunApp({"--headless", "--data-dir", Dir(), "--open", "menu", "--frames", "1"}));
+    goldBefore = ReadStore(data_.Path()).gold + kFreeCoins;
     ASSERT_TRUE(RunApp({"--headless", "--data-dir", Dir(), "--remote", "is_chapters_available=true", "--tour", Dir() + "/tour", "--verbose"},
                        "bought, transaction"));
     const std::vector<std::string> pending = Pending(data_.Path());

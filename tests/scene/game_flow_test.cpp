@@ -26,6 +26,8 @@ protected:
         GameScene::Register();
         engine::SceneManager::LoadSceneNow(GameScene::kPath);
         ASSERT_TRUE(host.StepUntil([] { return Shown(MenuScreenObj::kId); })) << "the menu did not come";
+        std::string message;
+        ASSERT_TRUE(AutoPlayer(host.GetEngine()).TakeDailyGift(message)) << message;
         host.Advance(0.3);
     }
 
@@ -110,15 +112,6 @@ protected:
         EXPECT_EQ(Session().currentLevelData->ID, id);
         EXPECT_EQ(HeaderLine(), "Level " + std::to_string(id));
     }
-
-    // Every error logged, but the one a new player's first start logs.
-    std::vector<std::string> UnexpectedErrors() const {
-        std::vector<std::string> errors;
-        for (const std::string& line : host.Errors()) {
-            if (line.find(GameScene::kMissingGiftPopupError) == std::string::npos) errors.push_back(line);
-        }
-        return errors;
-    }
 };
 
 TEST_F(GameFlow, FirstStartPlaysLevelOneGoesOnToLevelTwoAndTheBackKeyWalksHomeThenQuits) {
@@ -153,7 +146,7 @@ TEST_F(GameFlow, FirstStartPlaysLevelOneGoesOnToLevelTwoAndTheBackKeyWalksHomeTh
     PressBack();
     EXPECT_TRUE(host.Logged("Quit Game"));
     EXPECT_TRUE(host.GetEngine().QuitRequested());
-    EXPECT_EQ(UnexpectedErrors(), std::vector<std::string>{});
+    EXPECT_EQ(host.Errors(), std::vector<std::string>{});
 }
 
 TEST_F(GameFlow, SettingsGearOfTheGameScreenOpensItsColumnAndHomeReturnsToTheMenu) {
@@ -171,7 +164,7 @@ TEST_F(GameFlow, SettingsGearOfTheGameScreenOpensItsColumnAndHomeReturnsToTheMen
     EXPECT_TRUE(Screens().BackStack().empty());
     EXPECT_FALSE(SettingPopup::Instance()->IsOpenSetting());
     EXPECT_FALSE(host.GetEngine().QuitRequested());
-    EXPECT_EQ(UnexpectedErrors(), std::vector<std::string>{});
+    EXPECT_EQ(host.Errors(), std::vector<std::string>{});
 }
 
 // The menu's settings column, by the pack-list switch.
@@ -188,7 +181,7 @@ TEST_P(SettingsColumn, ShowsThePackListButtonOnlyWhileTheSwitchIsOn) {
     }
     EXPECT_EQ(ColumnButton(MenuScreenObj::kId, "Chapters")->ActiveInHierarchy(), chapters);
     EXPECT_EQ(ColumnButton(MenuScreenObj::kId, "Home"), nullptr) << "the menu is home";
-    EXPECT_EQ(UnexpectedErrors(), std::vector<std::string>{});
+    EXPECT_EQ(host.Errors(), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(GameFlow, SettingsColumn, ::testing::Bool(),
@@ -241,7 +234,7 @@ TEST_F(GameFlow, PackListShowsTheProgressAndReplaysAWonLevelWithoutMovingIt) {
     EXPECT_EQ(VisibleScreen(), MenuScreenObj::kId);
     EXPECT_TRUE(Screens().BackStack().empty());
     EXPECT_FALSE(host.GetEngine().QuitRequested());
-    EXPECT_EQ(UnexpectedErrors(), std::vector<std::string>{});
+    EXPECT_EQ(host.Errors(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/framework/PopupManager.h"
 #include "game/framework/ScreenObjManager.h"
 #include "game/hints/TutorialView.h"
+#include "game/screens/DailyGiftPopup.h"
 #include "game/screens/GameScreenObj.h"
 #include "game/screens/LevelsScreenObj.h"
 #include "game/screens/PackItem.h"
@@ -91,7 +92,8 @@ TEST_F(ScreenTourTest, EachPictureShowsItsStop) {
                                                   "shop.png: game+layer 1/3+buycoins", "store_dialog.png: game+layer 1/3+buycoins+store dialog",
                                                   "shop_bought.png: game+layer 1/3+coins flying"}));
     EXPECT_EQ(GameManager::Instance()->currentLevelData->ID, 1);
-    EXPECT_EQ(GameManager::Instance()->GetDataInGame()->gold, 200 + 30 + 900) << "the free coins' reward, then the pack";
+    const int gift = dynamic_cast<DailyGiftPopup*>(PopupManager::instance->GetPopupById(DailyGiftPopup::kId))->goldEarn;
+    EXPECT_EQ(GameManager::Instance()->GetDataInGame()->gold, 200 + gift + 30 + 900) << "the day's gift, the free coins' reward, then the pack";
     store_overlay::Reset();
 }
 

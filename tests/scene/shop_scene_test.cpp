@@ -88,7 +88,7 @@ TEST_F(ShopScene, TheGoldCounterLeadsToTheShopAndABuyInTheStoreDialogFliesTheCoi
     EXPECT_FALSE(Shown(BuyCoinsPopup::kId));
     EXPECT_FALSE(Shown(GetCoinsPopup::kId));
     EXPECT_TRUE(platform::Store::PendingPurchases().empty());
-    EXPECT_TRUE(host.Errors().empty() || host.Errors() == std::vector<std::string>{GameScene::kMissingGiftPopupError});
+    EXPECT_EQ(host.Errors(), std::vector<std::string>{});
 }
 
 TEST_F(ShopScene, CancelInTheStoreDialogLeadsBackToTheFreeCoins) {

@@ -124,15 +124,16 @@ TEST_F(StartUpScene, AFailedDependencyCheckDropsEveryPrimaryEvent) {
     Boot();
     ASSERT_TRUE(WaitForMenu());
     EXPECT_EQ(Events("primary"), std::vector<std::string>{});
-    EXPECT_EQ(Events("secondary"), (std::vector<std::string>{"scr_splash", "scr_home"})) << "the secondary service runs on its own";
+    EXPECT_EQ(Events("secondary"), (std::vector<std::string>{"scr_splash", "scr_daily_gift", "scr_home"}))
+        << "the secondary service runs on its own";
     EXPECT_EQ(Utility::GameConstants::SessionsCount(), 0) << "a run without the cloud services is not counted";
 }
 
-TEST_F(StartUpScene, ANormalStartReportsTheSplashAndTheMenuToBothServices) {
+TEST_F(StartUpScene, ANewPlayersStartReportsTheSplashTheDailyGiftAndTheMenuToBothServices) {
     Boot();
     ASSERT_TRUE(WaitForMenu());
-    EXPECT_EQ(Events("primary"), (std::vector<std::string>{"scr_splash", "scr_home"}));
-    EXPECT_EQ(Events("secondary"), (std::vector<std::string>{"scr_splash", "scr_home"}));
+    EXPECT_EQ(Events("primary"), (std::vector<std::string>{"scr_splash", "scr_daily_gift", "scr_home"}));
+    EXPECT_EQ(Events("secondary"), (std::vector<std::string>{"scr_splash", "scr_daily_gift", "scr_home"}));
     EXPECT_EQ(Utility::GameConstants::SessionsCount(), 1);
 }
 
@@ -156,7 +157,7 @@ TEST_F(StartUpScene, TheRunningGameHoldsExactlyOneOfEachServiceComponent) {
     EXPECT_EQ(Count<Splash>(), 0u) << "the splash scene is gone";
     EXPECT_NE(engine::SceneManager::PersistentScene().Find("AppInitializer"), nullptr) << "the copy survives the scene load";
     EXPECT_NE(AppInitializer::Instance(), nullptr);
-    EXPECT_TRUE(host.Errors().empty() || host.Errors() == std::vector<std::string>{GameScene::kMissingGiftPopupError});
+    EXPECT_EQ(host.Errors(), std::vector<std::string>{});
 }
 
 TEST_F(StartUpScene, ANotificationDeliveredWhileTheGameRunsShowsAsAToast) {

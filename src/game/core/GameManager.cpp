@@ -431,8 +431,7 @@ engine::Routine GameManager::FlyCoins(engine::Ref<GameManager> session, int tota
             coin->GetRect()->SetPosition(position);
             coin->updateGold.Remove(session.Get(), &GameManager::GoldMoveEffectUpdateGold);
             coin->updateGold.Add(session.Get(), &GameManager::GoldMoveEffectUpdateGold);
-            const engine::Vector3 target = session->goldIconPoint ? session->goldIconPoint->GetPosition() : engine::Vector3{};
-            coin->Move(target, part);
+            coin->Move(session->GoldTarget(), part);
         } else {
             // No coin to fly: the part reaches the counter at once.
             session->GoldMoveEffectUpdateGold(part);
@@ -458,7 +457,18 @@ void GameManager::GoldMoveEffectUpdateGold(int value) {
 }
 
 void GameManager::ShowGold() {
-    if (goldText) goldText->text = std::to_string(std::max(dataInGame->gold - goldInFlight_, 0));
+    const std::string shown = std::to_string(std::max(dataInGame->gold - goldInFlight_, 0));
+    if (goldText) goldText->text = shown;
+    for (const GoldCounter& counter : goldCounters) {
+        if (counter.text) counter.text->text = shown;
+    }
+}
+
+engine::Vector3 GameManager::GoldTarget() const {
+    for (const GoldCounter& counter : goldCounters) {
+        if (counter.iconPoint && counter.iconPoint->gameObject->ActiveInHierarchy()) return counter.iconPoint->GetPosition();
+    }
+    return goldIconPoint ? goldIconPoint->GetPosition() : engine::Vector3{};
 }
 
 void GameManager::ShowHeaderInfor(const std::vector<std::string>& infors) {

@@ -74,13 +74,21 @@ public:
     engine::Ref<engine::RectTransform> goldContainer;
     // Where flying coins land (scene).
     engine::Ref<engine::RectTransform> goldIconPoint;
+    // A gold counter of another screen's header: its balance and where coins land on it.
+    struct GoldCounter {
+        engine::Ref<engine::Text> text;
+        engine::Ref<engine::RectTransform> iconPoint;
+    };
+    // The other headers' counters (scene): each shows what goldText shows, and coins fly to the one
+    // on screen.
+    std::vector<GoldCounter> goldCounters;
     // Shown only with the game screen (scene).
     std::vector<engine::Ref<engine::GameObject>> objsNotShowOnMenu;
     // Never empty: it starts with a handler that does nothing.
     engine::Event<> OnAnyButtonClick;
     // The review prompt after won levels (scene); may be absent.
     engine::Ref<Review::ReviewController> _reviewController;
-    // The daily-gift amounts (scene).
+    // The daily-gift amounts (scene); the gift pays nothing while it is empty.
     std::vector<int> rewardDailyGifts;
     // The letters of the selected tiles, in selection order.
     std::string selectedWord;
@@ -176,6 +184,8 @@ public:
     const std::shared_ptr<LevelData>& GetCurrentLevelData() const { return currentLevelData; }
     const std::vector<std::vector<std::shared_ptr<WordData>>>& GetAllWordsInLevel() const { return allWordsInLevel; }
     engine::RectTransform* GetGoldIconPoint() const { return goldIconPoint.Get(); }
+    // Where coins land: the listed counter on screen, else goldIconPoint.
+    engine::Vector3 GoldTarget() const;
     bool GetMakeLevelPosition() const { return makeLevelPosition; }
 
     // Delay of the found-word step after the last letter: by a finger, by the full-board reveal.
@@ -208,7 +218,7 @@ private:
     static std::string KeepAside(const std::string& key);
     // The play position after the furthest won level in the level order; 1 when none is won.
     int LastLevelFromCompletionMarks() const;
-    // The balance less the gold still flying to the display.
+    // The balance less the gold still flying to the display, on every counter.
     void ShowGold();
     // The level-passed reports of a win with the player's lastLevel, and the review prompt after
     // certain levels.

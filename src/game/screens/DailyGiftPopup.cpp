@@ -1,0 +1,107 @@
+#include "game/screens/DailyGiftPopup.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/routine/Async.h"
+#include "engine/routine/Wait.h"
+#include "game/core/GameManager.h"
+#include "game/framework/Timer.h"
+#include "game/framework/UIAnimation.h"
+#include "game/services/AdsShower.h"
+#include "game/services/MonitoringActions.h"
+
+namespace {
+
+Ads::IRewardedVideoAdController* Rewarded() {
+    AdsShower* ads = AdsShower::Instance();
+    return ads != nullptr ? ads->RewardedVideoAdController : nullptr;
+}
+
+void SetUsable(engine::CanvasGroup* group, bool usable) {
+    if (group == nullptr) return;
+    group->blocksRaycasts = usable;
+    group->interactable = usable;
+}
+
+}  // namespace
+
+void DailyGiftPopup::OnShowing(const Values* /*inData*/) { MonitoringActions::EventDailyGift(); }
+
+std::optional<int> DailyGiftPopup::Draw(const std::vector<int>& amounts) {
+    if (amounts.empty()) return std::nullopt;
+    const int count = static_cast<int>(amounts.size());
+    return amounts[static_cast<size_t>(engine::Random::Range(0, std::max(count - 1, 1)))];
+}
+
+void DailyGiftPopup::OnEventGiftClicked() {
+    GameManager* session = GameManager::Instance();
+    const std::optional<int> drawn = Draw(session->rewardDailyGifts);
+    if (!drawn) {
+        engine::Log::Warning("DailyGiftPopup: no gift amounts to draw from; the gift stays due");
+        SetUsable(giftContainerGroup.Get(), false);
+        Hide(false);
+        return;
+    }
+    MonitoringActions::EventTakeDailyGift();
+    DataInGame& record = *session->GetDataInGame();
+    const engine::DateTime today = engine::Clock::Now();
+    record.dayGift = today.day;
+    record.monthGift = today.month;
+    record.yearGift = today.year;
+    session->SaveData();
+
+    SetUsable(giftContainerGroup.Get(), false);
+    goldEarn = *drawn;
+    if (rewardText) rewardText->text = std::to_string(goldEarn);
+    if (giftContainer) UIAnimation::Alpha(giftContainer.Get(), 0.0f, kBoxFadeTime)->Play();
+    Timer::Schedule(this, kPanelDelay, [this] { OpenPanel(); });
+}
+
+void DailyGiftPopup::OpenPanel() {
+    if (giftInfor) UIAnimation::Alpha(giftInfor.Get(), 1.0f, kPanelFadeTime)->Play();
+    Timer::Schedule(this, kPanelUsableDelay, [this] { SetUsable(giftInforGroup.Get(), true); });
+}
+
+void DailyGiftPopup::OnEarnReward() {
+    VisibleButtonDaily(false);
+    PayAndClose(goldEarn, btn_noTks);
+}
+
+void DailyGiftPopup::OnEarnx2Reward() { engine::Async::Run(EarnX2Reward(this)); }
+
+engine::Routine DailyGiftPopup::EarnX2Reward(engine::Ref<DailyGiftPopup> popup) {
+    MonitoringActions::EventTakeX2DailyGift();
+    Ads::IRewardedVideoAdController* rewarded = Rewarded();
+    if (rewarded == nullptr || !rewarded->IsRewardedVideoAvailable(RewardedAdsId)) co_return;
+    const auto result = std::make_shared<std::optional<bool>>();
+    rewarded->ShowRewardVideo([result](bool earned) { *result = earned; }, RewardedAdsId);
+    popup->VisibleButtonDaily(false);
+    while (!result->has_value()) co_await engine::NextFrame();
+    if (!popup) co_return;
+    if (**result) {
+        popup->PayAndClose(2 * popup->goldEarn, popup->btn_x2Reward);
+    } else {
+        popup->ScheduleClose();
+    }
+}
+
+void DailyGiftPopup::PayAndClose(int gold, const engine::Ref<engine::Button>& from) {
+    const engine::Vector3 position = from ? from->transform->GetPosition() : engine::Vector3{};
+    GameManager::Instance()->EarnRewardGold(gold, position);
+    ScheduleClose();
+}
+
+void DailyGiftPopup::ScheduleClose() {
+    Timer::Schedule(this, kCloseDelay, [this] { Hide(false); });
+}
+
+void DailyGiftPopup::VisibleButtonDaily(bool visible) {
+    if (btn_x2Reward) btn_x2Reward->interactable = visible;
+    if (btn_noTks) btn_noTks->interactable = visible;
+}

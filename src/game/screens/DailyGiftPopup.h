@@ -1,0 +1,59 @@
+#pragma once
+#include <optional>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "game/framework/Popup.h"
+#include "game/services/AdsPlacement.h"
+
+// The daily gift (popup "gift"): a closed box that opens on a tap and pays an amount drawn from
+// the session's rewardDailyGifts, doubled for a rewarded advert. The day's gift counts as taken
+// from the tap on.
+class DailyGiftPopup : public Popup {
+public:
+    static constexpr const char* kId = "gift";
+    static constexpr AdsPlacement RewardedAdsId = AdsPlacement::BoostedDailyGiftRewarded;
+    // The box fades out, then the panel fades in and, a little after its fade began, takes touches.
+    static constexpr float kBoxFadeTime = 0.3f;
+    static constexpr float kPanelDelay = 0.3f;
+    static constexpr float kPanelFadeTime = 0.2f;
+    static constexpr float kPanelUsableDelay = 0.15f;
+    // From a choice to the close.
+    static constexpr float kCloseDelay = 0.3f;
+
+    // The closed box and the opened-gift panel, each with its opacity group.
+    engine::Ref<engine::GameObject> giftContainer;
+    engine::Ref<engine::CanvasGroup> giftContainerGroup;
+    engine::Ref<engine::GameObject> giftInfor;
+    engine::Ref<engine::CanvasGroup> giftInforGroup;
+    // The doubled and the plain reward; the gold flies from the one pressed.
+    engine::Ref<engine::Button> btn_x2Reward;
+    engine::Ref<engine::Button> btn_noTks;
+    engine::Ref<engine::Text> rewardText;
+    // The amount drawn at the tap.
+    int goldEarn = 0;
+
+    void OnShowing(const Values* inData) override;
+    // The tap on the box. Without an amount to draw the gift stays due and the popup closes.
+    void OnEventGiftClicked();
+    // The plain reward.
+    void OnEarnReward();
+    // The doubled reward; nothing happens without an available rewarded video.
+    void OnEarnx2Reward();
+    void VisibleButtonDaily(bool visible);
+
+    // An entry of amounts drawn uniformly, the last one never when there are two or more;
+    // nullopt for an empty list.
+    static std::optional<int> Draw(const std::vector<int>& amounts);
+
+private:
+    static engine::Routine EarnX2Reward(engine::Ref<DailyGiftPopup> popup);
+    void OpenPanel();
+    void PayAndClose(int gold, const engine::Ref<engine::Button>& from);
+    void ScheduleClose();
+};
