@@ -6,6 +6,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/JsonRecord.h"
+#include "engine/io/Prefs.h"
 #include "game/framework/PopupManager.h"
 #include "game/framework/ScreenObjManager.h"
 #include "game/screens/BuyCoinsPopup.h"
@@ -95,10 +96,33 @@ TEST_F(GiftScene, OpeningTheBoxThenQuittingCountsAsTheDaysGift) {
     Load();
     ASSERT_TRUE(Shown(DailyGiftPopup::kId));
     OpenBox();
+    const int drawn = Gift().goldEarn;
+    EXPECT_EQ(engine::Prefs::GetInt(DailyGiftPopup::kPendingKey), drawn);
     Load();
     EXPECT_FALSE(Shown(DailyGiftPopup::kId));
     EXPECT_EQ(Stored().dayGift, kToday.day);
-    EXPECT_EQ(Stored().gold, kReturningGold) << "the gift was left unclaimed";
+    EXPECT_EQ(Stored().gold, kReturningGold + drawn) << "the amount shown is paid plainly at the next start";
+    EXPECT_FALSE(engine::Prefs::HasKey(DailyGiftPopup::kPendingKey));
+    Load();
+    EXPECT_EQ(Stored().gold, kReturningGold + drawn) << "and only once";
+    EXPECT_EQ(host.Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GiftScene, AStoredUnpaidAmountIsPaidOnlyWhenItIsAGiftAmount) {
+    const struct {
+        int pending;
+        int paid;
+    } cases[] = {{30, 30}, {50, 50}, {0, 0}, {-40, 0}, {25, 0}, {1'000'000, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pending);
+        engine::Prefs::DeleteAll();
+        StoreReturning(kToday);
+        engine::Prefs::SetInt(DailyGiftPopup::kPendingKey, c.pending);
+        Load();
+        EXPECT_EQ(Stored().gold, kReturningGold + c.paid);
+        EXPECT_FALSE(engine::Prefs::HasKey(DailyGiftPopup::kPendingKey));
+        EXPECT_FALSE(Shown(DailyGiftPopup::kId));
+    }
 }
 
 TEST_F(GiftScene, ABoxOpenedAt2359IsOfferedAgainAtTheFirstStartAfterMidnight) {

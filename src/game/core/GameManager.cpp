@@ -27,6 +27,7 @@
 #include "game/hints/TextShowEffect.h"
 #include "game/hints/WordHintTileManager.h"
 #include "game/screens/AchievementScreenObj.h"
+#include "game/screens/DailyGiftPopup.h"
 #include "game/screens/GameScreenObj.h"
 #include "game/screens/SoundManager.h"
 #include "game/screens/UnplayableLevelNotice.h"
@@ -74,6 +75,7 @@ void GameManager::LoadData() {
     const bool stored = !makeLevelPosition && engine::Prefs::HasKey(kPlayerRecordKey);
     if (stored && ReadStoredRecord()) {
         UpdateGold(0, false);
+        DailyGiftPopup::PayPendingGift(*this, rewardDailyGifts);
         if (GiftDayHasPassed(*dataInGame)) OpenDailyGift();
         return;
     }

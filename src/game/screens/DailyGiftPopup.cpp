@@ -8,6 +8,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/io/Prefs.h"
 #include "engine/routine/Async.h"
 #include "engine/routine/Wait.h"
 #include "game/core/GameManager.h"
@@ -49,15 +50,20 @@ void DailyGiftPopup::OnEventGiftClicked() {
         return;
     }
     MonitoringActions::EventTakeDailyGift();
-    DataInGame& record = *session->GetDataInGame();
-    const engine::DateTime today = engine::Clock::Now();
-    record.dayGift = today.day;
-    record.monthGift = today.month;
-    record.yearGift = today.year;
-    session->SaveData();
+    goldEarn = *drawn;
+    {
+        // The day taken and the amount owed land together.
+        engine::Prefs::Batch batch;
+        DataInGame& record = *session->GetDataInGame();
+        const engine::DateTime today = engine::Clock::Now();
+        record.dayGift = today.day;
+        record.monthGift = today.month;
+        record.yearGift = today.year;
+        session->SaveData();
+        engine::Prefs::SetInt(kPendingKey, goldEarn);
+    }
 
     SetUsable(giftContainerGroup.Get(), false);
-    goldEarn = *drawn;
     if (rewardText) rewardText->text = std::to_string(goldEarn);
     if (giftContainer) UIAnimation::Alpha(giftContainer.Get(), 0.0f, kBoxFadeTime)->Play();
     Timer::Schedule(this, kPanelDelay, [this] { OpenPanel(); });
@@ -87,14 +93,34 @@ engine::Routine DailyGiftPopup::EarnX2Reward(engine::Ref<DailyGiftPopup> popup) 
     if (**result) {
         popup->PayAndClose(2 * popup->goldEarn, popup->btn_x2Reward);
     } else {
+        // The player chose the advert and left it: the gift ends unpaid.
+        engine::Prefs::DeleteKey(kPendingKey);
         popup->ScheduleClose();
     }
 }
 
 void DailyGiftPopup::PayAndClose(int gold, const engine::Ref<engine::Button>& from) {
     const engine::Vector3 position = from ? from->transform->GetPosition() : engine::Vector3{};
-    GameManager::Instance()->EarnRewardGold(gold, position);
+    {
+        engine::Prefs::Batch batch;
+        GameManager::Instance()->EarnRewardGold(gold, position);
+        engine::Prefs::DeleteKey(kPendingKey);
+    }
     ScheduleClose();
+}
+
+void DailyGiftPopup::PayPendingGift(GameManager& session, const std::vector<int>& amounts) {
+    if (!engine::Prefs::HasKey(kPendingKey)) return;
+    const int pending = engine::Prefs::GetInt(kPendingKey, 0);
+    engine::Prefs::Batch batch;
+    if (std::find(amounts.begin(), amounts.end(), pending) == amounts.end()) {
+        engine::Log::Warning(std::string("DailyGiftPopup: '") + kPendingKey + "' holds " + std::to_string(pending) +
+                             ", which is no gift amount; dropped");
+    } else {
+        engine::Log::Info("DailyGiftPopup: the gift opened in an earlier run pays its " + std::to_string(pending) + " gold");
+        session.UpdateGold(pending, false);
+    }
+    engine::Prefs::DeleteKey(kPendingKey);
 }
 
 void DailyGiftPopup::ScheduleClose() {

@@ -11,12 +11,17 @@
 #include "game/framework/Popup.h"
 #include "game/services/AdsPlacement.h"
 
+class GameManager;
+
 // The daily gift (popup "gift"): a closed box that opens on a tap and pays an amount drawn from
 // the session's rewardDailyGifts, doubled for a rewarded advert. The day's gift counts as taken
-// from the tap on.
+// from the tap on; an amount shown and not yet chosen is kept until it is paid, so a quit before the
+// choice pays it plainly at the next start.
 class DailyGiftPopup : public Popup {
 public:
     static constexpr const char* kId = "gift";
+    // The amount of an opened gift not yet paid.
+    static constexpr const char* kPendingKey = "DailyGiftPending";
     static constexpr AdsPlacement RewardedAdsId = AdsPlacement::BoostedDailyGiftRewarded;
     // The box fades out, then the panel fades in and, a little after its fade began, takes touches.
     static constexpr float kBoxFadeTime = 0.3f;
@@ -50,6 +55,9 @@ public:
     // An entry of amounts drawn uniformly, the last one never when there are two or more;
     // nullopt for an empty list.
     static std::optional<int> Draw(const std::vector<int>& amounts);
+    // Pays the amount of a gift opened in an earlier run and left unchosen; a stored amount that no
+    // gift of amounts can be is dropped with a warning.
+    static void PayPendingGift(GameManager& session, const std::vector<int>& amounts);
 
 private:
     static engine::Routine EarnX2Reward(engine::Ref<DailyGiftPopup> popup);
