@@ -56,6 +56,9 @@ public:
     // until levels levels are won, or one cannot be, going on from each win popup with its
     // next-level button.
     Result Play(int levels);
+    // Plays the level on the board, word by word, until its win popup shows; false with message
+    // when it cannot be won.
+    bool WinLevel(std::string& message);
     // Waits for the menu, when the game opens on it, and presses its play button; false with
     // message when the menu does not come.
     bool EnterFromMenu(std::string& message);
