@@ -59,6 +59,9 @@ public:
     // Plays the level on the board, word by word, until its win popup shows; false with message
     // when it cannot be won.
     bool WinLevel(std::string& message);
+    // Steps until the board takes a word or the win popup is up, closing an advert card that comes
+    // up; false after kWaitLimit.
+    bool WaitForTurn();
     // Waits for the menu, when the game opens on it, and presses its play button; false with
     // message when the menu does not come.
     bool EnterFromMenu(std::string& message);
@@ -90,8 +93,6 @@ public:
 private:
     // One level, from the open board through the win popup; false with message when it cannot be won.
     bool PlayLevel(std::string& message);
-    // Steps until the board takes a word or the win popup is up; false after kWaitLimit.
-    bool WaitForTurn();
     // Closes an advert card that is up by its close button once it has faded in, stepping until
     // then; false when none is up.
     bool CloseAdvert();

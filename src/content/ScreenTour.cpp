@@ -205,14 +205,19 @@ bool ScreenTour::ShootDailyChallenge(std::string& message) {
         return false;
     }
     if (!BackToMenu(message)) return false;
-    // The challenge opens once level 5 is won: the player wins it first.
-    if (GameManager::Instance()->GetDataInGame()->lastLevel <= DailyChallenge::levelUnlockDailyBonus) {
-        MenuScreenObj* menu = AutoPlayer::Menu();
-        if (!TapAndWait(menu->gameObject->Find("Play"), 0.0f, message, "the menu's play button")) return false;
-        if (!finger_.WinLevel(message)) return false;
-        Wait(kWinSettle);
-        const auto* win = dynamic_cast<WinPopup*>(PopupManager::instance->GetPopupById(WinPopup::kId));
-        if (!TapAndWait(win->normalWinObj->Find("NextLevel"), kDialogSettle, message, "the next-level button")) return false;
+    // The challenge opens once level 5 is won: the player plays on to it first.
+    const int toWin = DailyChallenge::levelUnlockDailyBonus + 1 - GameManager::Instance()->GetDataInGame()->lastLevel;
+    if (toWin > 0) {
+        const AutoPlayer::Result played = finger_.Play(toWin);
+        if (!played.ok) {
+            message = played.message;
+            return false;
+        }
+        // The next level, past the advert card that may come before it.
+        if (!finger_.WaitForTurn()) {
+            message = "the level after level 5 did not open";
+            return false;
+        }
         if (!BackToMenu(message)) return false;
     }
     engine::GameObject* button = AutoPlayer::Menu()->gameObject->Find("DailyChallengeButton");
@@ -234,7 +239,15 @@ bool ScreenTour::ShootDailyChallenge(std::string& message) {
     if (!shoot_("daily_level.png")) return false;
     if (!finger_.WinLevel(message)) return false;
     Wait(kWinSettle);
-    return shoot_("daily_win.png");
+    if (!shoot_("daily_win.png")) return false;
+    // The plain reward, and the way back to the menu.
+    const auto* win = dynamic_cast<WinPopup*>(PopupManager::instance->GetPopupById(WinPopup::kId));
+    if (!TapAndWait(win->btn_noTks ? win->btn_noTks->gameObject : nullptr, 0.0f, message, "the daily reward's claim")) return false;
+    if (!StepUntil([] { return AutoPlayer::ScreenShown(AutoPlayer::Menu()); })) {
+        message = "the daily reward's claim did not lead to the menu";
+        return false;
+    }
+    return true;
 }
 
 bool ScreenTour::BackToMenu(std::string& message) {

@@ -40,8 +40,9 @@ private:
     bool ShootRewardedCard(const engine::Button* watch, std::string& message);
     // Waits out the rewarded card's countdown and collects.
     bool CollectRewardedCard(std::string& message);
-    // From the board to the menu's daily challenge (winning level 5 first when it is not won),
-    // through its rewarded card to the challenge's level, won to its popup.
+    // From the board to the menu's daily challenge (playing on to level 5's win first),
+    // through its rewarded card to the challenge's level, won to its popup, whose plain reward
+    // leads back to the menu.
     bool ShootDailyChallenge(std::string& message);
     // The game screen's settings panel's home button, to the menu.
     bool BackToMenu(std::string& message);
