@@ -105,7 +105,7 @@ void LevelData::ClearDataWhenReplay() {
 std::string LevelData::ProgressKey() const {
     const GameManager* session = GameManager::Instance();
     const bool daily = session != nullptr && session->DailyChallengeMode();
-    return (daily ? "LevelDataDaily_" : "LevelData_") + std::to_string(ID);
+    return (daily ? "LevelData_Daily_" : "LevelData_") + std::to_string(ID);
 }
 
 std::string LevelData::CompletedKey() const { return "LevelCompleted_" + std::to_string(ID); }

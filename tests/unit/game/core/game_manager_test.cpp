@@ -310,7 +310,7 @@ TEST_F(GameManagerTest, DailyChallengeModeStoresThePlayerRecordAtOnceButNeitherT
     EXPECT_TRUE(host.Logged("DailyChallengeMode True"));
     EXPECT_EQ(nlohmann::json::parse(Prefs::GetString("Data"))["gold"], 30) << "stored at once, as in every mode";
     EXPECT_FALSE(Prefs::HasKey("LevelCompleted_1"));
-    EXPECT_TRUE(Prefs::HasKey("LevelDataDaily_1")) << "the challenge's words are stored apart";
+    EXPECT_TRUE(Prefs::HasKey("LevelData_Daily_1")) << "the challenge's words are stored apart";
     EXPECT_FALSE(Prefs::HasKey("LevelData_1"));
 }
 
