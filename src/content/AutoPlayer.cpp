@@ -62,13 +62,13 @@ AutoPlayer::Result AutoPlayer::Play(int levels) {
     return result;
 }
 
-bool AutoPlayer::PlayLevel(std::string& message) {
+bool AutoPlayer::WinLevel(std::string& message) {
     while (true) {
         if (!WaitForTurn()) {
             message = LevelLabel() + ": the board did not open and the level was not won within " + std::to_string(kWaitLimit) + " s";
             return false;
         }
-        if (WinShowing()) break;
+        if (WinShowing()) return true;
         const LexicombContainer* layer = LexicombContainerManager::Instance()->GetCurrentLexicombLayer();
         const std::string word = NextWord(*layer);
         const std::optional<std::vector<LexicombObj*>> path = FindPath(*layer, word);
@@ -93,6 +93,10 @@ bool AutoPlayer::PlayLevel(std::string& message) {
             return false;
         }
     }
+}
+
+bool AutoPlayer::PlayLevel(std::string& message) {
+    if (!WinLevel(message)) return false;
     for (float waited = 0.0f; waited < kWinLookTime; waited += frameTime_) {
         DismissRatingSheet();
         NoteWaitingMoments();

@@ -57,6 +57,12 @@ public:
     // until levels levels are won, or one cannot be, going on from each win popup with its
     // next-level button.
     Result Play(int levels);
+    // Plays the level on the board, word by word, until its win popup shows; false with message
+    // when it cannot be won.
+    bool WinLevel(std::string& message);
+    // Steps until the board takes a word or the win popup is up, closing an advert card that comes
+    // up; false after kWaitLimit.
+    bool WaitForTurn();
     // Waits for the menu, when the game opens on it, takes the daily gift when it is up and
     // presses the play button; false with message when the menu does not come or the gift does not go.
     bool EnterFromMenu(std::string& message);
@@ -92,8 +98,6 @@ public:
 private:
     // One level, from the open board through the win popup; false with message when it cannot be won.
     bool PlayLevel(std::string& message);
-    // Steps until the board takes a word or the win popup is up; false after kWaitLimit.
-    bool WaitForTurn();
     // Steps until done() or kWaitLimit has passed; false then.
     bool StepUntil(const std::function<bool()>& done);
     // Closes an advert card that is up by its close button once it has faded in, stepping until

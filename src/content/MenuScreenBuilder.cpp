@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/framework/ScreenObjManager.h"
+#include "game/screens/DailyChallenge.h"
 #include "game/screens/MenuScreenObj.h"
 
 using engine::GameObject;
@@ -31,6 +32,8 @@ constexpr engine::Vector2 kPlaySize{600.0f, 190.0f};
 constexpr float kRoundButtonsCentre = 1480.0f;
 constexpr float kRoundButtonSize = 180.0f;
 constexpr float kRoundButtonGap = 130.0f;
+constexpr float kDailyTextWidth = 220.0f;
+constexpr float kDailyTextHeight = 90.0f;
 
 // The game's name, one letter per hex tile, the tiles staggered like the board's columns; narrow
 // screens scale the row down to keep the side margins.
@@ -95,11 +98,19 @@ void BuildAchievements(GameObject* screen, MenuScreenObj& menu, GameManager& ses
     menu.inforAchievement = count;
 }
 
-// The daily challenge's button and the time text under it; its behaviour comes with the
-// daily-challenge component.
+// The daily challenge, beside the achievements button, with its state under it. The menu hides
+// its own daily button at start; the challenge's button takes its place.
 void BuildDailyChallenge(GameObject* screen, MenuScreenObj& menu) {
-    engine::Button* button = BuildRoundButton(screen, "DailyChallenge", "play", "DAILY", kRoundButtonGap);
-    menu._dailyChallengeButton = button->gameObject;
+    menu._dailyChallengeButton = BuildRoundButton(screen, "DailyChallenge", "play", "DAILY", kRoundButtonGap)->gameObject;
+    engine::Button* button = BuildRoundButton(screen, "DailyChallengeButton", "calendar", "DAILY", kRoundButtonGap);
+    auto* daily = button->gameObject->AddComponent<DailyChallenge>();
+    daily->txtRemainTime = button->gameObject->Find("Caption")->GetComponent<engine::Text>();
+    // The longer states take two lines, hanging from under the button.
+    daily->txtRemainTime->transform->sizeDelta = {kDailyTextWidth, kDailyTextHeight};
+    daily->txtRemainTime->transform->anchoredPosition = {0.0f, -kDailyTextHeight / 2.0f - 10.0f};
+    daily->txtRemainTime->alignment = engine::TextAnchor::UpperCenter;
+    daily->txtRemainTime->wrap = true;
+    button->onClick.Add(daily, &DailyChallenge::OnDailyGameButtonClicked);
 }
 
 }  // namespace

@@ -15,14 +15,17 @@
 #include "game/framework/PopupManager.h"
 #include "game/framework/ScreenObjManager.h"
 #include "game/screens/BuyCoinsPopup.h"
+#include "game/screens/DailyChallenge.h"
 #include "game/screens/GetCoinsPopup.h"
 #include "game/screens/GameScreenObj.h"
 #include "game/screens/LevelItem.h"
 #include "game/screens/LevelsScreenObj.h"
 #include "game/screens/MenuScreenObj.h"
 #include "game/screens/PackItem.h"
+#include "game/screens/WinPopup.h"
 #include "game/services/HouseAdCard.h"
 #include "game/services/StoreDialog.h"
+#include "game/services/UserDataStorage.h"
 
 namespace {
 
@@ -44,6 +47,8 @@ constexpr float kCoinsMidFlight = 0.45f;
 // closed and their coins landed.
 constexpr float kCountdownUnderWay = 2.2f;
 constexpr float kRewardLanded = 2.0f;
+// From the win to its popup zoomed in, the bar filled.
+constexpr float kWinSettle = GameManager::kWinPopupDelay + 1.5f;
 
 bool InPlay(const LexicombObj* tile) { return tile != nullptr && !tile->isCompleted && tile->gameObject->ActiveInHierarchy(); }
 
@@ -191,7 +196,73 @@ bool ScreenTour::ShootShop(std::string& message) {
     }
     if (!shoot_("store_dialog.png")) return false;
     if (!TapAndWait(dialog->btn_buy ? dialog->btn_buy->gameObject : nullptr, kCoinsMidFlight, message, "the store's Buy")) return false;
-    return shoot_("shop_bought.png");
+    if (!shoot_("shop_bought.png")) return false;
+    return ShootDailyChallenge(message);
+}
+
+bool ScreenTour::ShootDailyChallenge(std::string& message) {
+    Wait(kRewardLanded);
+    if (!DataModel::UserDataStorage::IsAchievementsAvailable()) {
+        message = "the daily challenge is switched off (start with --remote is_achievements_available=true)";
+        return false;
+    }
+    if (!BackToMenu(message)) return false;
+    // The challenge opens once level 5 is won: the player plays on to it first.
+    const int toWin = DailyChallenge::levelUnlockDailyBonus + 1 - GameManager::Instance()->GetDataInGame()->lastLevel;
+    if (toWin > 0) {
+        const AutoPlayer::Result played = finger_.Play(toWin);
+        if (!played.ok) {
+            message = played.message;
+            return false;
+        }
+        // The next level, past the advert card that may come before it.
+        if (!finger_.WaitForTurn()) {
+            message = "the level after level 5 did not open";
+            return false;
+        }
+        if (!BackToMenu(message)) return false;
+    }
+    engine::GameObject* button = AutoPlayer::Menu()->gameObject->Find("DailyChallengeButton");
+    const DailyChallenge* daily = button != nullptr ? button->GetComponent<DailyChallenge>() : nullptr;
+    if (daily == nullptr || !StepUntil([daily] { return daily->canPlay; })) {
+        message = "the menu's daily challenge did not open";
+        return false;
+    }
+    Wait(kMenuSettle);
+    if (!shoot_("daily_challenge.png")) return false;
+    if (!TapAndWait(button, kCountdownUnderWay, message, "the daily challenge's button")) return false;
+    if (!CollectRewardedCard(message)) return false;
+    const GameManager* session = GameManager::Instance();
+    if (!StepUntil([session] { return session->DailyChallengeMode() && session->Play(); })) {
+        message = "the daily challenge's board did not open";
+        return false;
+    }
+    Wait(kWordSettle);
+    if (!shoot_("daily_level.png")) return false;
+    if (!finger_.WinLevel(message)) return false;
+    Wait(kWinSettle);
+    if (!shoot_("daily_win.png")) return false;
+    // The plain reward, and the way back to the menu.
+    const auto* win = dynamic_cast<WinPopup*>(PopupManager::instance->GetPopupById(WinPopup::kId));
+    if (!TapAndWait(win->btn_noTks ? win->btn_noTks->gameObject : nullptr, 0.0f, message, "the daily reward's claim")) return false;
+    if (!StepUntil([] { return AutoPlayer::ScreenShown(AutoPlayer::Menu()); })) {
+        message = "the daily reward's claim did not lead to the menu";
+        return false;
+    }
+    return true;
+}
+
+bool ScreenTour::BackToMenu(std::string& message) {
+    const auto* game = dynamic_cast<GameScreenObj*>(ScreenObjManager::Instance()->GetScreenById(GameScreenObj::kId));
+    engine::GameObject* header = game->gameObject->Find("Header");
+    if (!TapAndWait(header != nullptr ? header->Find("Settings") : nullptr, kPanelSlide, message, "the game's settings gear")) return false;
+    if (!TapAndWait(game->_homeButton.Get(), 0.0f, message, "the home button")) return false;
+    if (!StepUntil([] { return AutoPlayer::ScreenShown(AutoPlayer::Menu()); })) {
+        message = "the home button did not lead to the menu";
+        return false;
+    }
+    Wait(kMenuSettle);
+    return true;
 }
 
 bool ScreenTour::ShootRewardedCard(const engine::Button* watch, std::string& message) {
@@ -202,6 +273,15 @@ bool ScreenTour::ShootRewardedCard(const engine::Button* watch, std::string& mes
         return false;
     }
     if (!shoot_("rewarded.png")) return false;
+    return CollectRewardedCard(message);
+}
+
+bool ScreenTour::CollectRewardedCard(std::string& message) {
+    const HouseAdCard* card = engine::FindObjectOfType<HouseAdCard>();
+    if (card == nullptr || !card->IsShowing()) {
+        message = "no rewarded card came";
+        return false;
+    }
     if (!StepUntil([card] { return card->collectButton && card->collectButton->gameObject->ActiveInHierarchy(); })) {
         message = "the rewarded card's countdown did not end";
         return false;

@@ -17,7 +17,8 @@ class GameObject;
 // (with the layers waiting behind and the layer count), and a refused word in the middle of its
 // shake; then from the board's gold counter the free coins, their rewarded card counting down
 // and collected, the coin shop, the store's dialog and
-// the coins flying in after its Buy. The pack list must be switched on.
+// the coins flying in after its Buy; then the menu's daily challenge, its level and its win. The
+// pack list and the achievements must be switched on.
 class ScreenTour {
 public:
     // Writes the picture of a stop under its file name; false when it could not.
@@ -38,6 +39,14 @@ private:
     bool ShootShop(std::string& message);
     // Watches the free coins' rewarded card through its countdown and collects.
     bool ShootRewardedCard(const engine::Button* watch, std::string& message);
+    // Waits out the rewarded card's countdown and collects.
+    bool CollectRewardedCard(std::string& message);
+    // From the board to the menu's daily challenge (playing on to level 5's win first),
+    // through its rewarded card to the challenge's level, won to its popup, whose plain reward
+    // leads back to the menu.
+    bool ShootDailyChallenge(std::string& message);
+    // The game screen's settings panel's home button, to the menu.
+    bool BackToMenu(std::string& message);
     bool TapAndWait(const engine::GameObject* button, float seconds, std::string& message, const std::string& name);
 
     engine::Engine& engine_;

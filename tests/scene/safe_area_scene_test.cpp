@@ -121,6 +121,7 @@ TEST_F(SafeAreaSceneTest, MenuGameScreenAndWinPopupClearTheNotchAndCorners) {
     engine::SceneManager::LoadSceneNow(GameScene::kPath);
     ASSERT_TRUE(host.StepUntil([] { return AutoPlayer::ScreenShown(AutoPlayer::Menu()); }));
     host.Advance(0.5);
+    // A new player's menu, under the day's gift.
     Check("menu");
     const int onMenu = checked;
 
@@ -137,7 +138,7 @@ TEST_F(SafeAreaSceneTest, MenuGameScreenAndWinPopupClearTheNotchAndCorners) {
     const AutoPlayer::Result played = finger.Play(1);
     ASSERT_TRUE(played.ok) << played.message;
     EXPECT_GT(onMenu, 0);
-    EXPECT_GT(onGame, onMenu);
+    EXPECT_GT(onGame, 0);
     EXPECT_GT(checked, onMenu + onGame);
     EXPECT_TRUE(faults.str().empty()) << faults.str();
 }

@@ -6,6 +6,7 @@
 
 #include "content/GameScene.h"
 #include "content/ScreenTour.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Prefs.h"
 #include "game/core/GameManager.h"
@@ -54,7 +55,8 @@ protected:
             if (count->shown->ActiveInHierarchy()) seen += "+layer " + count->countText->text;
             if (ShowWordSelected::Instance()->shake->IsPlaying()) seen += "+refused";
         }
-        for (const char* popup : {"getcoins", "buycoins"}) {
+        if (GameManager::Instance()->DailyChallengeMode()) seen += "+daily";
+        for (const char* popup : {"getcoins", "buycoins", "win"}) {
             if (PopupManager::instance->GetPopupById(popup)->IsShowing()) seen += std::string("+") + popup;
         }
         const StoreDialog* store = engine::FindObjectOfType<StoreDialog>();
@@ -74,6 +76,8 @@ protected:
 TEST_F(ScreenTourTest, EachPictureShowsItsStop) {
     UserDataStorage::SetIsChaptersAvailable(true);
     UserDataStorage::SetIsTutorialEnabled(true);
+    UserDataStorage::SetIsAchievementsAvailable(true);
+    engine::Random::Seed(5);
     house_ad_test::UseHouseAdNetwork();
     store_overlay::Prepare();
     house_ad_test::AddHouseAdCards();
@@ -90,10 +94,13 @@ TEST_F(ScreenTourTest, EachPictureShowsItsStop) {
                                                   "wrong_word.png: game+layer 1/3+refused", "getcoins.png: game+layer 1/3+getcoins",
                                                   "rewarded.png: game+layer 1/3+getcoins+rewarded card",
                                                   "shop.png: game+layer 1/3+buycoins", "store_dialog.png: game+layer 1/3+buycoins+store dialog",
-                                                  "shop_bought.png: game+layer 1/3+coins flying"}));
-    EXPECT_EQ(GameManager::Instance()->currentLevelData->ID, 1);
+                                                  "shop_bought.png: game+layer 1/3+coins flying", "daily_challenge.png: menu",
+                                                  "daily_level.png: game+layer 1/3+daily", "daily_win.png: game+layer 3/3+daily+win"}));
+    EXPECT_EQ(ScreenObjManager::Instance()->CurrentScreenId(), "menu");
+    const DataInGame& record = *GameManager::Instance()->GetDataInGame();
+    EXPECT_EQ(record.lastLevel, 6) << "levels 1 to 5 won; the daily challenge moves no progress";
     const int gift = dynamic_cast<DailyGiftPopup*>(PopupManager::instance->GetPopupById(DailyGiftPopup::kId))->goldEarn;
-    EXPECT_EQ(GameManager::Instance()->GetDataInGame()->gold, 200 + gift + 30 + 900) << "the day's gift, the free coins' reward, then the pack";
+    EXPECT_EQ(record.gold, 200 + gift + 30 + 900 + 60) << "the day's gift, the free coins' reward, the pack, the daily reward";
     store_overlay::Reset();
 }
 

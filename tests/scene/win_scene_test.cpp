@@ -202,7 +202,9 @@ TEST_F(WinScene, TheDailyChallengesPlainRewardPaysAndReturnsToTheMenu) {
     EXPECT_EQ(screens->CurrentScreenId(), "menu");
     host.Advance(2.0);
     EXPECT_EQ(Record().gold, goldBefore + 60);
-    EXPECT_EQ(Stored().yearChallenge, 0) << "a daily challenge stores nothing of the player record";
+    EXPECT_EQ(Stored().yearChallenge, kToday.year) << "the anchor and the gold are stored at once";
+    EXPECT_EQ(Stored().gold, goldBefore + 60);
+    EXPECT_EQ(Stored().lastLevel, Record().lastLevel);
 }
 
 TEST_F(WinScene, WithoutARewardedAdvertTheDoubledDailyRewardDoesNothing) {

@@ -145,7 +145,7 @@ void GameManager::LoadDataDefault() {
 
 void GameManager::SaveData() {
     engine::Log::Info(std::string("DailyChallengeMode ") + (dailyChallengeMode_ ? "True" : "False"));
-    if (!dailyChallengeMode_) engine::Prefs::SetString(kPlayerRecordKey, engine::JsonRecord::ToString(*dataInGame));
+    engine::Prefs::SetString(kPlayerRecordKey, engine::JsonRecord::ToString(*dataInGame));
 }
 
 void GameManager::SetCurrentLevelData(int level) {
@@ -184,6 +184,8 @@ void GameManager::SetUpGame(int level, bool dailyChallenge) {
         return;
     }
     textEffectIndex = 0;
+    // Before the level loads: the mode picks its stored words.
+    dailyChallengeMode_ = dailyChallenge;
     const int position = level % levels;
     SetCurrentLevelData(GetLevelIdFromConfigByIndex(position + 1) - 1);
     if (!currentLevelData) {
@@ -214,10 +216,8 @@ void GameManager::SetUpGame(int level, bool dailyChallenge) {
     if (LexicombContainerManager* board = LexicombContainerManager::Instance(); board != nullptr && playable) board->SetUp();
     if (WordHintTileManager* hints = WordHintTileManager::Instance()) hints->Reset();
     if (ShowWordSelected* display = ShowWordSelected::Instance()) display->SetUp();
-    dailyChallengeMode_ = dailyChallenge;
     if (!playable) return;
     AchievementScreenObj::SetAchievement(AchievementsType::PLAYED, 1);
-    // A normal start also writes whatever a daily challenge left unsaved.
     SaveData();
 }
 

@@ -100,7 +100,8 @@ public:
     // The letters of each layer, same order.
     std::vector<int> totalCharInLayer;
 
-    // While true the player record ("Data") and the completion marks are not written.
+    // A daily challenge's level: its win marks no level won and moves no progress, and its found
+    // words are stored apart from the level's own. The player record is stored in every mode.
     bool DailyChallengeMode() const { return dailyChallengeMode_; }
     void SetDailyChallengeMode(bool dailyChallenge) { dailyChallengeMode_ = dailyChallenge; }
     // The input gate: the board takes touches only while it is true.

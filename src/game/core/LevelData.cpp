@@ -102,7 +102,11 @@ void LevelData::ClearDataWhenReplay() {
     SaveFoundWord();
 }
 
-std::string LevelData::ProgressKey() const { return "LevelData_" + std::to_string(ID); }
+std::string LevelData::ProgressKey() const {
+    const GameManager* session = GameManager::Instance();
+    const bool daily = session != nullptr && session->DailyChallengeMode();
+    return (daily ? "LevelData_Daily_" : "LevelData_") + std::to_string(ID);
+}
 
 std::string LevelData::CompletedKey() const { return "LevelCompleted_" + std::to_string(ID); }
 

@@ -6,7 +6,8 @@
 #include "game/core/WordData.h"
 
 // One level of the catalogue: its words, read from a text resource, and its stored progress under
-// "LevelData_{ID}" (the words) and "LevelCompleted_{ID}" (the completion mark).
+// "LevelData_{ID}" (the words; "LevelData_Daily_{ID}" while it is played as the daily challenge)
+// and "LevelCompleted_{ID}" (the completion mark).
 class LevelData {
 public:
     // The level's title: the first line of the word list, verbatim.

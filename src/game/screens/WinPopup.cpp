@@ -40,12 +40,14 @@ void WinPopup::OnShowing(const Values* /*inData*/) {
     if (rewardPoint) rewardPoint->gameObject->SetActive(true);
     if (progressSlider) progressSlider->fillAmount = Fill(record.ProgressEarnReward, total);
 
+    const bool daily = session->DailyChallengeMode();
     bool firstWin = false;
     {
         // The win's progress and its completion mark are stored together: a kill between two
         // writes would keep the one without the other.
         engine::Prefs::Batch batch;
-        firstWin = AdvanceProgress();
+        // A daily challenge is played outside the level sequence: its win moves no progress.
+        firstWin = !daily && AdvanceProgress();
         session->currentLevelData->Save();
     }
     if (progressText) progressText->text = std::to_string(record.ProgressEarnReward) + "/" + std::to_string(total);
@@ -53,7 +55,6 @@ void WinPopup::OnShowing(const Values* /*inData*/) {
     StartRoutine(AnimationProgressSlider());
 
     if (progressSliderObj) progressSliderObj->SetActive(firstWin);
-    const bool daily = session->DailyChallengeMode();
     if (dailyWinObj) dailyWinObj->SetActive(daily);
     if (normalWinObj) normalWinObj->SetActive(!daily);
     if (_sliderCompletedPack) _sliderCompletedPack->SetActive(DataModel::UserDataStorage::IsSliderCompletedPack());

@@ -299,23 +299,19 @@ TEST_F(GameManagerTest, GoldChangesAreStoredAtOnce) {
     EXPECT_EQ(nlohmann::json::parse(Prefs::GetString("Data"))["gold"], 15);
 }
 
-TEST_F(GameManagerTest, DailyChallengeModeKeepsThePlayerRecordAndTheWinUnwritten) {
+TEST_F(GameManagerTest, DailyChallengeModeStoresThePlayerRecordAtOnceButNeitherTheWinNorTheLevelsOwnWords) {
     GameManager* session = StartSession();
     session->allLevel.push_back(MakeLevel(1, {"CAT", "DOG"}));
-    const std::string before = Prefs::GetString("Data");
     session->SetDailyChallengeMode(true);
     session->SetCurrentLevelData(0);
     session->UpdateGold(30, false);
     session->GetCurrentLevelData()->FoundWord("CAT");
     session->GetCurrentLevelData()->Save();
     EXPECT_TRUE(host.Logged("DailyChallengeMode True"));
-    EXPECT_EQ(Prefs::GetString("Data"), before);
+    EXPECT_EQ(nlohmann::json::parse(Prefs::GetString("Data"))["gold"], 30) << "stored at once, as in every mode";
     EXPECT_FALSE(Prefs::HasKey("LevelCompleted_1"));
-    EXPECT_TRUE(Prefs::HasKey("LevelData_1")) << "word progress is written in both modes";
-
-    session->SetDailyChallengeMode(false);
-    session->SaveData();
-    EXPECT_EQ(nlohmann::json::parse(Prefs::GetString("Data"))["gold"], 30) << "the next save carries the change";
+    EXPECT_TRUE(Prefs::HasKey("LevelData_Daily_1")) << "the challenge's words are stored apart";
+    EXPECT_FALSE(Prefs::HasKey("LevelData_1"));
 }
 
 TEST_F(GameManagerTest, SaveDataLogsTheModeEachTime) {

@@ -310,7 +310,8 @@ TEST_F(LevelDataTest, DuringADailyChallengeWordsAreStoredButTheWinIsNot) {
     std::shared_ptr<LevelData> level = LoadedLevel(12, {"CAT"});
     level->FoundWord("CAT");
     level->Save();
-    EXPECT_TRUE(Prefs::HasKey("LevelData_12"));
+    EXPECT_TRUE(Prefs::HasKey("LevelData_Daily_12"));
+    EXPECT_FALSE(Prefs::HasKey("LevelData_12")) << "the level's own progress is left as it was";
     EXPECT_FALSE(Prefs::HasKey("LevelCompleted_12"));
     EXPECT_FALSE(level->levelCompleted);
     EXPECT_FALSE(level->IsLevelCompleted());

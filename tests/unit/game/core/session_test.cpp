@@ -101,10 +101,10 @@ TEST_F(SessionTestF, SetUpGameClosesTheBoardUntilTheOpeningEndsAndStoresTheRecor
     ASSERT_TRUE(host.StepUntil([this] { return session->Play(); }));
     EXPECT_TRUE(boosters->buttonShuffle->interactable);
 
-    // A daily challenge writes no player record.
+    // A daily challenge stores the record as well.
     engine::Prefs::DeleteAll();
     session->SetUpGame(0, true);
-    EXPECT_EQ(engine::Prefs::GetString("Data"), "");
+    EXPECT_NE(engine::Prefs::GetString("Data"), "");
 }
 
 TEST_F(SessionTestF, APlayPositionBeforeTheFirstPlaysTheFirstAndOnePastTheCatalogueWrapsRound) {

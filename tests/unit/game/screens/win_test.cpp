@@ -23,6 +23,14 @@ public:
     bool IsInterstitialAvailable(AdsPlacement /*placement*/) override { return true; }
 };
 
+std::vector<std::string> FoundWords(const LevelData& level) {
+    std::vector<std::string> found;
+    for (const auto& word : level.wordsInLevel) {
+        if (word->completed) found.push_back(word->word);
+    }
+    return found;
+}
+
 }  // namespace
 
 using WinPopupTest = WinTest;
@@ -93,17 +101,23 @@ TEST_F(WinPopupTest, ShowsTheLevelsWordsOnlyWhileTheSwitchIsOn) {
 }
 
 TEST_F(WinPopupTest, ShowsTheVariantOfTheModeAndTheCompletedPackStarOfTheSwitch) {
-    for (const bool daily : {false, true}) {
-        SCOPED_TRACE(daily);
-        DataModel::UserDataStorage::SetIsSliderCompletedPack(daily);
-        Start(daily ? 3 : 2, daily);
+    struct Case {
+        bool daily;
+        bool packSwitch;
+    };
+    for (const Case c : {Case{false, false}, Case{false, true}, Case{true, true}}) {
+        SCOPED_TRACE(std::to_string(c.daily) + std::to_string(c.packSwitch));
+        DataModel::UserDataStorage::SetIsSliderCompletedPack(c.packSwitch);
+        Start(c.daily ? 4 : 2 + static_cast<int>(c.packSwitch), c.daily);
         session->GOLD_REWARD_DAILY_CHALLENGE = 75;
         Open();
-        EXPECT_EQ(Active(popup->dailyWinObj), daily);
-        EXPECT_EQ(Active(popup->normalWinObj), !daily);
-        EXPECT_EQ(Active(popup->_sliderCompletedPack), daily);
+        EXPECT_EQ(Active(popup->dailyWinObj), c.daily);
+        EXPECT_EQ(Active(popup->normalWinObj), !c.daily);
+        // A daily win counts towards no pack: no bar.
+        EXPECT_EQ(Active(popup->progressSliderObj), !c.daily);
+        EXPECT_EQ(Active(popup->_sliderCompletedPack), !c.daily && c.packSwitch);
         EXPECT_EQ(popup->dailyRewardText->text, "Claim: 75");
-        EXPECT_TRUE(Active(popup->rewardPoint->gameObject));
+        EXPECT_EQ(Active(popup->rewardPoint->gameObject), !c.daily);
         EXPECT_TRUE(Active(popup->effWin));
         popup->Hide(false);
         host.Advance(0.5);
@@ -191,7 +205,8 @@ TEST_F(WinPopupTest, SaveDataDailyAnchorsTodayAndResetsTheLevelsWords) {
     EXPECT_EQ(Record().monthChallenge, kToday.month);
     EXPECT_EQ(Record().yearChallenge, kToday.year);
     for (const auto& word : session->currentLevelData->wordsInLevel) EXPECT_FALSE(word->completed) << word->word;
-    EXPECT_EQ(Stored().yearChallenge, 0) << "the player record is not stored during a daily challenge";
+    EXPECT_EQ(Stored().yearChallenge, kToday.year) << "stored at once";
+    EXPECT_EQ(Stored().dayChallenge, kToday.day);
 }
 
 TEST_F(WinPopupTest, VisibleButtonDailySwitchesBothButtons) {
@@ -234,4 +249,33 @@ TEST_F(WinPopupTest, DoubledDailyRewardPaysOnlyWhenTheAdvertWasWatched) {
         EXPECT_EQ(Record().yearChallenge, kToday.year) << "the daily date is stored either way";
         ads->RewardedVideoAdController = nullptr;
     }
+}
+
+TEST_F(WinPopupTest, ADailyWinMovesNoProgressAndMarksNoLevelWon) {
+    Record().lastLevel = 6;
+    Record().ProgressEarnReward = 3;
+    Start(8, true);
+    Open();
+    EXPECT_EQ(Record().lastLevel, 6);
+    EXPECT_EQ(Record().ProgressEarnReward, 3);
+    EXPECT_FALSE(session->currentLevelData->IsLevelCompleted());
+    host.Advance(2.0);
+    Click(popup->btn_noTks.Get());
+    host.Advance(1.0);
+    EXPECT_EQ(Stored().lastLevel, 6) << "the next Play goes on at level 6";
+    EXPECT_EQ(Stored().ProgressEarnReward, 3);
+}
+
+TEST_F(WinPopupTest, ADailyChallengeLeavesTheLevelsOwnFoundWordsAsTheyWere) {
+    // Level 6 in progress in the level sequence, drawn as the daily challenge.
+    Start(6);
+    session->currentLevelData->FoundWord("CAT");
+    Start(6, true);
+    EXPECT_TRUE(FoundWords(*session->currentLevelData).empty()) << "the challenge starts with no word found";
+    session->currentLevelData->FoundWord("DOG");
+    Open();
+    popup->SaveDataDaily();
+
+    Start(6);
+    EXPECT_EQ(FoundWords(*session->currentLevelData), std::vector<std::string>{"CAT"});
 }

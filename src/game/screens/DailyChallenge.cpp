@@ -1,0 +1,114 @@
+#include "game/screens/DailyChallenge.h"
+
+#include <memory>
+#include <optional>
+
+#include "engine/io/Prefs.h"
+#include "engine/routine/Async.h"
+#include "engine/routine/Wait.h"
+#include "game/core/GameManager.h"
+#include "game/services/AdsShower.h"
+#include "game/services/MonitoringActions.h"
+#include "game/services/UserDataStorage.h"
+
+namespace {
+
+constexpr long long kSecondsPerDay = 24 * 60 * 60;
+// totalDay as SetTime arms it.
+constexpr int kRearmDays = 2;
+
+Ads::IRewardedVideoAdController* Rewarded() {
+    AdsShower* ads = AdsShower::Instance();
+    return ads != nullptr ? ads->RewardedVideoAdController : nullptr;
+}
+
+}  // namespace
+
+void DailyChallenge::Start() {
+    GameManager* session = GameManager::Instance();
+    if (session == nullptr || session->makeLevelPosition) return;
+    firstOpenApp = engine::Prefs::GetInt(kFirstLoginAppKey, 0);
+    if (firstOpenApp == 0) {
+        engine::Prefs::SetInt(kFirstLoginAppKey, 1);
+        SetTime();
+        const std::string now = engine::Clock::Now().ToIso8601();
+        engine::Prefs::SetString(kTimeGetRewardKey, now);
+        engine::Prefs::SetString(kTimeNextDayKey, now);
+        return;
+    }
+    RewriteStoredTime(kTimeGetRewardKey);
+    RewriteStoredTime(kTimeNextDayKey);
+    if (session->GetDataInGame()->yearChallenge == 0) return;
+    // An anchor that is no date, or a date still to come, is re-armed like one whose days are over.
+    const std::optional<long long> since = SecondsSinceAnchor();
+    if (!since || *since < 0 || *since / kSecondsPerDay >= session->GetDataInGame()->totalDay) {
+        SetTime();
+        canPlay = true;
+    }
+}
+
+void DailyChallenge::SetTime() {
+    GameManager* session = GameManager::Instance();
+    DataInGame& record = *session->GetDataInGame();
+    const engine::DateTime yesterday = engine::Clock::Now().AddSeconds(-kSecondsPerDay);
+    record.dayChallenge = yesterday.day;
+    record.monthChallenge = yesterday.month;
+    record.yearChallenge = yesterday.year;
+    record.totalDay = kRearmDays;
+    record.newLevelDailyChallenge = true;
+    session->SaveData();
+}
+
+void DailyChallenge::FixedUpdate() {
+    const GameManager* session = GameManager::Instance();
+    if (!DataModel::UserDataStorage::IsAchievementsAvailable() || session == nullptr || session->makeLevelPosition) return;
+    if (session->GetDataInGame()->lastLevel <= levelUnlockDailyBonus) {
+        ShowText(kLockedText);
+        canPlay = false;
+        return;
+    }
+    // No anchor at all counts as a day gone by.
+    const std::optional<long long> since = SecondsSinceAnchor();
+    canPlay = !since || *since >= TimeNextDay * kSecondsPerDay;
+    ShowText(canPlay ? kPlayableText : kWaitText);
+}
+
+void DailyChallenge::ShowText(const char* text) {
+    // Set only on a change, so that an idle frame leaves the picture as it is.
+    if (txtRemainTime && txtRemainTime->text != text) txtRemainTime->text = text;
+}
+
+void DailyChallenge::OnDailyGameButtonClicked() {
+    if (!DataModel::UserDataStorage::IsAchievementsAvailable()) return;
+    MonitoringActions::EventDailyButtonPressed(canPlay);
+    if (GameManager* session = GameManager::Instance()) session->AnyButtonClicked();
+    Ads::IRewardedVideoAdController* rewarded = Rewarded();
+    if (!canPlay || rewarded == nullptr || !rewarded->IsRewardedVideoAvailable(RewardedAdsId)) return;
+    engine::Async::Run(PlayAfterRewardedVideo(this));
+}
+
+engine::Routine DailyChallenge::PlayAfterRewardedVideo(engine::Ref<DailyChallenge> button) {
+    const auto result = std::make_shared<std::optional<bool>>();
+    Rewarded()->ShowRewardVideo([result](bool earned) { *result = earned; }, RewardedAdsId);
+    while (!result->has_value()) co_await engine::NextFrame();
+    GameManager* session = GameManager::Instance();
+    if (**result && button && session != nullptr) session->PlayDailyChallenge();
+}
+
+std::optional<long long> DailyChallenge::SecondsSinceAnchor() {
+    const DataInGame& record = *GameManager::Instance()->GetDataInGame();
+    if (!engine::DateTime::IsValidDate(record.yearChallenge, record.monthChallenge, record.dayChallenge)) return std::nullopt;
+    const engine::DateTime anchor{record.yearChallenge, record.monthChallenge, record.dayChallenge, 0, 0, 0};
+    return engine::Clock::Now().ToSeconds() - anchor.ToSeconds();
+}
+
+std::optional<engine::DateTime> DailyChallenge::ReadStoredTime(const std::string& key) {
+    const std::string text = engine::Prefs::GetString(key);
+    if (std::optional<engine::DateTime> time = engine::DateTime::ParseIso8601(text)) return time;
+    return engine::DateTime::Parse(text);
+}
+
+void DailyChallenge::RewriteStoredTime(const std::string& key) {
+    const std::optional<engine::DateTime> time = ReadStoredTime(key);
+    if (time && engine::Prefs::GetString(key) != time->ToIso8601()) engine::Prefs::SetString(key, time->ToIso8601());
+}

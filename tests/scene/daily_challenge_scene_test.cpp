@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/AutoPlayer.h"
+#include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/io/JsonRecord.h"
+#include "game/framework/ScreenObjManager.h"
+#include "game/screens/DailyChallenge.h"
+#include "game/services/HouseAdCard.h"
+#include "game/services/UserDataStorage.h"
+#include "scene/BoardScene.h"
+#include "scene/HouseAdNetwork.h"
+
+namespace {
+
+const engine::DateTime kToday{2024, 5, 14, 10, 0, 0};
+
+// The daily challenge in the real game scene, by touch: a player who has won level 5 taps the
+// menu's daily button, watches the house rewarded card to its Collect, plays the drawn level and
+// takes its reward. Everything is stored at once: a new scene over the same store sees it.
+class DailyChallengeScene : public board_scene::BoardScene {
+protected:
+    void SetUp() override {
+        BoardScene::SetUp();
+        engine::Clock::Set(kToday);
+        engine::Random::Seed(7);
+        house_ad_test::UseHouseAdNetwork();
+        house_ad_test::AddHouseAdCards();
+        DataModel::UserDataStorage::SetIsAchievementsAvailable(true);
+        // A returning player past level 5 who took today's gift.
+        DataInGame stored;
+        stored.gold = 100;
+        stored.lastLevel = 6;
+        stored.ProgressEarnReward = 5;
+        stored.dayGift = kToday.day;
+        stored.monthGift = kToday.month;
+        stored.yearGift = kToday.year;
+        engine::Prefs::SetString("Data", engine::JsonRecord::ToString(stored));
+    }
+    void TearDown() override {
+        BoardScene::TearDown();
+        house_ad_test::ForgetHouseAdNetwork();
+        engine::Clock::UseSystem();
+    }
+
+    // Loads the scene and steps until its menu has come in.
+    void LoadToMenu() {
+        GameScene::Register();
+        engine::SceneManager::LoadSceneNow(GameScene::kPath);
+        ASSERT_TRUE(host.StepUntil([] { return AutoPlayer::ScreenShown(AutoPlayer::Menu()); }, 900));
+        button = AutoPlayer::Menu()->gameObject->Find("DailyChallengeButton");
+        ASSERT_NE(button, nullptr);
+        daily = button->GetComponent<DailyChallenge>();
+        // The button's fixed steps.
+        host.Step(5);
+    }
+    static DataInGame Stored() { return engine::JsonRecord::Parse<DataInGame>(engine::Prefs::GetString("Data")).value_or(DataInGame{}); }
+    static std::string Screen() { return ScreenObjManager::Instance()->CurrentScreenId(); }
+
+    // From the menu through the rewarded card to the drawn level's win popup.
+    void PlayToTheDailyWin() {
+        LoadToMenu();
+        ASSERT_EQ(daily->txtRemainTime->text, "Join and get reward");
+        finger.Tap(*button);
+        host.Step(2);
+        const HouseAdCard* card = engine::FindObjectOfType<HouseAdCard>();
+        ASSERT_TRUE(card != nullptr && card->IsShowing()) << "the house rewarded card";
+        host.Advance(5.2);
+        ASSERT_TRUE(card->collectButton->gameObject->ActiveInHierarchy());
+        finger.Tap(*card->collectButton->gameObject);
+        ASSERT_TRUE(WaitForBoard());
+        EXPECT_EQ(Screen(), "game");
+        EXPECT_TRUE(Session().DailyChallengeMode());
+        ASSERT_FALSE(Session().textInfors.empty());
+        EXPECT_EQ(Session().textInfors.front()->text, "daily challenge");
+        std::string message;
+        ASSERT_TRUE(finger.WinLevel(message)) << message;
+        host.Advance(1.5);
+        popup = engine::FindObjectOfType<WinPopup>();
+        ASSERT_TRUE(popup->dailyWinObj->ActiveInHierarchy());
+    }
+    // The record as a new scene over the same store reads it, and the daily button's text there.
+    void ExpectStoredAfterTheWin(int gold) {
+        EXPECT_EQ(Screen(), "menu");
+        const DataInGame stored = Stored();
+        EXPECT_EQ(stored.gold, gold);
+        EXPECT_EQ(stored.lastLevel, 6) << "a daily win skips no level";
+        EXPECT_EQ(stored.ProgressEarnReward, 5);
+        EXPECT_EQ(stored.yearChallenge, kToday.year);
+        EXPECT_EQ(stored.dayChallenge, kToday.day);
+        LoadToMenu();
+        EXPECT_EQ(Session().GetDataInGame()->gold, gold);
+        EXPECT_EQ(Session().GetDataInGame()->dayChallenge, kToday.day);
+        EXPECT_EQ(daily->txtRemainTime->text, "Come back the next day");
+        // The next Play goes on at level 6.
+        std::string message;
+        ASSERT_TRUE(finger.EnterFromMenu(message)) << message;
+        ASSERT_TRUE(WaitForBoard());
+        EXPECT_FALSE(Session().DailyChallengeMode());
+        EXPECT_EQ(Session().PlayPosition(), 6);
+    }
+
+    AutoPlayer finger{host.GetEngine()};
+    engine::GameObject* button = nullptr;
+    DailyChallenge* daily = nullptr;
+    WinPopup* popup = nullptr;
+};
+
+TEST_F(DailyChallengeScene, TheDailyButtonLeadsThroughTheRewardedCardToAChallengeWhosePlainRewardIsStoredAtOnce) {
+    PlayToTheDailyWin();
+    EXPECT_EQ(popup->dailyRewardText->text, "Claim: 60");
+    finger.Tap(*popup->btn_noTks->gameObject);
+    host.Advance(2.5);
+    ExpectStoredAfterTheWin(100 + 60);
+}
+
+TEST_F(DailyChallengeScene, TheDoubledRewardAfterASecondCardPays120) {
+    PlayToTheDailyWin();
+    finger.Tap(*popup->btn_x2Reward->gameObject);
+    host.Step(2);
+    const HouseAdCard* card = engine::FindObjectOfType<HouseAdCard>();
+    ASSERT_TRUE(card->IsShowing());
+    host.Advance(5.2);
+    finger.Tap(*card->collectButton->gameObject);
+    host.Advance(2.5);
+    ExpectStoredAfterTheWin(100 + 120);
+}
+
+}  // namespace
