@@ -110,6 +110,7 @@ const char* MomentFile(AutoPlayer::Moment moment) {
         case AutoPlayer::Moment::Win: return "win.png";
         case AutoPlayer::Moment::Interstitial: return "interstitial.png";
         case AutoPlayer::Moment::Rating: return "rating.png";
+        case AutoPlayer::Moment::Claim: return "claim.png";
     }
     return "moment.png";
 }

@@ -9,12 +9,15 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/core/GameManager.h"
 #include "game/core/LexicombContainer.h"
 #include "game/core/LexicombContainerManager.h"
 #include "game/framework/PopupManager.h"
 #include "game/framework/ScreenObjManager.h"
 #include "game/hints/TextShowEffect.h"
+#include "game/screens/AchievementScreenObj.h"
+#include "game/screens/ClaimAchievementCoinsPopup.h"
 #include "game/screens/MenuScreenObj.h"
 #include "game/screens/WinPopup.h"
 #include "game/services/HouseAdCard.h"
@@ -85,6 +88,8 @@ bool AutoPlayer::PlayLevel(std::string& message) {
             }
             continue;
         }
+        // An achievement's claim dialog came up during the drag: claimed, the word again.
+        if (!WordFound(*layer, word) && ClaimDialogUp()) continue;
         // The board was open and the path spells the word: a refusal is the game's fault.
         if (!WordFound(*layer, word)) {
             message = LevelLabel() + ": the board refused '" + word + "' dragged along its tiles";
@@ -95,6 +100,12 @@ bool AutoPlayer::PlayLevel(std::string& message) {
         DismissRatingSheet();
         NoteWaitingMoments();
         Step();
+    }
+    for (float waited = 0.0f; ClaimAchievement(); waited += frameTime_) {
+        if (waited > kWaitLimit) {
+            message = LevelLabel() + ": an achievement's claim dialog did not close";
+            return false;
+        }
     }
     const WinPopup* win = Win();
     engine::GameObject* next = win != nullptr && win->normalWinObj ? win->normalWinObj->Find("NextLevel") : nullptr;
@@ -120,6 +131,7 @@ bool AutoPlayer::EnterFromMenu(std::string& message) {
         const ScreenObjManager* screens = GameSceneLoaded() ? ScreenObjManager::Instance() : nullptr;
         const std::string current = screens != nullptr ? screens->CurrentScreenId() : std::string();
         if (!current.empty() && current != MenuScreenObj::kId) return true;
+        if (ClaimAchievement()) continue;
         // Pressed once the menu has come in.
         if (MenuScreenObj* menu = Menu(); ScreenShown(menu)) {
             engine::GameObject* play = menu->gameObject->Find("Play");
@@ -145,7 +157,7 @@ void AutoPlayer::Tap(const engine::GameObject& button) {
 bool AutoPlayer::WaitForTurn() {
     for (float waited = 0.0f; waited <= kWaitLimit; waited += frameTime_) {
         DismissRatingSheet();
-        if (CloseAdvert()) continue;
+        if (CloseAdvert() || ClaimAchievement()) continue;
         if (WinShowing() || BoardTakesWord()) return true;
         NoteWaitingMoments();
         Step();
@@ -272,6 +284,30 @@ bool AutoPlayer::WinShowing() {
 bool AutoPlayer::RatingSheetShowing() {
     if (!ratingSheet_) ratingSheet_ = engine::FindObjectOfType<RatingSheet>();
     return ratingSheet_ && ratingSheet_->sheet && ratingSheet_->sheet->ActiveInHierarchy();
+}
+
+bool AutoPlayer::ClaimAchievement() {
+    if (!ClaimDialogUp()) return false;
+    const ClaimAchievementCoinsPopup* claim = ClaimPopup();
+    const engine::CanvasGroup* group = claim != nullptr ? claim->gameObject->GetComponent<engine::CanvasGroup>() : nullptr;
+    if (group != nullptr && group->alpha >= 1.0f && claim->IsShowing() && claim->btn_claim && claim->btn_claim->IsInteractable()) {
+        Report(Moment::Claim);
+        Tap(*claim->btn_claim->gameObject);
+    } else {
+        Step();
+    }
+    return true;
+}
+
+bool AutoPlayer::ClaimDialogUp() {
+    const ClaimAchievementCoinsPopup* claim = ClaimPopup();
+    const AchievementScreenObj* achievements = AchievementScreenObj::instance.Get();
+    return (claim != nullptr && claim->gameObject->ActiveInHierarchy()) || (achievements != nullptr && !achievements->datasSendPopup.empty());
+}
+
+const ClaimAchievementCoinsPopup* AutoPlayer::ClaimPopup() {
+    const PopupManager* popups = PopupManager::instance.Get();
+    return popups != nullptr ? dynamic_cast<const ClaimAchievementCoinsPopup*>(popups->GetPopupById(ClaimAchievementCoinsPopup::kId)) : nullptr;
 }
 
 bool AutoPlayer::GameSceneLoaded() { return engine::SceneManager::ActiveScene().Name() == GameScene::kPath; }

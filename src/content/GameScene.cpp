@@ -3,8 +3,12 @@
 #include <optional>
 #include <string>
 
+#include "content/AchievementItemTemplate.h"
+#include "content/AchievementPopUpBuilder.h"
+#include "content/AchievementScreenBuilder.h"
 #include "content/ArrowsTemplate.h"
 #include "content/BuyCoinsPopupBuilder.h"
+#include "content/ClaimAchievementCoinsPopupBuilder.h"
 #include "content/CoinTemplate.h"
 #include "content/GameLook.h"
 #include "content/GameScreen.h"
@@ -31,6 +35,8 @@
 #include "game/framework/ScreenObjManager.h"
 #include "game/framework/TemplateRegistry.h"
 #include "game/hints/EffectManager.h"
+#include "game/screens/AchievementScreenObj.h"
+#include "game/screens/ClaimAchievementCoinsPopup.h"
 #include "game/screens/GameScreenObj.h"
 #include "game/screens/LevelsScreenObj.h"
 #include "game/screens/MenuScreenObj.h"
@@ -72,6 +78,7 @@ void SetUpTemplates(TemplateRegistry& templates) {
     templates.arrowDirectionObjTemplate = ArrowsTemplate::Make();
     templates.trailTemplate = TrailTemplate::Make();
     templates.levelItemTemplate = LevelItemTemplate::Make();
+    templates.achievementItemTemplate = AchievementItemTemplate::Make();
 }
 
 engine::AudioSource* AddSource(GameObject* parent, const std::string& name) {
@@ -132,6 +139,9 @@ void GameScene::Build(engine::Scene&) {
     screens->screens.emplace_back(LevelsScreenBuilder::Build(ScreenFitLook::AddSafeArea(canvas, "LevelsSafeArea", false), *session,
                                                              MenuScreenBuilder::SettingsGear(*menu)));
     screens->screens.emplace_back(GameScreen::Build(canvas, *session, *settings));
+    AchievementScreenObj* achievements = AchievementScreenBuilder::Build(ScreenFitLook::AddSafeArea(canvas, "AchievementsSafeArea", false),
+                                                                         *session, MenuScreenBuilder::SettingsGear(*menu));
+    screens->screens.emplace_back(achievements);
 
     // Arrows, trails and coins fly over the screens.
     GameObject* effects = GameObject::Create("Effects", canvas);
@@ -145,4 +155,6 @@ void GameScene::Build(engine::Scene&) {
     WinPopupBuilder::Add(*popups, popupLayer);
     GetCoinsPopupBuilder::Add(*popups, popupLayer);
     BuyCoinsPopupBuilder::Add(*popups, popupLayer);
+    achievements->achieventPopupObj = ClaimAchievementCoinsPopupBuilder::Add(*popups, popupLayer)->gameObject;
+    AchievementPopUpBuilder::Add(*popups, popupLayer);
 }

@@ -14,7 +14,10 @@
 #include "game/core/LexicombContainerManager.h"
 #include "game/framework/PopupManager.h"
 #include "game/framework/ScreenObjManager.h"
+#include "game/screens/AchievementItem.h"
+#include "game/screens/AchievementScreenObj.h"
 #include "game/screens/BuyCoinsPopup.h"
+#include "game/screens/ClaimAchievementCoinsPopup.h"
 #include "game/screens/GetCoinsPopup.h"
 #include "game/screens/GameScreenObj.h"
 #include "game/screens/LevelItem.h"
@@ -44,6 +47,24 @@ constexpr float kCoinsMidFlight = 0.45f;
 // closed and their coins landed.
 constexpr float kCountdownUnderWay = 2.2f;
 constexpr float kRewardLanded = 2.0f;
+
+// The achievements' progress of the tour's player: partial bars, and the first row ready to claim
+// (its dialog already seen).
+void SetUpAchievements(AchievementScreenObj& achievements) {
+    const std::pair<AchievementsType, int> progress[] = {
+        {AchievementsType::WIN_GAME, 6},           {AchievementsType::EARN_COIN, 320}, {AchievementsType::USE_HINT_ONE_LETTER, 4},
+        {AchievementsType::USE_HINT_FULL_LETTER, 1}, {AchievementsType::USE_SHUFFLE, 2},
+    };
+    for (const auto& [kind, count] : progress) {
+        if (AchievementData* data = achievements.GetCurrentAchievement(kind)) data->achievementObject.numCurrentAchievement = count;
+    }
+    if (AchievementData* ready = achievements.GetCurrentAchievement(AchievementsType::PLAYED)) {
+        ready->achievementObject.numCurrentAchievement = ready->achievementObject.numRequestComplete;
+        ready->achievementObject.showAchievement = true;
+    }
+    achievements.SaveDataAchievement();
+    achievements.UpdateList();
+}
 
 bool InPlay(const LexicombObj* tile) { return tile != nullptr && !tile->isCompleted && tile->gameObject->ActiveInHierarchy(); }
 
@@ -90,6 +111,7 @@ bool ScreenTour::Run(std::string& message) {
     ScreenObjManager* screens = ScreenObjManager::Instance();
     Wait(kMenuSettle);
     if (!shoot_("menu.png")) return false;
+    if (!ShootAchievements(*menu, message)) return false;
 
     if (!TapAndWait(MenuScreenBuilder::SettingsGear(*menu), kPanelSlide, message, "the settings gear")) return false;
     if (!shoot_("settings.png")) return false;
@@ -132,6 +154,43 @@ bool ScreenTour::Run(std::string& message) {
     Wait(kLevelSettle);
     if (!shoot_("level.png")) return false;
     return ShootBoard(message);
+}
+
+bool ScreenTour::ShootAchievements(MenuScreenObj& menu, std::string& message) {
+    AchievementScreenObj* achievements = AchievementScreenObj::instance.Get();
+    if (achievements == nullptr || !menu._achievementsButton || !menu._achievementsButton->ActiveInHierarchy()) {
+        message = "achievements are switched off (start with --remote is_achievements_available=true)";
+        return false;
+    }
+    SetUpAchievements(*achievements);
+    if (!TapAndWait(menu._achievementsButton.Get(), 0.0f, message, "the achievements button")) return false;
+    if (!StepUntil([achievements] { return AutoPlayer::ScreenShown(achievements); })) {
+        message = "the achievements screen did not come";
+        return false;
+    }
+    Wait(kRowSettle);
+    if (!shoot_("achievements.png")) return false;
+
+    const auto* row = achievements->expandableListHandler ? dynamic_cast<AchievementItem*>(achievements->expandableListHandler->ItemAt(0)) : nullptr;
+    if (row == nullptr || !row->buttonClaim) {
+        message = "the achievements list shows no row";
+        return false;
+    }
+    if (!TapAndWait(row->buttonClaim->gameObject, kDialogSettle, message, "the row's claim button")) return false;
+    const auto* claim = dynamic_cast<ClaimAchievementCoinsPopup*>(PopupManager::instance->GetPopupById(ClaimAchievementCoinsPopup::kId));
+    if (claim == nullptr || !claim->IsShowing() || !claim->btn_claim) {
+        message = "the row's claim button opened no claim dialog";
+        return false;
+    }
+    if (!shoot_("claim.png")) return false;
+    if (!TapAndWait(claim->btn_claim->gameObject, kRewardLanded, message, "the claim dialog's button")) return false;
+    if (!TapAndWait(achievements->_backButton.Get(), 0.0f, message, "the achievements' back button")) return false;
+    if (!StepUntil([&menu] { return AutoPlayer::ScreenShown(&menu); })) {
+        message = "the menu did not come back from the achievements";
+        return false;
+    }
+    Wait(kMenuSettle);
+    return true;
 }
 
 bool ScreenTour::ShootBoard(std::string& message) {

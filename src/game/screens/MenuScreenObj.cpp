@@ -24,6 +24,12 @@ void MenuScreenObj::Awake() {
     StartRoutine(ShowBanner());
 }
 
+void MenuScreenObj::Start() {
+    if (AchievementScreenObj* achievements = AchievementScreenObj::instance.Get()) {
+        achievements->OnAchievementsChanged.Add(this, &MenuScreenObj::ShowAchievementNotifi);
+    }
+}
+
 void MenuScreenObj::Show(bool back, bool immediate) {
     Timer::Schedule(this, kReloadDelay, [] {
         if (SettingPopup* settings = SettingPopup::Instance()) settings->Reload();

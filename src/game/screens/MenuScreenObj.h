@@ -27,6 +27,8 @@ public:
 
     // Applies the packs and achievements switches, hides the daily challenge, starts the banner wait.
     void Awake() override;
+    // Follows the achievements: the badge changes with every count and claim.
+    void Start() override;
     void Show(bool back, bool immediate) override;
     void ShowScreenAnalytics() override;
 
