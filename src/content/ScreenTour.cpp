@@ -51,12 +51,23 @@ constexpr float kRewardLanded = 2.0f;
 // The achievements' progress of the tour's player: partial bars, and the first row ready to claim
 // (its dialog already seen).
 void SetUpAchievements(AchievementScreenObj& achievements) {
-    const std::pair<AchievementsType, int> progress[] = {
-        {AchievementsType::WIN_GAME, 6},           {AchievementsType::EARN_COIN, 320}, {AchievementsType::USE_HINT_ONE_LETTER, 4},
-        {AchievementsType::USE_HINT_FULL_LETTER, 1}, {AchievementsType::USE_SHUFFLE, 2},
+    // The coins' ladder on its third step, clear of the tour's later gold.
+    struct Progress {
+        AchievementsType kind;
+        size_t step;
+        int count;
     };
-    for (const auto& [kind, count] : progress) {
-        if (AchievementData* data = achievements.GetCurrentAchievement(kind)) data->achievementObject.numCurrentAchievement = count;
+    const Progress progress[] = {
+        {AchievementsType::WIN_GAME, 0, 6},           {AchievementsType::EARN_COIN, 2, 3200}, {AchievementsType::USE_HINT_ONE_LETTER, 0, 4},
+        {AchievementsType::USE_HINT_FULL_LETTER, 0, 1}, {AchievementsType::USE_SHUFFLE, 0, 2},
+    };
+    for (const Progress& entry : progress) {
+        AchievementData* data = achievements.GetCurrentAchievement(entry.kind);
+        const auto group = std::find_if(achievements.achievementGroups.begin(), achievements.achievementGroups.end(),
+                                        [&entry](const AchievementGroup& candidate) { return candidate.achievementsType == entry.kind; });
+        if (data == nullptr || group == achievements.achievementGroups.end() || entry.step >= group->achievementObjects.size()) continue;
+        data->achievementObject = group->achievementObjects[entry.step];
+        data->achievementObject.numCurrentAchievement = entry.count;
     }
     if (AchievementData* ready = achievements.GetCurrentAchievement(AchievementsType::PLAYED)) {
         ready->achievementObject.numCurrentAchievement = ready->achievementObject.numRequestComplete;

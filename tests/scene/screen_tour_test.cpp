@@ -53,7 +53,7 @@ protected:
             if (count->shown->ActiveInHierarchy()) seen += "+layer " + count->countText->text;
             if (ShowWordSelected::Instance()->shake->IsPlaying()) seen += "+refused";
         }
-        for (const char* popup : {"getcoins", "buycoins"}) {
+        for (const char* popup : {"getcoins", "buycoins", "claimachievementcoins"}) {
             if (PopupManager::instance->GetPopupById(popup)->IsShowing()) seen += std::string("+") + popup;
         }
         const StoreDialog* store = engine::FindObjectOfType<StoreDialog>();
@@ -72,6 +72,7 @@ protected:
 
 TEST_F(ScreenTourTest, EachPictureShowsItsStop) {
     UserDataStorage::SetIsChaptersAvailable(true);
+    UserDataStorage::SetIsAchievementsAvailable(true);
     UserDataStorage::SetIsTutorialEnabled(true);
     house_ad_test::UseHouseAdNetwork();
     store_overlay::Prepare();
@@ -84,25 +85,37 @@ TEST_F(ScreenTourTest, EachPictureShowsItsStop) {
     });
     std::string message;
     ASSERT_TRUE(tour.Run(message)) << message;
-    EXPECT_EQ(pictures, (std::vector<std::string>{"menu.png: menu", "settings.png: menu+settings", "levels.png: levels+row 1 open",
+    EXPECT_EQ(pictures, (std::vector<std::string>{"menu.png: menu", "achievements.png: achievements",
+                                                  "claim.png: achievements+claimachievementcoins", "settings.png: menu+settings", "levels.png: levels+row 1 open",
                                                   "level.png: game+layer 1/3+hand", "layers.png: game+layer 1/3",
                                                   "wrong_word.png: game+layer 1/3+refused", "getcoins.png: game+layer 1/3+getcoins",
                                                   "rewarded.png: game+layer 1/3+getcoins+rewarded card",
                                                   "shop.png: game+layer 1/3+buycoins", "store_dialog.png: game+layer 1/3+buycoins+store dialog",
                                                   "shop_bought.png: game+layer 1/3+coins flying"}));
     EXPECT_EQ(GameManager::Instance()->currentLevelData->ID, 1);
-    EXPECT_EQ(GameManager::Instance()->GetDataInGame()->gold, 200 + 30 + 900) << "the free coins' reward, then the pack";
+    EXPECT_EQ(GameManager::Instance()->GetDataInGame()->gold, 200 + 50 + 30 + 900) << "the achievement, the free coins' reward, then the pack";
     store_overlay::Reset();
 }
 
 TEST_F(ScreenTourTest, StopsWithTheSwitchToSetWhenThePackListIsOff) {
+    UserDataStorage::SetIsAchievementsAvailable(true);
     Boot();
     int pictures = 0;
     ScreenTour tour(host.GetEngine(), 1.0f / 60.0f, [&](const std::string&) { return ++pictures > 0; });
     std::string message;
     EXPECT_FALSE(tour.Run(message));
     EXPECT_EQ(message, "the pack list is switched off (start with --remote is_chapters_available=true)");
-    EXPECT_EQ(pictures, 2);
+    EXPECT_EQ(pictures, 4);
+}
+
+TEST_F(ScreenTourTest, StopsWithTheSwitchToSetWhenAchievementsAreOff) {
+    Boot();
+    int pictures = 0;
+    ScreenTour tour(host.GetEngine(), 1.0f / 60.0f, [&](const std::string&) { return ++pictures > 0; });
+    std::string message;
+    EXPECT_FALSE(tour.Run(message));
+    EXPECT_EQ(message, "achievements are switched off (start with --remote is_achievements_available=true)");
+    EXPECT_EQ(pictures, 1);
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ void AchievementScreenObj::Awake() {
     achievementDatas.clear();
     UpdateDataAchievement();
     UpdateList();
+    OnAchievementsChanged.Invoke();
 }
 
 void AchievementScreenObj::Update() {
@@ -100,8 +101,8 @@ bool AchievementScreenObj::IsActiveNow(AchievementsType type) const {
 }
 
 void AchievementScreenObj::UpdateDataAchievement() {
-    const std::vector<AchievementData> storedDatas = ReadStored();
     bool repaired = false;
+    const std::vector<AchievementData> storedDatas = ReadStored(repaired);
     for (const AchievementData& stored : storedDatas) {
         if (FindGroup(stored.Type()) == nullptr) {
             WarnStored("holds kind " + std::to_string(stored.achievementsType) + ", not in the catalogue; dropped");
@@ -120,11 +121,12 @@ void AchievementScreenObj::UpdateDataAchievement() {
     if (repaired) SaveDataAchievement();
 }
 
-std::vector<AchievementData> AchievementScreenObj::ReadStored() {
+std::vector<AchievementData> AchievementScreenObj::ReadStored(bool& repaired) {
     const std::string stored = engine::Prefs::GetString(kStoreKey);
     if (stored.empty()) return {};
     engine::JsonRecord::Unread unread;
     std::optional<JsonArray::Wrapper<AchievementData>> parsed = engine::JsonRecord::Parse<JsonArray::Wrapper<AchievementData>>(stored, unread);
+    repaired = !parsed || !unread.empty();
     if (!parsed) {
         WarnStored("is unreadable; kept as '" + GameManager::KeepAside(kStoreKey) + "'");
         return {};
@@ -177,8 +179,7 @@ void AchievementScreenObj::SaveDataAchievement() const { engine::Prefs::SetStrin
 void AchievementScreenObj::UpdateList() {
     engine::RectTransform* container = achievementListContainer.Get();
     engine::ScrollRect* scroll = achievementScrollRect.Get();
-    const TemplateRegistry* templates = TemplateRegistry::Instance();
-    if (container == nullptr || scroll == nullptr || templates == nullptr) return;
+    if (container == nullptr || scroll == nullptr) return;
     std::vector<AchievementData> shown;
     std::copy_if(achievementDatas.begin(), achievementDatas.end(), std::back_inserter(shown),
                  [](const AchievementData& data) { return data.isActive; });
@@ -187,7 +188,7 @@ void AchievementScreenObj::UpdateList() {
     expandableListHandler.reset();
     for (size_t i = 0; i < container->gameObject->ChildCount(); ++i) engine::Destroy(container->gameObject->GetChild(i));
     expandableListHandler = std::make_unique<ExpandableListHandler<AchievementData>>(
-        std::move(shown), templates->achievementItemTemplate, container, scroll, expandAnimDuration);
+        std::move(shown), TemplateRegistry::Instance()->achievementItemTemplate, container, scroll, expandAnimDuration);
     expandableListHandler->Setup();
 }
 

@@ -52,8 +52,9 @@ public:
     float expandAnimDuration = 0.5f;
     // The claim dialogs to open, oldest first.
     std::deque<AchievementsType> datasSendPopup;
-    // Raised after every stored change (a counted event, a claim).
-    engine::Event<> OnAchievementsChanged;
+    // Raised once the screen has read the stored state and after every change of it (a counted
+    // event, a claim).
+    static inline engine::Event<> OnAchievementsChanged;
 
     // Reports addValue (counted by its absolute value) on the current step of type. Does nothing
     // while the switch is off, without the screen, or for a kind not in the catalogue or inactive.
@@ -89,7 +90,8 @@ private:
     // Whether the kind is active now: always, unless it is in the one-at-a-time list.
     bool IsActiveNow(AchievementsType type) const;
     // The stored entries, read tolerantly; an unreadable text is kept aside and reads as none.
-    static std::vector<AchievementData> ReadStored();
+    // Sets repaired when anything could not be read.
+    static std::vector<AchievementData> ReadStored(bool& repaired);
     // The stored entry of group made valid against it: the catalogue's step at the stored level
     // (clamped into the ladder) with the stored progress (at least 0) and flags. Each repair is
     // logged and sets repaired.

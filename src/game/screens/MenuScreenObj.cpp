@@ -21,13 +21,9 @@ void MenuScreenObj::Awake() {
     }
     if (engine::GameObject* daily = _dailyChallengeButton.Get()) daily->SetActive(false);
     ShowAchievementNotifi();
+    AchievementScreenObj::OnAchievementsChanged.Remove(this, &MenuScreenObj::ShowAchievementNotifi);
+    AchievementScreenObj::OnAchievementsChanged.Add(this, &MenuScreenObj::ShowAchievementNotifi);
     StartRoutine(ShowBanner());
-}
-
-void MenuScreenObj::Start() {
-    if (AchievementScreenObj* achievements = AchievementScreenObj::instance.Get()) {
-        achievements->OnAchievementsChanged.Add(this, &MenuScreenObj::ShowAchievementNotifi);
-    }
 }
 
 void MenuScreenObj::Show(bool back, bool immediate) {

@@ -25,10 +25,9 @@ public:
     engine::Ref<engine::GameObject> _chaptersButton;
     engine::Ref<engine::RectTransform> _settingsButtonContainer;
 
-    // Applies the packs and achievements switches, hides the daily challenge, starts the banner wait.
+    // Applies the packs and achievements switches, hides the daily challenge, starts the banner
+    // wait; from then on the badge follows every change of the achievements.
     void Awake() override;
-    // Follows the achievements: the badge changes with every count and claim.
-    void Start() override;
     void Show(bool back, bool immediate) override;
     void ShowScreenAnalytics() override;
 
