@@ -22,6 +22,8 @@ constexpr float kDiscX = -390.0f;  // from the row's middle
 constexpr float kTextX = -75.0f;   // the middle of the text column
 constexpr float kTextWidth = 420.0f;
 constexpr float kRightX = 370.0f;  // the middle of the gold and claim column
+constexpr engine::Vector2 kClaimSize{240.0f, 130.0f};  // finger-sized
+constexpr float kClaimCentre = 160.0f;
 constexpr engine::Color kTrack = engine::Color::Hex(0x1a1038, 0.45f);
 constexpr engine::Color kFill = GameLook::kGold;
 constexpr engine::Color kBuyDisc = DialogLook::kOrange;
@@ -68,14 +70,14 @@ void AddReward(GameObject* row, AchievementItem& item) {
     gold->alignment = engine::TextAnchor::MiddleLeft;
     item.goldReward = gold;
 
-    engine::Button* claim = DialogLook::AddButton(row, "Claim", "Claim", DialogLook::kGreen, {230.0f, 100.0f}, {0.0f, 0.0f});
-    GameLook::PlaceFromTop(claim->transform, kRightX, 160.0f, {230.0f, 100.0f});
+    engine::Button* claim = DialogLook::AddButton(row, "Claim", "Claim", DialogLook::kGreen, kClaimSize, {0.0f, 0.0f});
+    GameLook::PlaceFromTop(claim->transform, kRightX, kClaimCentre, kClaimSize);
     DialogLook::Label(*claim)->fontSize = 44.0f;
     claim->onClick.Add(&item, &AchievementItem::OnClickReward);
     item.buttonClaim = claim;
 
     engine::Image* done = GameLook::AddImage(row, "Finished", GameLook::LoadArt("art/ui/circle"), MenuLook::kRowCompleted);
-    GameLook::PlaceFromTop(done->transform, kRightX, 160.0f, {100.0f, 100.0f});
+    GameLook::PlaceFromTop(done->transform, kRightX, kClaimCentre, {100.0f, 100.0f});
     engine::Image* tick = GameLook::AddImage(done->gameObject, "Tick", MenuLook::Art("tick"));
     tick->transform->sizeDelta = {70.0f, 70.0f};
     done->gameObject->SetActive(false);

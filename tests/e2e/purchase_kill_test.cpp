@@ -9,6 +9,7 @@
 #include <unistd.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -17,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/AchievementCatalogue.h"
 #include "content/GameScene.h"
 #include "game/services/PurchasingController.h"
 #include "platform/Store.h"
@@ -128,8 +130,12 @@ protected:
 // A kill as the store reports the purchase bought in the tour's store dialog: it lands before or
 // after the credit, and either way the next starts end with one credit.
 TEST_F(PurchaseKill, KilledAsThePurchaseIsReportedTheNextStartCreditsItOnce) {
-    // The tour collects the free coins' reward before it buys.
-    goldBefore += kFreeCoins;
+    // The tour claims the first played-levels step and collects the free coins' reward before it buys.
+    const std::vector<AchievementGroup> achievements = AchievementCatalogue::Make();
+    const auto played = std::find_if(achievements.begin(), achievements.end(),
+                                     [](const AchievementGroup& group) { return group.achievementsType == AchievementsType::PLAYED; });
+    ASSERT_NE(played, achievements.end());
+    goldBefore += played->goldReward + kFreeCoins;
     ASSERT_TRUE(RunApp({"--headless", "--data-dir", Dir(), "--remote", "is_chapters_available=true", "--tour", Dir() + "/tour", "--verbose"},
                        "bought, transaction"));
     const std::vector<std::string> pending = Pending(data_.Path());

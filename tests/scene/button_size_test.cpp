@@ -104,6 +104,7 @@ protected:
 
 TEST_P(ButtonSizeTest, EveryButtonOfEveryScreenIsBigEnoughForAFinger) {
     DataModel::UserDataStorage::SetIsChaptersAvailable(true);
+    DataModel::UserDataStorage::SetIsAchievementsAvailable(true);
     house_ad_test::UseHouseAdNetwork();
     store_overlay::Prepare();
     house_ad_test::AddHouseAdCards();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/io/Prefs.h"
 #include "game/core/GameManager.h"
 #include "game/framework/Timer.h"
 #include "game/screens/AchievementScreenObj.h"
@@ -15,7 +16,7 @@ void ClaimAchievementCoinsPopup::OnShowing(const Values* inData) {
     const std::optional<AchievementsType> kind =
         inData != nullptr && !inData->empty() ? ParseAchievementsType(ValueText(inData->front())) : std::nullopt;
     const AchievementData* current = kind && screen != nullptr ? screen->GetCurrentAchievement(*kind) : nullptr;
-    if (current == nullptr) {
+    if (current == nullptr || !current->achievementObject.Claimable()) {
         Hide(false);
         return;
     }
@@ -32,12 +33,17 @@ void ClaimAchievementCoinsPopup::OnClaim() {
     claimed_ = true;
     VisibleButtonDaily(false);
     AchievementScreenObj* screen = AchievementScreenObj::instance.Get();
-    if (const std::optional<AchievementData> claimed = screen != nullptr ? screen->ClaimReward(data.Type()) : std::nullopt) {
-        if (GameManager* session = GameManager::Instance()) {
+    std::optional<AchievementData> claimed;
+    {
+        // The claim and its gold land in the store together.
+        engine::Prefs::Batch batch;
+        claimed = screen != nullptr ? screen->ClaimReward(data.Type()) : std::nullopt;
+        GameManager* session = GameManager::Instance();
+        if (claimed && session != nullptr) {
             session->EarnRewardGold(claimed->goldReward, btn_claim ? btn_claim->transform->GetPosition() : engine::Vector3{});
         }
-        MonitoringActions::EventTakeAchievementReward(*claimed);
     }
+    if (claimed) MonitoringActions::EventTakeAchievementReward(*claimed);
     Timer::Schedule(this, kCloseDelay, [this] { Hide(false); });
 }
 

@@ -20,7 +20,8 @@ public:
     // The entry being claimed, as it was when the dialog opened.
     AchievementData data;
 
-    // inData holds the name of the kind; a name that is no kind closes the dialog.
+    // inData holds the name of the kind; a name that is no kind, or a kind with nothing to claim,
+    // closes the dialog.
     void OnShowing(const Values* inData) override;
     void OnClaim();
     void VisibleButtonDaily(bool visible);
