@@ -12,6 +12,7 @@
 #include "engine/io/JsonRecord.h"
 #include "engine/io/Prefs.h"
 #include "game/core/DataInGame.h"
+#include "game/core/JsonArray.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/framework/PopupManager.h"
 #include "game/framework/ScreenObjManager.h"
@@ -181,6 +182,22 @@ TEST_F(AchievementScene, AReadyRowOfTheScreenIsClaimedFromTheMenusButtonAndTheBa
     ASSERT_TRUE(host.StepUntil([menu] { return AutoPlayer::ScreenShown(menu); }));
     EXPECT_FALSE(menu->notifAchievementObj->ActiveInHierarchy());
     EXPECT_TRUE(host.Errors().empty());
+}
+
+TEST_F(AchievementScene, TheMenuOpensWithTheBadgeOfAStoredReadyStep) {
+    AchievementData ready;
+    ready.achievementsType = static_cast<int>(Kind::WIN_GAME);
+    ready.achievementObject = Ladder(Kind::WIN_GAME, {10, 40}).achievementObjects[0];
+    ready.achievementObject.numCurrentAchievement = 10;
+    ready.achievementObject.showAchievement = true;
+    engine::Prefs::SetString(AchievementScreenObj::kStoreKey, JsonArray::ToJson(std::vector<AchievementData>{ready}));
+    GameScene::Register();
+    engine::SceneManager::LoadSceneNow(GameScene::kPath);
+    MenuScreenObj* menu = AutoPlayer::Menu();
+    ASSERT_TRUE(host.StepUntil([menu] { return AutoPlayer::ScreenShown(menu); }));
+    EXPECT_TRUE(menu->notifAchievementObj->ActiveInHierarchy());
+    EXPECT_EQ(menu->inforAchievement->text, "1");
+    EXPECT_FALSE(Claim().IsShowing()) << "its dialog was queued in an earlier run";
 }
 
 TEST_F(AchievementScene, AClaimDialogComingUpDuringPlayIsClaimedByTheBotsTouch) {
