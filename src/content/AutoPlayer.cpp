@@ -302,12 +302,14 @@ bool AutoPlayer::ClaimAchievement() {
 bool AutoPlayer::ClaimDialogUp() {
     const ClaimAchievementCoinsPopup* claim = ClaimPopup();
     const AchievementScreenObj* achievements = AchievementScreenObj::instance.Get();
-    return (claim != nullptr && claim->gameObject->ActiveInHierarchy()) || (achievements != nullptr && !achievements->datasSendPopup.empty());
+    return (claim != nullptr && claim->gameObject->ActiveInHierarchy()) ||
+           (achievements != nullptr && !achievements->datasSendPopup.empty());
 }
 
 const ClaimAchievementCoinsPopup* AutoPlayer::ClaimPopup() {
     const PopupManager* popups = PopupManager::instance.Get();
-    return popups != nullptr ? dynamic_cast<const ClaimAchievementCoinsPopup*>(popups->GetPopupById(ClaimAchievementCoinsPopup::kId)) : nullptr;
+    const Popup* claim = popups != nullptr ? popups->GetPopupById(ClaimAchievementCoinsPopup::kId) : nullptr;
+    return dynamic_cast<const ClaimAchievementCoinsPopup*>(claim);
 }
 
 bool AutoPlayer::GameSceneLoaded() { return engine::SceneManager::ActiveScene().Name() == GameScene::kPath; }

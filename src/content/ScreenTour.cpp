@@ -182,7 +182,8 @@ bool ScreenTour::ShootAchievements(MenuScreenObj& menu, std::string& message) {
     Wait(kRowSettle);
     if (!shoot_("achievements.png")) return false;
 
-    const auto* row = achievements->expandableListHandler ? dynamic_cast<AchievementItem*>(achievements->expandableListHandler->ItemAt(0)) : nullptr;
+    const auto& list = achievements->expandableListHandler;
+    const auto* row = list ? dynamic_cast<AchievementItem*>(list->ItemAt(0)) : nullptr;
     if (row == nullptr || !row->buttonClaim) {
         message = "the achievements list shows no row";
         return false;

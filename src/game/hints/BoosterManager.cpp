@@ -35,9 +35,12 @@ struct BoosterAchievements {
 
 std::optional<BoosterAchievements> Achievements(BoosterType boosterType) {
     switch (boosterType) {
-        case BoosterType::WORD_HINT_TILE: return BoosterAchievements{AchievementsType::BUY_HINT_ONE_LETTER, AchievementsType::USE_HINT_ONE_LETTER};
-        case BoosterType::SHOW_FULL_WORD: return BoosterAchievements{AchievementsType::BUY_HINT_FULL_LETTER, AchievementsType::USE_HINT_FULL_LETTER};
-        case BoosterType::SHUFFLE: return BoosterAchievements{AchievementsType::BUY_SHUFFLE, AchievementsType::USE_SHUFFLE};
+        case BoosterType::WORD_HINT_TILE:
+            return BoosterAchievements{AchievementsType::BUY_HINT_ONE_LETTER, AchievementsType::USE_HINT_ONE_LETTER};
+        case BoosterType::SHOW_FULL_WORD:
+            return BoosterAchievements{AchievementsType::BUY_HINT_FULL_LETTER, AchievementsType::USE_HINT_FULL_LETTER};
+        case BoosterType::SHUFFLE:
+            return BoosterAchievements{AchievementsType::BUY_SHUFFLE, AchievementsType::USE_SHUFFLE};
         case BoosterType::NONE: break;
     }
     return std::nullopt;

@@ -19,7 +19,9 @@
 
 namespace {
 
-void WarnStored(const std::string& problem) { engine::Log::Warning(std::string("AchievementScreenObj: stored '") + AchievementScreenObj::kStoreKey + "' " + problem); }
+void WarnStored(const std::string& problem) {
+    engine::Log::Warning(std::string("AchievementScreenObj: stored '") + AchievementScreenObj::kStoreKey + "' " + problem);
+}
 
 }  // namespace
 
@@ -125,7 +127,8 @@ std::vector<AchievementData> AchievementScreenObj::ReadStored(bool& repaired) {
     const std::string stored = engine::Prefs::GetString(kStoreKey);
     if (stored.empty()) return {};
     engine::JsonRecord::Unread unread;
-    std::optional<JsonArray::Wrapper<AchievementData>> parsed = engine::JsonRecord::Parse<JsonArray::Wrapper<AchievementData>>(stored, unread);
+    using Stored = JsonArray::Wrapper<AchievementData>;
+    std::optional<Stored> parsed = engine::JsonRecord::Parse<Stored>(stored, unread);
     repaired = !parsed || !unread.empty();
     if (!parsed) {
         WarnStored("is unreadable; kept as '" + GameManager::KeepAside(kStoreKey) + "'");
