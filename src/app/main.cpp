@@ -111,6 +111,7 @@ const char* MomentFile(AutoPlayer::Moment moment) {
         case AutoPlayer::Moment::Interstitial: return "interstitial.png";
         case AutoPlayer::Moment::Rating: return "rating.png";
         case AutoPlayer::Moment::Gift: return "gift.png";
+        case AutoPlayer::Moment::Claim: return "claim.png";
     }
     return "moment.png";
 }

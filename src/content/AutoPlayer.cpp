@@ -16,6 +16,8 @@
 #include "game/framework/PopupManager.h"
 #include "game/framework/ScreenObjManager.h"
 #include "game/hints/TextShowEffect.h"
+#include "game/screens/AchievementScreenObj.h"
+#include "game/screens/ClaimAchievementCoinsPopup.h"
 #include "game/screens/DailyGiftPopup.h"
 #include "game/screens/MenuScreenObj.h"
 #include "game/screens/WinPopup.h"
@@ -87,6 +89,8 @@ bool AutoPlayer::WinLevel(std::string& message) {
             }
             continue;
         }
+        // An achievement's claim dialog came up during the drag: claimed, the word again.
+        if (!WordFound(*layer, word) && ClaimDialogUp()) continue;
         // The board was open and the path spells the word: a refusal is the game's fault.
         if (!WordFound(*layer, word)) {
             message = LevelLabel() + ": the board refused '" + word + "' dragged along its tiles";
@@ -101,6 +105,12 @@ bool AutoPlayer::PlayLevel(std::string& message) {
         DismissRatingSheet();
         NoteWaitingMoments();
         Step();
+    }
+    for (float waited = 0.0f; ClaimAchievement(); waited += frameTime_) {
+        if (waited > kWaitLimit) {
+            message = LevelLabel() + ": an achievement's claim dialog did not close";
+            return false;
+        }
     }
     const WinPopup* win = Win();
     engine::GameObject* next = win != nullptr && win->normalWinObj ? win->normalWinObj->Find("NextLevel") : nullptr;
@@ -130,6 +140,7 @@ bool AutoPlayer::EnterFromMenu(std::string& message) {
             if (!TakeDailyGift(message)) return false;
             continue;
         }
+        if (ClaimAchievement()) continue;
         // Pressed once the menu has come in.
         if (MenuScreenObj* menu = Menu(); ScreenShown(menu)) {
             engine::GameObject* play = menu->gameObject->Find("Play");
@@ -194,7 +205,7 @@ bool AutoPlayer::WaitForTurn() {
             if (std::string ignored; !TakeDailyGift(ignored)) return false;
             continue;
         }
-        if (CloseAdvert()) continue;
+        if (CloseAdvert() || ClaimAchievement()) continue;
         if (WinShowing() || BoardTakesWord()) return true;
         NoteWaitingMoments();
         Step();
@@ -326,6 +337,32 @@ bool AutoPlayer::WinShowing() {
 bool AutoPlayer::RatingSheetShowing() {
     if (!ratingSheet_) ratingSheet_ = engine::FindObjectOfType<RatingSheet>();
     return ratingSheet_ && ratingSheet_->sheet && ratingSheet_->sheet->ActiveInHierarchy();
+}
+
+bool AutoPlayer::ClaimAchievement() {
+    if (!ClaimDialogUp()) return false;
+    const ClaimAchievementCoinsPopup* claim = ClaimPopup();
+    const engine::CanvasGroup* group = claim != nullptr ? claim->gameObject->GetComponent<engine::CanvasGroup>() : nullptr;
+    if (group != nullptr && group->alpha >= 1.0f && claim->IsShowing() && claim->btn_claim && claim->btn_claim->IsInteractable()) {
+        Report(Moment::Claim);
+        Tap(*claim->btn_claim->gameObject);
+    } else {
+        Step();
+    }
+    return true;
+}
+
+bool AutoPlayer::ClaimDialogUp() {
+    const ClaimAchievementCoinsPopup* claim = ClaimPopup();
+    const AchievementScreenObj* achievements = AchievementScreenObj::instance.Get();
+    return (claim != nullptr && claim->gameObject->ActiveInHierarchy()) ||
+           (achievements != nullptr && !achievements->datasSendPopup.empty());
+}
+
+const ClaimAchievementCoinsPopup* AutoPlayer::ClaimPopup() {
+    const PopupManager* popups = PopupManager::instance.Get();
+    const Popup* claim = popups != nullptr ? popups->GetPopupById(ClaimAchievementCoinsPopup::kId) : nullptr;
+    return dynamic_cast<const ClaimAchievementCoinsPopup*>(claim);
 }
 
 bool AutoPlayer::GameSceneLoaded() { return engine::SceneManager::ActiveScene().Name() == GameScene::kPath; }

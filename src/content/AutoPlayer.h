@@ -15,6 +15,7 @@ class GameObject;
 class LexicombContainer;
 class LexicombObj;
 class ScreenObj;
+class ClaimAchievementCoinsPopup;
 class RatingSheet;
 class WinPopup;
 
@@ -37,6 +38,7 @@ public:
         Interstitial, // an advert card after a win, faded in
         Rating,       // the review service's rating sheet
         Gift,         // the daily gift opened, its amount shown
+        Claim,        // an achievement's claim dialog, zoomed in
     };
 
     struct Result {
@@ -111,6 +113,11 @@ private:
     void DismissRatingSheet();
     // The review service's rating sheet is up over the screen.
     bool RatingSheetShowing();
+    // Taps claim when an achievement's claim dialog is up and in, as a player takes the gold,
+    // stepping otherwise; true while such a dialog is up or waiting to open.
+    bool ClaimAchievement();
+    static bool ClaimDialogUp();
+    static const ClaimAchievementCoinsPopup* ClaimPopup();
 
     static const WinPopup* Win();
     // The board is open and its layer has a word left.

@@ -20,7 +20,7 @@ const std::map<std::string, Border>& Borders() {
         {"art/game/gold_frame", {32, 36, 32, 34}},   {"art/game/slot", {20, 20, 20, 20}},
         {"art/game/slot_filled", {22, 22, 22, 22}},  {"art/menu/play_button", {64, 64, 64, 64}},
         {"art/menu/pack_row", {56, 56, 56, 56}},     {"art/menu/level_button", {40, 40, 40, 40}},
-        {"art/menu/settings_panel", {36, 44, 36, 36}},
+        {"art/menu/settings_panel", {36, 44, 36, 36}}, {"art/ui/bar", {22, 22, 22, 22}},
     };
     return borders;
 }

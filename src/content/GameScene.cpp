@@ -4,8 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "content/AchievementItemTemplate.h"
+#include "content/AchievementPopUpBuilder.h"
+#include "content/AchievementScreenBuilder.h"
 #include "content/ArrowsTemplate.h"
 #include "content/BuyCoinsPopupBuilder.h"
+#include "content/ClaimAchievementCoinsPopupBuilder.h"
 #include "content/CoinTemplate.h"
 #include "content/DailyGiftPopupBuilder.h"
 #include "content/GameLook.h"
@@ -33,6 +37,8 @@
 #include "game/framework/ScreenObjManager.h"
 #include "game/framework/TemplateRegistry.h"
 #include "game/hints/EffectManager.h"
+#include "game/screens/AchievementScreenObj.h"
+#include "game/screens/ClaimAchievementCoinsPopup.h"
 #include "game/screens/GameScreenObj.h"
 #include "game/screens/LevelsScreenObj.h"
 #include "game/screens/MenuScreenObj.h"
@@ -78,6 +84,7 @@ void SetUpTemplates(TemplateRegistry& templates) {
     templates.arrowDirectionObjTemplate = ArrowsTemplate::Make();
     templates.trailTemplate = TrailTemplate::Make();
     templates.levelItemTemplate = LevelItemTemplate::Make();
+    templates.achievementItemTemplate = AchievementItemTemplate::Make();
 }
 
 engine::AudioSource* AddSource(GameObject* parent, const std::string& name) {
@@ -138,6 +145,9 @@ void GameScene::Build(engine::Scene&) {
     screens->screens.emplace_back(LevelsScreenBuilder::Build(ScreenFitLook::AddSafeArea(canvas, "LevelsSafeArea", false), *session,
                                                              MenuScreenBuilder::SettingsGear(*menu)));
     screens->screens.emplace_back(GameScreen::Build(canvas, *session, *settings));
+    AchievementScreenObj* achievements = AchievementScreenBuilder::Build(ScreenFitLook::AddSafeArea(canvas, "AchievementsSafeArea", false),
+                                                                         *session, MenuScreenBuilder::SettingsGear(*menu));
+    screens->screens.emplace_back(achievements);
 
     // Arrows, trails and coins fly over the screens.
     GameObject* effects = GameObject::Create("Effects", canvas);
@@ -152,4 +162,6 @@ void GameScene::Build(engine::Scene&) {
     GetCoinsPopupBuilder::Add(*popups, popupLayer);
     BuyCoinsPopupBuilder::Add(*popups, popupLayer);
     DailyGiftPopupBuilder::Add(*popups, popupLayer);
+    achievements->achieventPopupObj = ClaimAchievementCoinsPopupBuilder::Add(*popups, popupLayer)->gameObject;
+    AchievementPopUpBuilder::Add(*popups, popupLayer);
 }

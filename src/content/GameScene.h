@@ -6,8 +6,9 @@ class Scene;
 }
 
 // The game scene "Scenes/Game": one canvas with the screen manager and its screens (the menu, the
-// pack list and the game screen), the popup manager and its popups, the settings panel, the game session with the level catalogue and the starting player
-// record, the template registry, the board effects, the sounds and the letter pictures.
+// pack list, the game screen and the achievements), the popup manager and its popups, the settings
+// panel, the game session with the level catalogue and the starting player record, the template
+// registry, the board effects, the sounds and the letter pictures.
 class GameScene {
 public:
     // The scene the splash loads.

@@ -29,7 +29,8 @@ void HouseAdBannerBuilder::Add(GameObject* screen) {
     view->safeArea = screen->GetComponentInParent<SafeAreaAdjuster>();
 
     engine::Button* strip = MenuLook::AddButton(band, "Strip", MenuLook::Art("level_button"), {0.0f, 0.0f}, kStrip);
-    strip->transform->Stretch(GameLook::kMargin, GameLook::kMargin, 8.0f, 8.0f);
+    // The whole band takes touches, as a network's banner does.
+    strip->transform->Stretch(GameLook::kMargin, GameLook::kMargin, 0.0f, 0.0f);
     engine::Image* picture = GameLook::AddImage(strip->gameObject, "Picture", engine::Resources::LoadSprite("art/ui/ad_gift"));
     picture->transform->anchorMin = {0.0f, 0.0f};
     picture->transform->anchorMax = {0.0f, 1.0f};

@@ -8,7 +8,10 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/framework/ScreenObj.h"
+
+class GameManager;
 
 // The look shared by the menu, the pack list and the settings panel: their art and the screens'
 // swipe.
@@ -33,6 +36,18 @@ public:
     // with a finger-sized hit. Presses tint the icon.
     static engine::Button* AddIconButton(engine::GameObject* parent, const std::string& name, std::shared_ptr<engine::Sprite> icon,
                                          engine::Vector2 hitSize, engine::Vector2 iconSize);
+
+    // The rows' scroll view under a back header and its content, laid out from the top down.
+    struct ScrollList {
+        engine::RectTransform* content;
+        engine::ScrollRect* scroll;
+    };
+
+    // The header of a screen the menu opens: title in the middle and the back arrow at its left,
+    // which goes back one screen. Returns the back button.
+    static engine::Button* AddBackHeader(engine::GameObject* screen, GameManager& session, const std::string& title);
+    // A scroll view named name filling screen below its header, clipping its rows.
+    static ScrollList AddScrollList(engine::GameObject* screen, const std::string& name);
 
     // A full-screen screen component T with id, authored invisible, swiping in and out.
     template <class T>

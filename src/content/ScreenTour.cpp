@@ -14,7 +14,10 @@
 #include "game/core/LexicombContainerManager.h"
 #include "game/framework/PopupManager.h"
 #include "game/framework/ScreenObjManager.h"
+#include "game/screens/AchievementItem.h"
+#include "game/screens/AchievementScreenObj.h"
 #include "game/screens/BuyCoinsPopup.h"
+#include "game/screens/ClaimAchievementCoinsPopup.h"
 #include "game/screens/DailyChallenge.h"
 #include "game/screens/GetCoinsPopup.h"
 #include "game/screens/GameScreenObj.h"
@@ -49,6 +52,35 @@ constexpr float kCountdownUnderWay = 2.2f;
 constexpr float kRewardLanded = 2.0f;
 // From the win to its popup zoomed in, the bar filled.
 constexpr float kWinSettle = GameManager::kWinPopupDelay + 1.5f;
+
+// The achievements' progress of the tour's player: partial bars, and the first row ready to claim
+// (its dialog already seen).
+void SetUpAchievements(AchievementScreenObj& achievements) {
+    // The coins' ladder on its third step, clear of the tour's later gold.
+    struct Progress {
+        AchievementsType kind;
+        size_t step;
+        int count;
+    };
+    const Progress progress[] = {
+        {AchievementsType::WIN_GAME, 0, 6},           {AchievementsType::EARN_COIN, 2, 3200}, {AchievementsType::USE_HINT_ONE_LETTER, 0, 4},
+        {AchievementsType::USE_HINT_FULL_LETTER, 0, 1}, {AchievementsType::USE_SHUFFLE, 0, 2},
+    };
+    for (const Progress& entry : progress) {
+        AchievementData* data = achievements.GetCurrentAchievement(entry.kind);
+        const auto group = std::find_if(achievements.achievementGroups.begin(), achievements.achievementGroups.end(),
+                                        [&entry](const AchievementGroup& candidate) { return candidate.achievementsType == entry.kind; });
+        if (data == nullptr || group == achievements.achievementGroups.end() || entry.step >= group->achievementObjects.size()) continue;
+        data->achievementObject = group->achievementObjects[entry.step];
+        data->achievementObject.numCurrentAchievement = entry.count;
+    }
+    if (AchievementData* ready = achievements.GetCurrentAchievement(AchievementsType::PLAYED)) {
+        ready->achievementObject.numCurrentAchievement = ready->achievementObject.numRequestComplete;
+        ready->achievementObject.showAchievement = true;
+    }
+    achievements.SaveDataAchievement();
+    achievements.UpdateList();
+}
 
 bool InPlay(const LexicombObj* tile) { return tile != nullptr && !tile->isCompleted && tile->gameObject->ActiveInHierarchy(); }
 
@@ -97,6 +129,7 @@ bool ScreenTour::Run(std::string& message) {
     if (!finger_.TakeDailyGift(message)) return false;
     Wait(kMenuSettle);
     if (!shoot_("menu.png")) return false;
+    if (!ShootAchievements(*menu, message)) return false;
 
     if (!TapAndWait(MenuScreenBuilder::SettingsGear(*menu), kPanelSlide, message, "the settings gear")) return false;
     if (!shoot_("settings.png")) return false;
@@ -139,6 +172,44 @@ bool ScreenTour::Run(std::string& message) {
     Wait(kLevelSettle);
     if (!shoot_("level.png")) return false;
     return ShootBoard(message);
+}
+
+bool ScreenTour::ShootAchievements(MenuScreenObj& menu, std::string& message) {
+    AchievementScreenObj* achievements = AchievementScreenObj::instance.Get();
+    if (achievements == nullptr || !menu._achievementsButton || !menu._achievementsButton->ActiveInHierarchy()) {
+        message = "achievements are switched off (start with --remote is_achievements_available=true)";
+        return false;
+    }
+    SetUpAchievements(*achievements);
+    if (!TapAndWait(menu._achievementsButton.Get(), 0.0f, message, "the achievements button")) return false;
+    if (!StepUntil([achievements] { return AutoPlayer::ScreenShown(achievements); })) {
+        message = "the achievements screen did not come";
+        return false;
+    }
+    Wait(kRowSettle);
+    if (!shoot_("achievements.png")) return false;
+
+    const auto& list = achievements->expandableListHandler;
+    const auto* row = list ? dynamic_cast<AchievementItem*>(list->ItemAt(0)) : nullptr;
+    if (row == nullptr || !row->buttonClaim) {
+        message = "the achievements list shows no row";
+        return false;
+    }
+    if (!TapAndWait(row->buttonClaim->gameObject, kDialogSettle, message, "the row's claim button")) return false;
+    const auto* claim = dynamic_cast<ClaimAchievementCoinsPopup*>(PopupManager::instance->GetPopupById(ClaimAchievementCoinsPopup::kId));
+    if (claim == nullptr || !claim->IsShowing() || !claim->btn_claim) {
+        message = "the row's claim button opened no claim dialog";
+        return false;
+    }
+    if (!shoot_("claim.png")) return false;
+    if (!TapAndWait(claim->btn_claim->gameObject, kRewardLanded, message, "the claim dialog's button")) return false;
+    if (!TapAndWait(achievements->_backButton.Get(), 0.0f, message, "the achievements' back button")) return false;
+    if (!StepUntil([&menu] { return AutoPlayer::ScreenShown(&menu); })) {
+        message = "the menu did not come back from the achievements";
+        return false;
+    }
+    Wait(kMenuSettle);
+    return true;
 }
 
 bool ScreenTour::ShootBoard(std::string& message) {

@@ -9,9 +9,11 @@ class Engine;
 class Button;
 class GameObject;
 }  // namespace engine
+class MenuScreenObj;
 
 // A walk through the screens by touch, with a picture at each stop: the menu (once the day's gift,
-// when it is up, is taken), its settings panel
+// when it is up, is taken), the achievements screen over some progress with a row ready, its claim
+// dialog (claimed), its settings panel
 // open, the pack list with the current pack's row open, the first level of that pack started from
 // its row (with the guiding hand when the tutorial is on), that board once its first word is found
 // (with the layers waiting behind and the layer count), and a refused word in the middle of its
@@ -33,6 +35,9 @@ private:
     // Steps until ready holds, for at most AutoPlayer::kWaitLimit game seconds.
     bool StepUntil(const std::function<bool()>& ready);
     void Wait(float seconds);
+    // From the menu's achievements button to the list and a row's claim dialog, claimed; back to
+    // the menu.
+    bool ShootAchievements(MenuScreenObj& menu, std::string& message);
     // The level's board: a word found, then a refused one.
     bool ShootBoard(std::string& message);
     // The gold counter's way to the shop, to a coin pack bought in the store's dialog.

@@ -142,6 +142,8 @@ struct Stored {
     long long gold = 0;
     long long progress = 0;
     long long completionMarks = 0;
+    // The gold of the achievement steps claimed.
+    long long achievementGold = 0;
 };
 
 std::optional<std::string> Column(sqlite3* db, const std::string& sql) {
@@ -167,6 +169,7 @@ Stored ReadStore(const fs::path& data) {
     }
     const std::optional<std::string> check = Column(db, "PRAGMA quick_check");
     const std::optional<std::string> record = Column(db, "SELECT text_value FROM prefs WHERE key = 'Data'");
+    const std::optional<std::string> achievements = Column(db, "SELECT text_value FROM prefs WHERE key = 'achievement'");
     const std::optional<std::string> marks =
         Column(db, "SELECT count(*) FROM prefs WHERE key LIKE 'LevelCompleted\\_%' ESCAPE '\\' AND int_value = 1");
     sqlite3_close(db);
@@ -181,13 +184,20 @@ Stored ReadStore(const fs::path& data) {
     stored.gold = json["gold"].get<long long>();
     stored.progress = json["ProgressEarnReward"].get<long long>();
     stored.completionMarks = std::stoll(marks.value_or("0"));
+    // Each kind has claimed the steps below its current one, and that one too once it is claimed.
+    const nlohmann::json kinds = nlohmann::json::parse(achievements.value_or("{}"), nullptr, false);
+    for (const nlohmann::json& kind : kinds.is_object() ? kinds.value("private_ad", nlohmann::json::array()) : nlohmann::json::array()) {
+        const nlohmann::json step = kind.value("achievementObject", nlohmann::json::object());
+        const long long claimed = step.value("level", 1) - 1 + (step.value("clickedReward", false) ? 1 : 0);
+        stored.achievementGold += claimed * kind.value("goldReward", 0);
+    }
     return stored;
 }
 
 std::string Describe(const Stored& stored) {
     std::ostringstream text;
     text << "lastLevel " << stored.lastLevel << ", gold " << stored.gold << ", ProgressEarnReward " << stored.progress << ", "
-         << stored.completionMarks << " completion marks";
+         << stored.completionMarks << " completion marks, " << stored.achievementGold << " gold of achievements claimed";
     return text.str();
 }
 
@@ -319,9 +329,11 @@ protected:
         // The first round through the catalogue: each level won once, each with its mark.
         EXPECT_EQ(now.completionMarks, now.lastLevel - 1) << "the wins stored and the completion marks differ";
         EXPECT_GE(now.gold, last_.gold) << "the gold went down";
-        // Every first win counts towards a bonus: it is either in the bar or paid in gold.
+        // Every first win counts towards a bonus: it is either in the bar or paid in gold; the gold
+        // of each achievement claimed is paid too.
         const long long counted = now.lastLevel - 1 - now.progress;
-        EXPECT_TRUE(counted >= 0 && counted % kPackLevels == 0 && now.gold == startGold_ + counted / kPackLevels * kPackBonus)
+        EXPECT_TRUE(counted >= 0 && counted % kPackLevels == 0 &&
+                    now.gold == startGold_ + counted / kPackLevels * kPackBonus + now.achievementGold)
             << "the gold and the bar do not account for " << now.lastLevel - 1 << " wins from " << startGold_
             << " gold";
         last_ = now;

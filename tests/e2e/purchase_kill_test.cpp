@@ -9,6 +9,7 @@
 #include <unistd.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -17,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/AchievementCatalogue.h"
 #include "content/GameScene.h"
 #include "game/services/PurchasingController.h"
 #include "platform/Store.h"
@@ -128,9 +130,14 @@ protected:
 // A kill as the store reports the purchase bought in the tour's store dialog: it lands before or
 // after the credit, and either way the next starts end with one credit.
 TEST_F(PurchaseKill, KilledAsThePurchaseIsReportedTheNextStartCreditsItOnce) {
-    // A first start takes the day's gift; the tour collects the free coins' reward before it buys.
+    // A first start takes the day's gift; the tour claims the first played-levels step and collects
+    // the free coins' reward before it buys.
     ASSERT_TRUE(RunApp({"--headless", "--data-dir", Dir(), "--open", "menu", "--frames", "1"}));
-    goldBefore = ReadStore(data_.Path()).gold + kFreeCoins;
+    const std::vector<AchievementGroup> achievements = AchievementCatalogue::Make();
+    const auto played = std::find_if(achievements.begin(), achievements.end(),
+                                     [](const AchievementGroup& group) { return group.achievementsType == AchievementsType::PLAYED; });
+    ASSERT_NE(played, achievements.end());
+    goldBefore = ReadStore(data_.Path()).gold + played->goldReward + kFreeCoins;
     ASSERT_TRUE(RunApp({"--headless", "--data-dir", Dir(), "--remote", "is_chapters_available=true", "--tour", Dir() + "/tour", "--verbose"},
                        "bought, transaction"));
     const std::vector<std::string> pending = Pending(data_.Path());

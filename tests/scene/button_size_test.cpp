@@ -12,6 +12,7 @@
 #include "content/ScreenTour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Rect.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Prefs.h"
 #include "engine/ui/Button.h"
@@ -30,6 +31,14 @@ namespace {
 
 // The short side a finger needs, in canvas units (the canvas is 1920 units high).
 constexpr float kMinimumSide = 120.0f;
+
+// The rectangle of a transform, in canvas units.
+engine::Rect CanvasRect(const engine::RectTransform& transform) {
+    engine::Vector2 corners[4];
+    transform.GetWorldCorners(corners);
+    const float k = 1.0f / engine::Canvas::kWorldUnitsPerCanvasUnit;
+    return {corners[0].x * k, corners[0].y * k, (corners[2].x - corners[0].x) * k, (corners[2].y - corners[0].y) * k};
+}
 
 // The object's path from its scene root, for the report.
 std::string PathOf(const engine::GameObject* object) {
@@ -90,13 +99,17 @@ protected:
             const std::string path = PathOf(button->gameObject);
             if (sizes.contains(path)) continue;
             const engine::Rect rect = HitRect(*button);
-            sizes[path] = {stop, std::min(rect.width, rect.height)};
+            // A banner advert is as tall as the network's banner (50 dp): it takes the whole band.
+            const bool banner = button->gameObject->Parent() != nullptr && button->gameObject->Parent()->name == "HouseAdBanner";
+            const float minimum = banner ? CanvasRect(*button->gameObject->Parent()->transform).height : kMinimumSide;
+            sizes[path] = {stop, std::min(rect.width, rect.height), minimum};
         }
     }
 
     struct Seen {
         std::string stop;
         float shortSide = 0.0f;
+        float minimum = kMinimumSide;
     };
     testing_support::TestHost host{Config()};
     std::map<std::string, Seen> sizes;
@@ -112,10 +125,8 @@ TEST_P(ButtonSizeTest, EveryButtonOfEveryScreenIsBigEnoughForAFinger) {
     engine::SceneManager::LoadSceneNow(GameScene::kPath);
 
     // The menu, its settings column, the pack list with a row open, a level.
-    // The menu is measured at its first stop; at the daily challenge's, 5 s later, the house banner
-    // has come in under it, whose strip takes the advert network's banner height.
     ScreenTour tour(host.GetEngine(), 1.0f / 60.0f, [this](const std::string& file) {
-        if (file != "daily_challenge.png") Measure(file);
+        Measure(file);
         return true;
     });
     std::string message;
@@ -143,9 +154,9 @@ TEST_P(ButtonSizeTest, EveryButtonOfEveryScreenIsBigEnoughForAFinger) {
 
     std::ostringstream small;
     for (const auto& [path, seen] : sizes) {
-        if (seen.shortSide < kMinimumSide) small << "\n  " << path << " (" << seen.stop << "): " << seen.shortSide;
+        if (seen.shortSide < seen.minimum - 0.5f) small << "\n  " << path << " (" << seen.stop << "): " << seen.shortSide << " < " << seen.minimum;
     }
-    EXPECT_TRUE(small.str().empty()) << "buttons under " << kMinimumSide << " canvas units on their short side:" << small.str();
+    EXPECT_TRUE(small.str().empty()) << "buttons under their minimum (" << kMinimumSide << " canvas units, a banner its band) on their short side:" << small.str();
     // The menu's, the column's, the pack list's, the game's and the win popup's kinds of button.
     EXPECT_GE(sizes.size(), 20u);
 }

@@ -56,7 +56,7 @@ protected:
             if (ShowWordSelected::Instance()->shake->IsPlaying()) seen += "+refused";
         }
         if (GameManager::Instance()->DailyChallengeMode()) seen += "+daily";
-        for (const char* popup : {"getcoins", "buycoins", "win"}) {
+        for (const char* popup : {"getcoins", "buycoins", "claimachievementcoins", "win"}) {
             if (PopupManager::instance->GetPopupById(popup)->IsShowing()) seen += std::string("+") + popup;
         }
         const StoreDialog* store = engine::FindObjectOfType<StoreDialog>();
@@ -75,8 +75,8 @@ protected:
 
 TEST_F(ScreenTourTest, EachPictureShowsItsStop) {
     UserDataStorage::SetIsChaptersAvailable(true);
-    UserDataStorage::SetIsTutorialEnabled(true);
     UserDataStorage::SetIsAchievementsAvailable(true);
+    UserDataStorage::SetIsTutorialEnabled(true);
     engine::Random::Seed(5);
     house_ad_test::UseHouseAdNetwork();
     store_overlay::Prepare();
@@ -89,7 +89,8 @@ TEST_F(ScreenTourTest, EachPictureShowsItsStop) {
     });
     std::string message;
     ASSERT_TRUE(tour.Run(message)) << message;
-    EXPECT_EQ(pictures, (std::vector<std::string>{"menu.png: menu", "settings.png: menu+settings", "levels.png: levels+row 1 open",
+    EXPECT_EQ(pictures, (std::vector<std::string>{"menu.png: menu", "achievements.png: achievements",
+                                                  "claim.png: achievements+claimachievementcoins", "settings.png: menu+settings", "levels.png: levels+row 1 open",
                                                   "level.png: game+layer 1/3+hand", "layers.png: game+layer 1/3",
                                                   "wrong_word.png: game+layer 1/3+refused", "getcoins.png: game+layer 1/3+getcoins",
                                                   "rewarded.png: game+layer 1/3+getcoins+rewarded card",
@@ -100,18 +101,31 @@ TEST_F(ScreenTourTest, EachPictureShowsItsStop) {
     const DataInGame& record = *GameManager::Instance()->GetDataInGame();
     EXPECT_EQ(record.lastLevel, 6) << "levels 1 to 5 won; the daily challenge moves no progress";
     const int gift = dynamic_cast<DailyGiftPopup*>(PopupManager::instance->GetPopupById(DailyGiftPopup::kId))->goldEarn;
-    EXPECT_EQ(record.gold, 200 + gift + 30 + 900 + 60) << "the day's gift, the free coins' reward, the pack, the daily reward";
+    EXPECT_EQ(record.gold, 200 + gift + 50 + 30 + 900 + 60 + 60)
+        << "the day's gift, the played-levels step, the free coins' reward, the pack, the won-levels step (its tenth win on "
+           "the way to level 6), the daily reward";
     store_overlay::Reset();
 }
 
 TEST_F(ScreenTourTest, StopsWithTheSwitchToSetWhenThePackListIsOff) {
+    UserDataStorage::SetIsAchievementsAvailable(true);
     Boot();
     int pictures = 0;
     ScreenTour tour(host.GetEngine(), 1.0f / 60.0f, [&](const std::string&) { return ++pictures > 0; });
     std::string message;
     EXPECT_FALSE(tour.Run(message));
     EXPECT_EQ(message, "the pack list is switched off (start with --remote is_chapters_available=true)");
-    EXPECT_EQ(pictures, 2);
+    EXPECT_EQ(pictures, 4);
+}
+
+TEST_F(ScreenTourTest, StopsWithTheSwitchToSetWhenAchievementsAreOff) {
+    Boot();
+    int pictures = 0;
+    ScreenTour tour(host.GetEngine(), 1.0f / 60.0f, [&](const std::string&) { return ++pictures > 0; });
+    std::string message;
+    EXPECT_FALSE(tour.Run(message));
+    EXPECT_EQ(message, "achievements are switched off (start with --remote is_achievements_available=true)");
+    EXPECT_EQ(pictures, 1);
 }
 
 }  // namespace

@@ -207,6 +207,10 @@ public:
     // Between two flying coins.
     static constexpr float kCoinInterval = 0.04f;
 
+    // Copies the stored value of key, of whichever kind, to the first of key + ".damaged-1",
+    // ".damaged-2", ... that the store does not hold, and returns that key.
+    static std::string KeepAside(const std::string& key);
+
 private:
     static constexpr const char* kPlayerRecordKey = "Data";
 
@@ -214,9 +218,6 @@ private:
     // Makes the stored player record the live one, logging each member replaced on reading; false
     // when it is unreadable, after keeping it aside (KeepAside) and logging both keys.
     bool ReadStoredRecord();
-    // Copies the stored value of key, of whichever kind, to the first of key + ".damaged-1",
-    // ".damaged-2", ... that the store does not hold, and returns that key.
-    static std::string KeepAside(const std::string& key);
     // The play position after the furthest won level in the level order; 1 when none is won.
     int LastLevelFromCompletionMarks() const;
     // The balance less the gold still flying to the display, on every counter.

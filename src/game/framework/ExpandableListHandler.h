@@ -91,6 +91,15 @@ public:
         }
     }
 
+    // Takes records in place of the current ones when there are as many, and binds the rows in
+    // view to them; false, changing nothing, otherwise.
+    bool ReplaceDataObjects(std::vector<T> records) {
+        if (records.size() != dataObjects_.size()) return false;
+        dataObjects_ = std::move(records);
+        Refresh();
+        return true;
+    }
+
     // Opens the row of record index to the closed height plus extraHeight, closing the open one.
     // Ignored while a row opens or closes.
     void ExpandListItem(int index, float extraHeight) {

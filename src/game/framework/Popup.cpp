@@ -1,5 +1,7 @@
 #include "game/framework/Popup.h"
 
+#include <any>
+#include <string>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -17,6 +19,13 @@ void Popup::Show(const Values* inData, PopupClosed callback, const Action& actio
     OnShowing(inData);
     OnShowing(action);
     RaiseAnyButtonClick();
+}
+
+std::string Popup::ValueText(const std::any& value) {
+    if (const auto* text = std::any_cast<std::string>(&value)) return *text;
+    if (const auto* text = std::any_cast<const char*>(&value)) return *text;
+    if (const auto* number = std::any_cast<int>(&value)) return std::to_string(*number);
+    return {};
 }
 
 void Popup::Hide(bool cancelled, const Values* outData) {

@@ -36,6 +36,9 @@ public:
     // Closes, not cancelled, telling the opener which choice was made.
     void HideWithAction(const std::string& action);
 
+    // The text form of an input value: a text as it is, a whole number in decimal; empty otherwise.
+    static std::string ValueText(const std::any& value);
+
     virtual void Initialize() {}
     virtual void OnShowing(const Values* /*inData*/) {}
     virtual void OnShowing(const Action& /*action*/) {}

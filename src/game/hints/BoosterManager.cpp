@@ -1,6 +1,7 @@
 #include "game/hints/BoosterManager.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "game/core/GameManager.h"
@@ -8,6 +9,7 @@
 #include "game/framework/Timer.h"
 #include "game/core/LexicombContainerManager.h"
 #include "game/hints/WordHintTileManager.h"
+#include "game/screens/AchievementScreenObj.h"
 #include "game/screens/SoundManager.h"
 #include "game/services/MonitoringActions.h"
 
@@ -23,6 +25,25 @@ void ReportPress(BoosterType boosterType, bool hasBooster) {
         case BoosterType::SHUFFLE: MonitoringActions::EventBoosterShuffle(hasBooster); return;
         case BoosterType::NONE: return;
     }
+}
+
+// The achievement kinds a booster counts: bought with gold, and used.
+struct BoosterAchievements {
+    AchievementsType buy;
+    AchievementsType use;
+};
+
+std::optional<BoosterAchievements> Achievements(BoosterType boosterType) {
+    switch (boosterType) {
+        case BoosterType::WORD_HINT_TILE:
+            return BoosterAchievements{AchievementsType::BUY_HINT_ONE_LETTER, AchievementsType::USE_HINT_ONE_LETTER};
+        case BoosterType::SHOW_FULL_WORD:
+            return BoosterAchievements{AchievementsType::BUY_HINT_FULL_LETTER, AchievementsType::USE_HINT_FULL_LETTER};
+        case BoosterType::SHUFFLE:
+            return BoosterAchievements{AchievementsType::BUY_SHUFFLE, AchievementsType::USE_SHUFFLE};
+        case BoosterType::NONE: break;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -84,6 +105,7 @@ void BoosterManager::PressBooster(BoosterType boosterType, bool takeFromStock, b
     if (*stock <= 0) {
         if (session->CanBuy(data->cost)) {
             // The booster and its price go into the same write.
+            if (const auto kinds = Achievements(boosterType)) AchievementScreenObj::SetAchievement(kinds->buy, 1);
             ChangeStock(boosterType, 1);
             session->UpdateGold(-data->cost, false);
         } else if (takeFromStock) {
@@ -93,7 +115,10 @@ void BoosterManager::PressBooster(BoosterType boosterType, bool takeFromStock, b
     }
     apply(*layer);
     if (SoundManager* sounds = SoundManager::Instance()) sounds->SoundPlayOneShot(kBoosterUsedSound);
-    if (takeFromStock) AddBooster(boosterType, -1);
+    if (takeFromStock) {
+        AddBooster(boosterType, -1);
+        if (const auto kinds = Achievements(boosterType)) AchievementScreenObj::SetAchievement(kinds->use, 1);
+    }
     session->AnyButtonClicked();
 }
 

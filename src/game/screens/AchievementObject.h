@@ -25,6 +25,9 @@ struct AchievementObject {
 
     int GetCurrentAchievement() const { return std::min(numCurrentAchievement, numRequestComplete); }
     bool CheckCompleteAchievement() const { return numCurrentAchievement >= numRequestComplete; }
+    // The goal is reached and its gold not taken yet. A claimed current step is the finished last
+    // step of its ladder (a claim moves any other step on).
+    bool Claimable() const { return CheckCompleteAchievement() && !clickedReward; }
 
     static constexpr auto kFields = std::make_tuple(
         engine::JsonField("achievementsType", &AchievementObject::achievementsType),

@@ -1,14 +1,29 @@
 #include "game/screens/AchievementScreenObj.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
+#include <iterator>
 #include <optional>
 #include <string>
 
+#include "engine/core/Log.h"
+#include "engine/io/JsonRecord.h"
 #include "engine/io/Prefs.h"
+#include "game/core/GameManager.h"
 #include "game/core/JsonArray.h"
 #include "game/framework/PopupManager.h"
+#include "game/framework/TemplateRegistry.h"
+#include "game/services/MonitoringActions.h"
 #include "game/services/UserDataStorage.h"
+
+namespace {
+
+void WarnStored(const std::string& problem) {
+    engine::Log::Warning(std::string("AchievementScreenObj: stored '") + AchievementScreenObj::kStoreKey + "' " + problem);
+}
+
+}  // namespace
 
 void AchievementScreenObj::SetAchievement(AchievementsType type, int addValue) {
     if (!DataModel::UserDataStorage::IsAchievementsAvailable()) return;
@@ -20,6 +35,8 @@ void AchievementScreenObj::Awake() {
     instance = this;
     achievementDatas.clear();
     UpdateDataAchievement();
+    UpdateList();
+    OnAchievementsChanged.Invoke();
 }
 
 void AchievementScreenObj::Update() {
@@ -30,27 +47,41 @@ void AchievementScreenObj::Update() {
     if (PopupManager* popups = PopupManager::instance.Get()) popups->Show(kClaimPopupId, &request);
 }
 
+void AchievementScreenObj::Show(bool back, bool immediate) {
+    if (GameManager* session = GameManager::Instance()) session->ShowHeaderInfor({kHeader});
+    if (expandableListHandler) expandableListHandler->Reset();
+    if (engine::GameObject* settings = _settingsButton.Get()) settings->SetActive(false);
+    if (engine::GameObject* backButton = _backButton.Get()) backButton->SetActive(true);
+    ScreenObj::Show(back, immediate);
+}
+
+void AchievementScreenObj::Hide(bool back, bool immediate) {
+    if (GameManager* session = GameManager::Instance()) session->ShowHeaderInfor({""});
+    if (engine::GameObject* settings = _settingsButton.Get()) settings->SetActive(true);
+    if (engine::GameObject* backButton = _backButton.Get()) backButton->SetActive(false);
+    ScreenObj::Hide(back, immediate);
+}
+
+void AchievementScreenObj::ShowScreenAnalytics() { MonitoringActions::ScreenAchievements(); }
+
 void AchievementScreenObj::Count(AchievementsType type, int addValue) {
     AchievementData* data = GetCurrentAchievement(type);
-    const AchievementGroup* group = FindGroup(type);
-    if (data == nullptr || group == nullptr || !data->isActive) return;
+    if (data == nullptr || FindGroup(type) == nullptr || !data->isActive) return;
     AchievementObject& step = data->achievementObject;
-    step.numCurrentAchievement += std::abs(addValue);
-    if (step.CheckCompleteAchievement()) {
-        // The last step of a ladder has no next step: nothing is queued or stored for it.
-        if (step.level >= static_cast<int>(group->achievementObjects.size())) return;
-        if (!step.showAchievement) {
-            datasSendPopup.push_back(type);
-            step.showAchievement = true;
-        }
+    if (step.clickedReward) return;  // a finished ladder
+    const long long counted = static_cast<long long>(step.numCurrentAchievement) + std::llabs(static_cast<long long>(addValue));
+    step.numCurrentAchievement = static_cast<int>(std::min<long long>(counted, INT_MAX));
+    if (step.CheckCompleteAchievement() && !step.showAchievement) {
+        datasSendPopup.push_back(type);
+        step.showAchievement = true;
     }
     SaveDataAchievement();
+    StateChanged();
 }
 
 int AchievementScreenObj::numberAchievementComplete() const {
-    return static_cast<int>(std::count_if(achievementDatas.begin(), achievementDatas.end(), [](const AchievementData& data) {
-        return data.achievementObject.CheckCompleteAchievement();
-    }));
+    return static_cast<int>(std::count_if(achievementDatas.begin(), achievementDatas.end(),
+                                          [](const AchievementData& data) { return data.achievementObject.Claimable(); }));
 }
 
 AchievementData* AchievementScreenObj::GetCurrentAchievement(AchievementsType type) {
@@ -65,35 +96,132 @@ const AchievementGroup* AchievementScreenObj::FindGroup(AchievementsType type) c
     return found != achievementGroups.end() ? &*found : nullptr;
 }
 
+bool AchievementScreenObj::IsActiveNow(AchievementsType type) const {
+    const auto& rotation = achievementTypesShowOnlyOneFromTheList;
+    const auto inList = std::find(rotation.begin(), rotation.end(), type);
+    return inList == rotation.end() || inList - rotation.begin() == currentAchievementsType;
+}
+
 void AchievementScreenObj::UpdateDataAchievement() {
-    const std::string stored = engine::Prefs::GetString(kStoreKey);
-    std::vector<AchievementData> storedDatas;
-    if (!stored.empty()) {
-        if (std::optional<std::vector<AchievementData>> parsed = JsonArray::FromJson<AchievementData>(stored)) storedDatas = std::move(*parsed);
+    bool repaired = false;
+    const std::vector<AchievementData> storedDatas = ReadStored(repaired);
+    for (const AchievementData& stored : storedDatas) {
+        if (FindGroup(stored.Type()) == nullptr) {
+            WarnStored("holds kind " + std::to_string(stored.achievementsType) + ", not in the catalogue; dropped");
+            repaired = true;
+        }
     }
     achievementDatas.clear();
     for (const AchievementGroup& group : achievementGroups) {
         if (!group.isActive) continue;
-        bool active = true;
-        const auto& rotation = achievementTypesShowOnlyOneFromTheList;
-        if (const auto inList = std::find(rotation.begin(), rotation.end(), group.achievementsType); inList != rotation.end()) {
-            active = inList - rotation.begin() == currentAchievementsType;
-        }
         const auto storedData = std::find_if(storedDatas.begin(), storedDatas.end(),
                                              [&group](const AchievementData& data) { return data.Type() == group.achievementsType; });
-        if (storedData != storedDatas.end()) {
-            storedData->isActive = active;
-            achievementDatas.push_back(*storedData);
-            continue;
-        }
-        AchievementData fresh;
-        fresh.achievementsType = static_cast<int>(group.achievementsType);
-        fresh.nameAchievement = group.nameAchievement;
-        fresh.goldReward = group.goldReward;
-        fresh.isActive = active;
-        if (!group.achievementObjects.empty()) fresh.achievementObject = group.achievementObjects.front();
-        achievementDatas.push_back(std::move(fresh));
+        AchievementData data = storedData != storedDatas.end() ? Repaired(group, *storedData, repaired) : Fresh(group);
+        data.isActive = IsActiveNow(group.achievementsType);
+        achievementDatas.push_back(std::move(data));
     }
+    if (repaired) SaveDataAchievement();
+}
+
+std::vector<AchievementData> AchievementScreenObj::ReadStored(bool& repaired) {
+    const std::string stored = engine::Prefs::GetString(kStoreKey);
+    if (stored.empty()) return {};
+    engine::JsonRecord::Unread unread;
+    using Stored = JsonArray::Wrapper<AchievementData>;
+    std::optional<Stored> parsed = engine::JsonRecord::Parse<Stored>(stored, unread);
+    repaired = !parsed || !unread.empty();
+    if (!parsed) {
+        WarnStored("is unreadable; kept as '" + GameManager::KeepAside(kStoreKey) + "'");
+        return {};
+    }
+    for (const std::string& member : unread) WarnStored("member '" + member + "' is unreadable; read as its default");
+    return std::move(parsed->private_ad);
+}
+
+AchievementData AchievementScreenObj::Fresh(const AchievementGroup& group) {
+    AchievementData data;
+    data.achievementsType = static_cast<int>(group.achievementsType);
+    data.nameAchievement = group.nameAchievement;
+    data.goldReward = group.goldReward;
+    if (!group.achievementObjects.empty()) data.achievementObject = group.achievementObjects.front();
+    return data;
+}
+
+AchievementData AchievementScreenObj::Repaired(const AchievementGroup& group, const AchievementData& stored, bool& repaired) {
+    AchievementData data = Fresh(group);
+    const int steps = static_cast<int>(group.achievementObjects.size());
+    if (steps == 0) return data;
+    const std::string kind = AchievementsTypeName(group.achievementsType);
+    const AchievementObject& from = stored.achievementObject;
+    const int level = std::clamp(from.level, 1, steps);
+    if (level != from.level) {
+        WarnStored(kind + " step " + std::to_string(from.level) + " is outside its ladder of " + std::to_string(steps) + "; read as " +
+                   std::to_string(level));
+        repaired = true;
+    }
+    AchievementObject& step = data.achievementObject;
+    step = group.achievementObjects[static_cast<size_t>(level - 1)];
+    step.numCurrentAchievement = std::max(from.numCurrentAchievement, 0);
+    if (from.numCurrentAchievement < 0) {
+        WarnStored(kind + " progress " + std::to_string(from.numCurrentAchievement) + " is negative; read as 0");
+        repaired = true;
+    }
+    step.clickedReward = from.clickedReward;
+    step.showAchievement = from.showAchievement;
+    // Only the last step stays once claimed.
+    if (step.clickedReward && level < steps) {
+        WarnStored(kind + " step " + std::to_string(level) + " is claimed but not left; read as the next step");
+        step = group.achievementObjects[static_cast<size_t>(level)];
+        repaired = true;
+    }
+    return data;
 }
 
 void AchievementScreenObj::SaveDataAchievement() const { engine::Prefs::SetString(kStoreKey, JsonArray::ToJson(achievementDatas)); }
+
+void AchievementScreenObj::UpdateList() {
+    engine::RectTransform* container = achievementListContainer.Get();
+    engine::ScrollRect* scroll = achievementScrollRect.Get();
+    if (container == nullptr || scroll == nullptr) return;
+    std::vector<AchievementData> shown;
+    std::copy_if(achievementDatas.begin(), achievementDatas.end(), std::back_inserter(shown),
+                 [](const AchievementData& data) { return data.isActive; });
+    if (expandableListHandler && expandableListHandler->ReplaceDataObjects(shown)) return;
+    // Another number of rows: the list is made again over an empty content.
+    expandableListHandler.reset();
+    for (size_t i = 0; i < container->gameObject->ChildCount(); ++i) engine::Destroy(container->gameObject->GetChild(i));
+    expandableListHandler = std::make_unique<ExpandableListHandler<AchievementData>>(
+        std::move(shown), TemplateRegistry::Instance()->achievementItemTemplate, container, scroll, expandAnimDuration);
+    expandableListHandler->Setup();
+}
+
+AchievementData& AchievementScreenObj::LoadNextAchievement(AchievementData& data) const {
+    const AchievementGroup* group = FindGroup(data.Type());
+    const int level = data.achievementObject.level;
+    if (group != nullptr && level >= 1 && level < static_cast<int>(group->achievementObjects.size())) {
+        data.achievementObject = group->achievementObjects[static_cast<size_t>(level)];
+    }
+    return data;
+}
+
+std::optional<AchievementData> AchievementScreenObj::ClaimReward(AchievementsType type) {
+    AchievementData* data = GetCurrentAchievement(type);
+    if (data == nullptr || !data->achievementObject.Claimable()) return std::nullopt;
+    data->achievementObject.clickedReward = true;
+    const AchievementData claimed = *data;
+    LoadNextAchievement(*data);
+    SaveDataAchievement();
+    const auto& rotation = achievementTypesShowOnlyOneFromTheList;
+    if (const auto inList = std::find(rotation.begin(), rotation.end(), type); inList != rotation.end()) {
+        currentAchievementsType = static_cast<int>((inList - rotation.begin() + 1) % static_cast<long>(rotation.size()));
+        UpdateDataAchievement();
+        SaveDataAchievement();
+    }
+    StateChanged();
+    return claimed;
+}
+
+void AchievementScreenObj::StateChanged() {
+    UpdateList();
+    OnAchievementsChanged.Invoke();
+}

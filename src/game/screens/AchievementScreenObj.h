@@ -1,21 +1,34 @@
 #pragma once
 #include <deque>
+#include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/framework/ExpandableListHandler.h"
 #include "game/framework/ScreenObj.h"
 #include "game/screens/AchievementData.h"
 #include "game/screens/AchievementGroup.h"
 #include "game/screens/AchievementsType.h"
 
-// The achievements: the live state of every active kind, counted from the game's reports, stored
-// under "achievement", and the queue of claim dialogs that opens them one after another. The whole
-// feature follows the achievements switch: while it is off nothing is counted.
+// The achievements screen "achievements": the live state of every active kind, counted from the
+// game's reports, stored under "achievement", listed with its progress, and the queue of claim
+// dialogs that opens them one after another on any screen. The whole feature follows the
+// achievements switch: while it is off nothing is counted.
+//
+// A ladder's last step counts and pays like the others; once claimed the ladder is finished: it
+// stays on that step, claimed, and counts no more.
 class AchievementScreenObj : public ScreenObj {
 public:
+    static constexpr const char* kId = "achievements";
     static constexpr const char* kStoreKey = "achievement";
     static constexpr const char* kClaimPopupId = "claimachievementcoins";
+    static constexpr const char* kHeader = "Achievement";
 
     // The screen, set when it wakes.
     static inline engine::Ref<AchievementScreenObj> instance;
@@ -24,13 +37,24 @@ public:
     std::vector<AchievementGroup> achievementGroups;
     // One entry per active kind of the catalogue, in catalogue order.
     std::vector<AchievementData> achievementDatas;
-    // Kinds of which only the one at currentAchievementsType is active.
+    // Kinds of which only the one at currentAchievementsType is active; a claim of it hands over
+    // to the next one in the list, round to the first.
     std::vector<AchievementsType> achievementTypesShowOnlyOneFromTheList;
     int currentAchievementsType = 0;
+    engine::Ref<engine::RectTransform> achievementListContainer;
+    engine::Ref<engine::ScrollRect> achievementScrollRect;
+    engine::Ref<engine::GameObject> _settingsButton;
+    engine::Ref<engine::GameObject> _backButton;
     // The claim dialog; the queue waits while it is up.
     engine::Ref<engine::GameObject> achieventPopupObj;
+    // The list of the active entries; made when the screen wakes.
+    std::unique_ptr<ExpandableListHandler<AchievementData>> expandableListHandler;
+    float expandAnimDuration = 0.5f;
     // The claim dialogs to open, oldest first.
     std::deque<AchievementsType> datasSendPopup;
+    // Raised once the screen has read the stored state and after every change of it (a counted
+    // event, a claim).
+    static inline engine::Event<> OnAchievementsChanged;
 
     // Reports addValue (counted by its absolute value) on the current step of type. Does nothing
     // while the switch is off, without the screen, or for a kind not in the catalogue or inactive.
@@ -39,16 +63,39 @@ public:
     void Awake() override;
     // Opens the oldest queued claim dialog once none is up.
     void Update() override;
+    void Show(bool back, bool immediate) override;
+    void Hide(bool back, bool immediate) override;
+    void ShowScreenAnalytics() override;
 
-    // Entries, active or not, whose current step has reached its goal.
+    // Entries, active or not, whose current step has reached its goal and is not claimed.
     int numberAchievementComplete() const;
     // The first entry of that kind, or null.
     AchievementData* GetCurrentAchievement(AchievementsType type);
-    // Rebuilds achievementDatas from the catalogue and the stored state.
+    // Rebuilds achievementDatas from the catalogue and the stored state, repairing (and logging)
+    // what the store holds that the catalogue does not allow.
     void UpdateDataAchievement();
     void SaveDataAchievement() const;
+    // Shows the active entries in the list, made on first use.
+    void UpdateList();
+    // data moved to the next step of its ladder; the last step stays.
+    AchievementData& LoadNextAchievement(AchievementData& data) const;
+    // Takes the gold of type's current step when it is claimable: marks it claimed, moves the kind
+    // on and stores the state before anything else (a kind of the one-at-a-time list then hands
+    // over to the next). The claimed entry as it was claimed, or nullopt when there is nothing to claim.
+    std::optional<AchievementData> ClaimReward(AchievementsType type);
 
 private:
     void Count(AchievementsType type, int addValue);
     const AchievementGroup* FindGroup(AchievementsType type) const;
+    // Whether the kind is active now: always, unless it is in the one-at-a-time list.
+    bool IsActiveNow(AchievementsType type) const;
+    // The stored entries, read tolerantly; an unreadable text is kept aside and reads as none.
+    // Sets repaired when anything could not be read.
+    static std::vector<AchievementData> ReadStored(bool& repaired);
+    // The stored entry of group made valid against it: the catalogue's step at the stored level
+    // (clamped into the ladder) with the stored progress (at least 0) and flags. Each repair is
+    // logged and sets repaired.
+    static AchievementData Repaired(const AchievementGroup& group, const AchievementData& stored, bool& repaired);
+    static AchievementData Fresh(const AchievementGroup& group);
+    void StateChanged();
 };

@@ -26,3 +26,10 @@ std::string AchievementsTypeName(AchievementsType type) {
     }
     return std::to_string(static_cast<int>(type));
 }
+
+std::optional<AchievementsType> ParseAchievementsType(const std::string& name) {
+    for (const auto& [member, memberName] : kNames) {
+        if (name == memberName) return member;
+    }
+    return std::nullopt;
+}

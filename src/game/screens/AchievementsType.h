@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 // What an achievement counts.
@@ -17,3 +18,5 @@ enum class AchievementsType {
 
 // The member name; the decimal value for a number that is no member.
 std::string AchievementsTypeName(AchievementsType type);
+// The member of that name; nullopt for any other text.
+std::optional<AchievementsType> ParseAchievementsType(const std::string& name);

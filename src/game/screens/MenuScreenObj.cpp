@@ -21,6 +21,8 @@ void MenuScreenObj::Awake() {
     }
     if (engine::GameObject* daily = _dailyChallengeButton.Get()) daily->SetActive(false);
     ShowAchievementNotifi();
+    AchievementScreenObj::OnAchievementsChanged.Remove(this, &MenuScreenObj::ShowAchievementNotifi);
+    AchievementScreenObj::OnAchievementsChanged.Add(this, &MenuScreenObj::ShowAchievementNotifi);
     StartRoutine(ShowBanner());
 }
 

@@ -25,7 +25,8 @@ public:
     engine::Ref<engine::GameObject> _chaptersButton;
     engine::Ref<engine::RectTransform> _settingsButtonContainer;
 
-    // Applies the packs and achievements switches, hides the daily challenge, starts the banner wait.
+    // Applies the packs and achievements switches, hides the daily challenge, starts the banner
+    // wait; from then on the badge follows every change of the achievements.
     void Awake() override;
     void Show(bool back, bool immediate) override;
     void ShowScreenAnalytics() override;

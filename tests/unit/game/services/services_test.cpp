@@ -140,16 +140,16 @@ TEST_F(AchievementsTest, CountsActiveKindsOfTheCatalogueAndQueuesOneClaimPerStep
     EXPECT_EQ(engine::Prefs::GetString(AchievementScreenObj::kStoreKey).rfind(R"({"private_ad":[{"achievementsType":3,)", 0), 0u);
 }
 
-TEST_F(AchievementsTest, TheLastStepOfALadderIsNeitherQueuedNorStored) {
+TEST_F(AchievementsTest, TheLastStepOfALadderIsQueuedAndStoredLikeAnyOther) {
     DataModel::UserDataStorage::SetIsAchievementsAvailable(true);
     host.Step();
     screen->GetCurrentAchievement(AchievementsType::USE_SHUFFLE)->achievementObject = screen->achievementGroups[0].achievementObjects[1];
     for (int i = 0; i < 5; ++i) AchievementScreenObj::SetAchievement(AchievementsType::USE_SHUFFLE, 1);
-    EXPECT_TRUE(screen->datasSendPopup.empty());
+    EXPECT_EQ(screen->datasSendPopup.size(), 1u);
     EXPECT_EQ(screen->numberAchievementComplete(), 1);
     const auto stored = JsonArray::FromJson<AchievementData>(engine::Prefs::GetString(AchievementScreenObj::kStoreKey));
     ASSERT_TRUE(stored && stored->size() == 1u);
-    EXPECT_EQ(stored->front().achievementObject.numCurrentAchievement, 4) << "stored up to the goal's last count before it";
+    EXPECT_EQ(stored->front().achievementObject.numCurrentAchievement, 5) << "the goal reached is kept";
 }
 
 TEST_F(AchievementsTest, TheStoredStateComesBackAtTheNextStart) {

@@ -1,0 +1,111 @@
+#include "content/AchievementItemTemplate.h"
+
+#include <string>
+
+#include "content/DialogLook.h"
+#include "content/GameLook.h"
+#include "content/MenuLook.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/screens/AchievementItem.h"
+
+using engine::GameObject;
+
+namespace {
+
+constexpr float kRowWidth = 1000.0f;
+constexpr float kRowGap = 18.0f;  // below each row's panel
+constexpr float kDiscSize = 150.0f;
+constexpr float kDiscX = -390.0f;  // from the row's middle
+constexpr float kTextX = -75.0f;   // the middle of the text column
+constexpr float kTextWidth = 420.0f;
+constexpr float kRightX = 370.0f;  // the middle of the gold and claim column
+constexpr engine::Vector2 kClaimSize{240.0f, 130.0f};  // finger-sized
+constexpr float kClaimCentre = 160.0f;
+constexpr engine::Color kTrack = engine::Color::Hex(0x1a1038, 0.45f);
+constexpr engine::Color kFill = GameLook::kGold;
+constexpr engine::Color kBuyDisc = DialogLook::kOrange;
+constexpr engine::Color kUseDisc = DialogLook::kBlue;
+
+engine::Text* AddLeftText(GameObject* row, const std::string& name, float size, engine::Color colour, float centre, float height) {
+    engine::Text* text = GameLook::AddText(row, name, "", size, colour);
+    GameLook::PlaceFromTop(text->transform, kTextX, centre, {kTextWidth, height});
+    text->alignment = engine::TextAnchor::MiddleLeft;
+    return text;
+}
+
+void AddPictures(AchievementItem& item) {
+    item.kindPictures = {
+        {AchievementsType::PLAYED, MenuLook::Art("play"), GameLook::kTileColours[1]},
+        {AchievementsType::WIN_GAME, MenuLook::Art("tick"), GameLook::kTileColours[4]},
+        {AchievementsType::WIN_DAILY_GAME, MenuLook::Art("trophy"), GameLook::kTileColours[3]},
+        {AchievementsType::EARN_COIN, GameLook::Art("coin"), GameLook::kTileColours[4]},
+        {AchievementsType::USE_HINT_ONE_LETTER, GameLook::Art("booster_hint"), kUseDisc},
+        {AchievementsType::USE_HINT_FULL_LETTER, GameLook::Art("booster_reveal"), kUseDisc},
+        {AchievementsType::USE_SHUFFLE, GameLook::Art("booster_shuffle"), kUseDisc},
+        {AchievementsType::BUY_HINT_ONE_LETTER, GameLook::Art("booster_hint"), kBuyDisc},
+        {AchievementsType::BUY_HINT_FULL_LETTER, GameLook::Art("booster_reveal"), kBuyDisc},
+        {AchievementsType::BUY_SHUFFLE, GameLook::Art("booster_shuffle"), kBuyDisc},
+    };
+}
+
+void AddProgress(GameObject* row, AchievementItem& item) {
+    engine::Image* track = GameLook::AddImage(row, "Progress", GameLook::LoadArt("art/ui/bar"), kTrack);
+    GameLook::PlaceFromTop(track->transform, kTextX, 174.0f, {kTextWidth, 48.0f});
+    engine::Image* fill = GameLook::AddImage(track->gameObject, "Fill", GameLook::LoadArt("art/ui/bar"), kFill);
+    fill->transform->Stretch();
+    item.proccessImage = fill;
+    engine::Text* count = GameLook::AddText(track->gameObject, "Count", "", 32.0f, GameLook::kLight);
+    count->transform->Stretch(0.0f, 0.0f, 4.0f, 0.0f);
+    item.proccessText = count;
+}
+
+void AddReward(GameObject* row, AchievementItem& item) {
+    engine::Image* coin = GameLook::AddImage(row, "Coin", GameLook::Art("coin"));
+    GameLook::PlaceFromTop(coin->transform, kRightX - 60.0f, 62.0f, {64.0f, 64.0f});
+    engine::Text* gold = GameLook::AddText(row, "Gold", "", 48.0f, GameLook::kGold);
+    GameLook::PlaceFromTop(gold->transform, kRightX + 30.0f, 62.0f, {120.0f, 64.0f});
+    gold->alignment = engine::TextAnchor::MiddleLeft;
+    item.goldReward = gold;
+
+    engine::Button* claim = DialogLook::AddButton(row, "Claim", "Claim", DialogLook::kGreen, kClaimSize, {0.0f, 0.0f});
+    GameLook::PlaceFromTop(claim->transform, kRightX, kClaimCentre, kClaimSize);
+    DialogLook::Label(*claim)->fontSize = 44.0f;
+    claim->onClick.Add(&item, &AchievementItem::OnClickReward);
+    item.buttonClaim = claim;
+
+    engine::Image* done = GameLook::AddImage(row, "Finished", GameLook::LoadArt("art/ui/circle"), MenuLook::kRowCompleted);
+    GameLook::PlaceFromTop(done->transform, kRightX, kClaimCentre, {100.0f, 100.0f});
+    engine::Image* tick = GameLook::AddImage(done->gameObject, "Tick", MenuLook::Art("tick"));
+    tick->transform->sizeDelta = {70.0f, 70.0f};
+    done->gameObject->SetActive(false);
+    item.finishedObj = done->gameObject;
+}
+
+}  // namespace
+
+engine::Prefab AchievementItemTemplate::Make() {
+    return engine::Prefab("AchievementItem", [](GameObject& root) {
+        root.transform->sizeDelta = {kRowWidth, kHeight};
+        auto* item = root.AddComponent<AchievementItem>();
+        engine::Image* panel = GameLook::AddImage(&root, "Panel", MenuLook::Art("pack_row"));
+        panel->transform->Stretch(0.0f, 0.0f, kRowGap, 0.0f);
+
+        const float middle = (kHeight - kRowGap) / 2.0f;
+        engine::Image* disc = GameLook::AddImage(&root, "Disc", GameLook::LoadArt("art/ui/circle"));
+        GameLook::PlaceFromTop(disc->transform, kDiscX, middle, {kDiscSize, kDiscSize});
+        engine::Image* icon = GameLook::AddImage(disc->gameObject, "Icon", nullptr);
+        icon->transform->sizeDelta = {kDiscSize * 0.62f, kDiscSize * 0.62f};
+        icon->preserveAspect = true;
+        item->kindDisc = disc;
+        item->kindIcon = icon;
+        AddPictures(*item);
+
+        item->nameText = AddLeftText(&root, "Name", 48.0f, GameLook::kLight, 50.0f, 60.0f);
+        item->inforText = AddLeftText(&root, "Info", 36.0f, GameLook::kLightSoft, 110.0f, 50.0f);
+        AddProgress(&root, *item);
+        AddReward(&root, *item);
+    });
+}
