@@ -7,6 +7,7 @@
 
 #include "engine/core/DeviceProfile.h"
 #include "game/screens/AchievementScreenObj.h"
+#include "game/screens/DailyChallenge.h"
 #include "game/services/UserDataStorage.h"
 
 namespace {
@@ -17,12 +18,16 @@ bool ParseNumber(std::string_view text, T& out) {
     return ec == std::errc() && end == text.data() + text.size();
 }
 
-// The keys under which the game stores text records: the player record "Data" and its damaged
-// copies "Data.damaged-N", each level's word progress "LevelData_N", the achievements and the last
-// review time. A number there would replace the record.
+// The keys under which the game stores text records: the player record "Data", each level's word
+// progress "LevelData_N", the achievements (both with their damaged copies ".damaged-N"), the last
+// review time and the daily challenge's first-start times. A number there would replace the record.
 bool IsTextRecordKey(std::string_view key) {
-    return key == "Data" || key.starts_with("Data.damaged-") || key.starts_with("LevelData_") ||
-           key == AchievementScreenObj::kStoreKey || key == DataModel::UserDataStorage::LAST_RATE_US_TIME_SHOWED;
+    const auto recordOrCopy = [key](std::string_view record) {
+        return key == record || (key.starts_with(record) && key.substr(record.size()).starts_with(".damaged-"));
+    };
+    return recordOrCopy("Data") || key.starts_with("LevelData_") || recordOrCopy(AchievementScreenObj::kStoreKey) ||
+           key == DataModel::UserDataStorage::LAST_RATE_US_TIME_SHOWED || key == DailyChallenge::kTimeGetRewardKey ||
+           key == DailyChallenge::kTimeNextDayKey;
 }
 
 // KEY=VALUE with a non-empty KEY, split at the first '='.
