@@ -27,9 +27,12 @@ constexpr float kTileStep = 112.0f;
 constexpr float kTileDrop = 52.0f;
 constexpr float kTitleCentre = 560.0f;
 constexpr float kSubtitleCentre = 740.0f;
-constexpr float kPlayCentre = 1180.0f;
+// The play button's and the round buttons' centres, as parts of the screen's height down from its
+// top (1180 and 1480 units of a phone's 1788 above the banner): shorter screens, a notched phone's
+// between its notch and the banner, draw them closer together, clear of the banner.
+constexpr float kPlayDown = 0.66f;
 constexpr engine::Vector2 kPlaySize{600.0f, 190.0f};
-constexpr float kRoundButtonsCentre = 1480.0f;
+constexpr float kRoundButtonsDown = 0.828f;
 constexpr float kRoundButtonSize = 180.0f;
 constexpr float kRoundButtonGap = 130.0f;
 constexpr float kDailyTextWidth = 220.0f;
@@ -57,9 +60,15 @@ void BuildTitle(GameObject* screen) {
     GameLook::PlaceFromTop(subtitle->transform, 0.0f, kSubtitleCentre, {900.0f, 70.0f});
 }
 
+// Centred x from the middle and the part down of the screen's height.
+void PlaceDown(engine::RectTransform* rect, float x, float down, engine::Vector2 size) {
+    rect->SetAnchor({0.5f, 1.0f - down}, size);
+    rect->anchoredPosition = {x, 0.0f};
+}
+
 engine::Button* BuildPlayButton(GameObject* screen, MenuScreenObj& menu) {
     engine::Button* play = MenuLook::AddButton(screen, "Play", MenuLook::Art("play_button"), kPlaySize);
-    GameLook::PlaceFromTop(play->transform, 0.0f, kPlayCentre, kPlaySize);
+    PlaceDown(play->transform, 0.0f, kPlayDown, kPlaySize);
     engine::Text* label = GameLook::AddText(play->gameObject, "Label", "PLAY", 86.0f, GameLook::kLight);
     label->transform->Stretch(0.0f, 0.0f, 18.0f, 0.0f);
     play->onClick.Add(&menu, &MenuScreenObj::OnEventPlay);
@@ -71,7 +80,7 @@ engine::Button* BuildRoundButton(GameObject* screen, const std::string& name, co
                                  float x) {
     engine::Button* button =
         MenuLook::AddButton(screen, name, GameLook::Art("booster_button"), {kRoundButtonSize, kRoundButtonSize});
-    GameLook::PlaceFromTop(button->transform, x, kRoundButtonsCentre, {kRoundButtonSize, kRoundButtonSize});
+    PlaceDown(button->transform, x, kRoundButtonsDown, {kRoundButtonSize, kRoundButtonSize});
     engine::Image* picture = GameLook::AddImage(button->gameObject, "Icon", MenuLook::Art(icon));
     picture->transform->sizeDelta = {kRoundButtonSize * 0.6f, kRoundButtonSize * 0.6f};
     picture->transform->anchoredPosition = {0.0f, 3.0f};

@@ -17,6 +17,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/services/AdsShower.h"
 #include "game/services/HouseAdBanner.h"
+#include "game/services/UserDataStorage.h"
 #include "scene/HouseAdNetwork.h"
 #include "support/TestHost.h"
 
@@ -37,6 +38,13 @@ Span VerticalSpan(const engine::GameObject& object) {
         span.top = std::max(span.top, corner.y);
     }
     return span;
+}
+
+bool Below(const engine::GameObject* object, const engine::GameObject* ancestor) {
+    for (const engine::GameObject* o = object; o != nullptr; o = o->Parent()) {
+        if (o == ancestor) return true;
+    }
+    return false;
 }
 
 class HouseAdBannerScene : public ::testing::Test {
@@ -61,6 +69,7 @@ protected:
 };
 
 TEST_F(HouseAdBannerScene, TheStripFillsTheMenusBannerBandAndGoesWithTheMenu) {
+    DataModel::UserDataStorage::SetIsAchievementsAvailable(true);
     GameScene::Register();
     engine::SceneManager::LoadSceneNow(GameScene::kPath);
     engine::GameObject::Create("AdsShower")->AddComponent<AdsShower>();
@@ -79,6 +88,14 @@ TEST_F(HouseAdBannerScene, TheStripFillsTheMenusBannerBandAndGoesWithTheMenu) {
     EXPECT_GT(strip.top - strip.bottom, 0.1f);
     EXPECT_LE(strip.top, safeArea.bottom + kSlack) << "below what the menu shows";
     EXPECT_GE(strip.bottom, unsafeBottom - kSlack) << "above the rounded corners";
+    // The menu's buttons and captions, the achievements' and the daily challenge's among them, stay above it.
+    int above = 0;
+    for (const engine::Text* text : AutoPlayer::Menu()->gameObject->GetComponentsInChildren<engine::Text>()) {
+        if (text->text.empty() || Below(text->gameObject, banner->gameObject)) continue;
+        EXPECT_GE(VerticalSpan(*text->gameObject).bottom, strip.top - kSlack) << text->gameObject->name << " '" << text->text << "'";
+        ++above;
+    }
+    EXPECT_GE(above, 4);
 
     AutoPlayer finger(host.GetEngine(), testing_support::TestHost::kDt);
     std::string message;
