@@ -8,11 +8,14 @@
 
 #include "content/AutoPlayer.h"
 #include "content/GameScene.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/io/JsonRecord.h"
 #include "engine/io/Prefs.h"
+#include "game/core/DataInGame.h"
 #include "game/core/GameManager.h"
 #include "game/core/LexicombContainerManager.h"
 #include "game/core/WordLayers.h"
@@ -35,10 +38,18 @@ engine::EngineConfig SceneConfig(bool render) {
     return config;
 }
 
-// Boots the game scene on a fresh in-memory store, quietly.
+// Boots the game scene, quietly, on an in-memory store of a player who has taken today's gift, so
+// that no popup covers the board.
 void Boot() {
     engine::Log::SetQuiet(true);
     engine::Prefs::DeleteAll();
+    DataInGame player;
+    player.lastLevel = 1;
+    const engine::DateTime today = engine::Clock::Now();
+    player.dayGift = today.day;
+    player.monthGift = today.month;
+    player.yearGift = today.year;
+    engine::Prefs::SetString("Data", engine::JsonRecord::ToString(player));
     GameScene::Register();
     engine::SceneManager::LoadSceneNow(GameScene::kPath);
 }
