@@ -17,11 +17,6 @@ constexpr long long kSecondsPerDay = 24 * 60 * 60;
 // totalDay as SetTime arms it.
 constexpr int kRearmDays = 2;
 
-Ads::IRewardedVideoAdController* Rewarded() {
-    AdsShower* ads = AdsShower::Instance();
-    return ads != nullptr ? ads->RewardedVideoAdController : nullptr;
-}
-
 }  // namespace
 
 void DailyChallenge::Start() {
@@ -82,15 +77,13 @@ void DailyChallenge::OnDailyGameButtonClicked() {
     if (!DataModel::UserDataStorage::IsAchievementsAvailable()) return;
     MonitoringActions::EventDailyButtonPressed(canPlay);
     if (GameManager* session = GameManager::Instance()) session->AnyButtonClicked();
-    Ads::IRewardedVideoAdController* rewarded = Rewarded();
-    if (!canPlay || rewarded == nullptr || !rewarded->IsRewardedVideoAvailable(RewardedAdsId)) return;
+    if (!canPlay || !AdsShower::RewardedReady(RewardedAdsId)) return;
     engine::Async::Run(PlayAfterRewardedVideo(this));
 }
 
 engine::Routine DailyChallenge::PlayAfterRewardedVideo(engine::Ref<DailyChallenge> button) {
     const auto result = std::make_shared<std::optional<bool>>();
-    Rewarded()->ShowRewardVideo([result](bool earned) { *result = earned; }, RewardedAdsId);
-    while (!result->has_value()) co_await engine::NextFrame();
+    co_await AdsShower::WatchRewardedVideo(RewardedAdsId, result);
     GameManager* session = GameManager::Instance();
     if (**result && button && session != nullptr) session->PlayDailyChallenge();
 }

@@ -19,11 +19,6 @@
 
 namespace {
 
-Ads::IRewardedVideoAdController* Rewarded() {
-    AdsShower* ads = AdsShower::Instance();
-    return ads != nullptr ? ads->RewardedVideoAdController : nullptr;
-}
-
 void SetUsable(engine::CanvasGroup* group, bool usable) {
     if (group == nullptr) return;
     group->blocksRaycasts = usable;
@@ -83,12 +78,10 @@ void DailyGiftPopup::OnEarnx2Reward() { engine::Async::Run(EarnX2Reward(this)); 
 
 engine::Routine DailyGiftPopup::EarnX2Reward(engine::Ref<DailyGiftPopup> popup) {
     MonitoringActions::EventTakeX2DailyGift();
-    Ads::IRewardedVideoAdController* rewarded = Rewarded();
-    if (rewarded == nullptr || !rewarded->IsRewardedVideoAvailable(RewardedAdsId)) co_return;
+    if (!AdsShower::RewardedReady(RewardedAdsId)) co_return;
     const auto result = std::make_shared<std::optional<bool>>();
-    rewarded->ShowRewardVideo([result](bool earned) { *result = earned; }, RewardedAdsId);
     popup->VisibleButtonDaily(false);
-    while (!result->has_value()) co_await engine::NextFrame();
+    co_await AdsShower::WatchRewardedVideo(RewardedAdsId, result);
     if (!popup) co_return;
     if (**result) {
         popup->PayAndClose(2 * popup->goldEarn, popup->btn_x2Reward);

@@ -15,15 +15,6 @@
 #include "game/services/MonitoringActions.h"
 #include "game/services/UserDataStorage.h"
 
-namespace {
-
-Ads::IRewardedVideoAdController* Rewarded() {
-    AdsShower* ads = AdsShower::Instance();
-    return ads != nullptr ? ads->RewardedVideoAdController : nullptr;
-}
-
-}  // namespace
-
 void GetCoinsPopup::OnShowing(const Values* /*inData*/) {
     if (rewardText) rewardText->text = std::to_string(GameManager::Instance()->GOLD_REWARD_FREE_COIN);
     MonitoringActions::EventGetCoins();
@@ -46,19 +37,15 @@ void GetCoinsPopup::VisibleButtonDaily(bool visible) {
     Update();
 }
 
-bool GetCoinsPopup::RewardedAvailable() {
-    Ads::IRewardedVideoAdController* rewarded = Rewarded();
-    return rewarded != nullptr && rewarded->IsRewardedVideoAvailable(RewardedAdsId);
-}
+bool GetCoinsPopup::RewardedAvailable() { return AdsShower::RewardedReady(RewardedAdsId); }
 
 void GetCoinsPopup::OnEarnReward() { engine::Async::Run(EarnReward(this)); }
 
 engine::Routine GetCoinsPopup::EarnReward(engine::Ref<GetCoinsPopup> popup) {
     if (!RewardedAvailable()) co_return;
     const auto result = std::make_shared<std::optional<bool>>();
-    Rewarded()->ShowRewardVideo([result](bool earned) { *result = earned; }, RewardedAdsId);
     popup->VisibleButtonDaily(false);
-    while (!result->has_value()) co_await engine::NextFrame();
+    co_await AdsShower::WatchRewardedVideo(RewardedAdsId, result);
     if (!popup) co_return;
 
     GameManager* session = GameManager::Instance();

@@ -164,14 +164,11 @@ void WinPopup::OnEarnx2Reward() { StartRoutine(EarnX2Reward()); }
 
 engine::Routine WinPopup::EarnX2Reward() {
     HideWinEffect();
-    AdsShower* ads = AdsShower::Instance();
-    Ads::IRewardedVideoAdController* rewarded = ads != nullptr ? ads->RewardedVideoAdController : nullptr;
-    if (rewarded == nullptr || !rewarded->IsRewardedVideoAvailable(RewardedAdsId)) co_return;
+    if (!AdsShower::RewardedReady(RewardedAdsId)) co_return;
 
     const auto result = std::make_shared<std::optional<bool>>();
-    rewarded->ShowRewardVideo([result](bool earned) { *result = earned; }, RewardedAdsId);
     VisibleButtonDaily(false);
-    while (!result->has_value()) co_await engine::NextFrame();
+    co_await AdsShower::WatchRewardedVideo(RewardedAdsId, result);
 
     if (**result) PayDailyReward(2 * GameManager::Instance()->GOLD_REWARD_DAILY_CHALLENGE, x2RewardPoint);
     ScheduleCloseToMenu();

@@ -1,6 +1,7 @@
 #include "game/services/AdsShower.h"
 
 #include "engine/core/Log.h"
+#include "engine/routine/Wait.h"
 #include "platform/AdNetwork.h"
 
 void AdsShower::Awake() {
@@ -60,6 +61,16 @@ bool AdsShower::IsInterstitialAvailable(AdsPlacement placement) {
 
 bool AdsShower::IsRewardedAvailable(AdsPlacement placement) {
     return RewardedVideoAdController != nullptr && RewardedVideoAdController->IsRewardedVideoAvailable(placement);
+}
+
+bool AdsShower::RewardedReady(AdsPlacement placement) {
+    AdsShower* ads = Instance();
+    return ads != nullptr && ads->IsRewardedAvailable(placement);
+}
+
+engine::Routine AdsShower::WatchRewardedVideo(AdsPlacement placement, std::shared_ptr<std::optional<bool>> earned) {
+    Instance()->RewardedVideoAdController->ShowRewardVideo([earned](bool result) { *earned = result; }, placement);
+    while (!earned->has_value()) co_await engine::NextFrame();
 }
 
 void AdsShower::SetGameStartCount(int count) {

@@ -1,8 +1,10 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/core/Event.h"
+#include "engine/routine/Routine.h"
 #include "game/framework/MonoSingleton.h"
 #include "game/services/AdType.h"
 #include "game/services/AdsPlacement.h"
@@ -44,6 +46,11 @@ public:
     void HideAd(AdType type);
     bool IsInterstitialAvailable(AdsPlacement placement);
     bool IsRewardedAvailable(AdsPlacement placement);
+    // A rewarded video for placement is ready on the scene's AdsShower; false without one.
+    static bool RewardedReady(AdsPlacement placement);
+    // Shows the rewarded video for placement (only when RewardedReady) and ends once its one
+    // result has come, leaving it in earned.
+    static engine::Routine WatchRewardedVideo(AdsPlacement placement, std::shared_ptr<std::optional<bool>> earned);
 
     int GameStartCount() const { return gameStartCount_; }
     int GameEndCount() const { return gameEndCount_; }
