@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "content/AutoPlayer.h"
 #include "content/GameScene.h"
@@ -15,6 +16,7 @@
 #include "engine/io/Prefs.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "game/services/AdsShower.h"
 #include "game/services/HouseAdBanner.h"
 #include "game/services/UserDataStorage.h"
@@ -38,13 +40,6 @@ Span VerticalSpan(const engine::GameObject& object) {
         span.top = std::max(span.top, corner.y);
     }
     return span;
-}
-
-bool Below(const engine::GameObject* object, const engine::GameObject* ancestor) {
-    for (const engine::GameObject* o = object; o != nullptr; o = o->Parent()) {
-        if (o == ancestor) return true;
-    }
-    return false;
 }
 
 class HouseAdBannerScene : public ::testing::Test {
@@ -90,8 +85,9 @@ TEST_F(HouseAdBannerScene, TheStripFillsTheMenusBannerBandAndGoesWithTheMenu) {
     EXPECT_GE(strip.bottom, unsafeBottom - kSlack) << "above the rounded corners";
     // The menu's buttons and captions, the achievements' and the daily challenge's among them, stay above it.
     int above = 0;
-    for (const engine::Text* text : AutoPlayer::Menu()->gameObject->GetComponentsInChildren<engine::Text>()) {
-        if (text->text.empty() || Below(text->gameObject, banner->gameObject)) continue;
+    const std::vector<engine::Text*> bannerTexts = banner->gameObject->GetComponentsInChildren<engine::Text>(true);
+    for (engine::Text* text : AutoPlayer::Menu()->gameObject->GetComponentsInChildren<engine::Text>()) {
+        if (text->text.empty() || std::find(bannerTexts.begin(), bannerTexts.end(), text) != bannerTexts.end()) continue;
         EXPECT_GE(VerticalSpan(*text->gameObject).bottom, strip.top - kSlack) << text->gameObject->name << " '" << text->text << "'";
         ++above;
     }
