@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -11,14 +12,17 @@ class ThemeFiles {
 public:
     static constexpr std::size_t kMinWordLength = 3;
     static constexpr std::size_t kMaxWordLength = 8;
+    // The reviewed list of theme words that ship without a meaning lives beside the themes.
+    static constexpr std::string_view kMeaningsExceptions = "meanings_exceptions.txt";
 
-    // The .txt files of dir other than skip (the block list), sorted by path.
+    // The .txt files of dir other than skip (the block list) and the meanings exceptions, sorted
+    // by path.
     static std::vector<std::filesystem::path> List(const std::filesystem::path& dir, const std::filesystem::path& skip) {
         const bool hasSkip = std::filesystem::exists(skip);
         std::vector<std::filesystem::path> files;
         for (const auto& entry : std::filesystem::directory_iterator(dir)) {
             if (entry.is_regular_file() && entry.path().extension() == ".txt" &&
-                !(hasSkip && std::filesystem::equivalent(entry.path(), skip))) {
+                entry.path().filename() != kMeaningsExceptions && !(hasSkip && std::filesystem::equivalent(entry.path(), skip))) {
                 files.push_back(entry.path());
             }
         }

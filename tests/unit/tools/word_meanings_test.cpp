@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "common/ThemeFiles.h"
+#include "word_meanings/Gloss.h"
+#include "word_meanings/MeaningsFile.h"
+#include "word_meanings/WordNet.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kLicence = "  1 This software and database is being provided to you, the LICENSEE  \n"
+                             "  2 WordNet 3.0 Copyright 2006 by Princeton University.  \n";
+
+// WordNet's one-letter code of a part of speech.
+char Code(const std::string& part) { return part == "adv" ? 'r' : part[0]; }
+
+// A scratch WordNet folder in the database's own line formats: each synset line starts at the byte
+// offset its index lines give.
+class WordNetFixture {
+public:
+    WordNetFixture() : dir_(fs::temp_directory_path() / ("word_meanings_test_" + std::to_string(getpid()))) {
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        for (const char* part : {"noun", "verb", "adj", "adv"}) {
+            data_[part] = kLicence;
+            index_[part] = kLicence;
+            exceptions_[part];
+        }
+    }
+    ~WordNetFixture() { fs::remove_all(dir_); }
+
+    // Adds a synset of word to data.PART with the text after its gloss bar; returns its offset.
+    std::size_t Synset(const std::string& part, const std::string& word, const std::string& gloss) {
+        std::string& data = data_[part];
+        const std::size_t offset = data.size();
+        char head[32];
+        std::snprintf(head, sizeof head, "%08zu 05 %c 01 ", offset, Code(part));
+        // A pointer, and for verbs a sentence frame, stand between the words and the gloss.
+        data += std::string(head) + word + " 0 001 @ 00001740 " + part[0] + " 0000 " + (part == "verb" ? "01 + 08 00 " : "") +
+                "| " + gloss + "  \n";
+        return offset;
+    }
+    void Index(const std::string& part, const std::string& lemma, const std::vector<std::size_t>& offsets, std::size_t tagged) {
+        std::string line = lemma + " " + Code(part) + " " + std::to_string(offsets.size()) + " 2 @ ~ " + std::to_string(offsets.size()) + " " +
+                           std::to_string(tagged);
+        for (const std::size_t offset : offsets) {
+            char number[16];
+            std::snprintf(number, sizeof number, " %08zu", offset);
+            line += number;
+        }
+        index_[part] += line + "  \n";
+    }
+    void Exception(const std::string& part, const std::string& line) { exceptions_[part] += line + "\n"; }
+
+    WordNet Load() const {
+        Write();
+        return WordNet::Load(dir_);
+    }
+    void Write() const {
+        for (const auto& [part, text] : data_) {
+            std::ofstream(dir_ / ("data." + part), std::ios::binary) << text;
+            std::ofstream(dir_ / ("index." + part), std::ios::binary) << index_.at(part);
+            std::ofstream(dir_ / (part + ".exc"), std::ios::binary) << exceptions_.at(part);
+        }
+    }
+    const fs::path& Dir() const { return dir_; }
+
+private:
+    fs::path dir_;
+    std::map<std::string, std::string> data_;
+    std::map<std::string, std::string> index_;
+    std::map<std::string, std::string> exceptions_;
+};
+
+// A small dictionary: a word with several senses over two parts of speech, untagged senses, an
+// irregular plural, regular plurals and verb forms, a lemma that is also a plural, collocations.
+class WordMeaningsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::size_t treeBark = fixture.Synset("noun", "bark", "tough protective covering of a woody stem; \"the bark of an old oak\"; \"rough bark\"");
+        const std::size_t dogBark = fixture.Synset("noun", "bark", "the sound made by a dog");
+        const std::size_t boat = fixture.Synset("noun", "bark", "a sailing ship with 3 masts");
+        fixture.Index("noun", "bark", {treeBark, dogBark, boat}, 2);
+        fixture.Index("verb", "bark", {fixture.Synset("verb", "bark", "speak in an unfriendly tone; \"She barked into the phone\"")}, 1);
+        fixture.Index("noun", "goose", {fixture.Synset("noun", "goose", "web-footed long-necked typically gregarious migratory bird")}, 1);
+        fixture.Exception("noun", "geese goose");
+        fixture.Index("noun", "fox", {fixture.Synset("noun", "fox", "alert carnivorous mammal with pointed muzzle")}, 1);
+        fixture.Index("noun", "den", {fixture.Synset("noun", "den", "the habitation of wild animals"),
+                                      fixture.Synset("noun", "den", "a hiding place")}, 0);
+        fixture.Index("noun", "glass", {fixture.Synset("noun", "glass", "a brittle transparent solid")}, 1);
+        fixture.Index("noun", "glasses", {fixture.Synset("noun", "spectacles", "optical instrument worn in front of the eyes")}, 1);
+        std::vector<std::size_t> runs;
+        for (const char* gloss : {"move fast by using one's feet", "stretch out over a distance", "direct or control", "be operating"}) {
+            runs.push_back(fixture.Synset("verb", "run", gloss));
+        }
+        fixture.Index("verb", "run", runs, 4);
+        fixture.Index("adj", "tiny", {fixture.Synset("adj", "tiny", "very small")}, 1);
+        fixture.Exception("adj", "tinier tiny");
+        fixture.Index("noun", "tea_bag", {fixture.Synset("noun", "tea_bag", "a measured amount of tea in a bag")}, 0);
+        fixture.Index("verb", "log-in", {fixture.Synset("verb", "log-in", "enter a computer")}, 1);
+        fixture.Index("adv", "fast", {fixture.Synset("adv", "fast", "quickly or rapidly")}, 1);
+    }
+
+    WordNetFixture fixture;
+};
+
+TEST(Gloss, SplitsTheDefinitionFromTheShortestExample) {
+    struct Case {
+        const char* text;
+        const char* definition;
+        const char* example;
+    };
+    const Case cases[] = {
+        {"a hard outer covering  ", "a hard outer covering", ""},
+        {"a hard outer covering; \"the bark of an old oak\"; \"rough bark\"", "a hard outer covering", "rough bark"},
+        {"to move; also used with `over'; \"move it\"", "to move; also used with `over'", "move it"},
+        {"\"hello, she said\"", "", "hello, she said"},
+        {"wise; \"a word to the wise\" - Franklin", "wise", "a word to the wise"},
+        {"loud; \"\"; \"very loud music\"", "loud", "very loud music"},
+        {"open; \"an unclosed quote", "open", ""},
+    };
+    for (const Case& c : cases) {
+        const Gloss gloss = Gloss::Parse(c.text);
+        EXPECT_EQ(gloss.definition, c.definition) << c.text;
+        EXPECT_EQ(gloss.example, c.example) << c.text;
+    }
+}
+
+TEST_F(WordMeaningsTest, FindsTheMostCommonSensesOfAWordAndItsForms) {
+    const WordNet wordnet = fixture.Load();
+    const Sense treeBark{'n', "tough protective covering of a woody stem", "rough bark"};
+    const Sense barkVerb{'v', "speak in an unfriendly tone", "She barked into the phone"};
+    const Sense dogBark{'n', "the sound made by a dog", ""};
+    const Sense goose{'n', "web-footed long-necked typically gregarious migratory bird", ""};
+    const Sense fox{'n', "alert carnivorous mammal with pointed muzzle", ""};
+    const std::map<std::string, std::vector<Sense>> cases = {
+        // Rank by rank over the parts of speech, the one with more tagged senses first.
+        {"bark", {treeBark, barkVerb, dogBark}},
+        // A plural and a third person: the nouns and the verbs the endings lead to.
+        {"barks", {treeBark, barkVerb, dogBark}},
+        {"barking", {barkVerb}},
+        {"barked", {barkVerb}},
+        {"geese", {goose}},
+        {"foxes", {fox}},
+        {"dens", {{'n', "the habitation of wild animals", ""}}},
+        // A lemma of its own is not taken for the plural of another.
+        {"glasses", {{'n', "optical instrument worn in front of the eyes", ""}}},
+        {"run", {{'v', "move fast by using one's feet", ""}, {'v', "stretch out over a distance", ""}, {'v', "direct or control", ""}}},
+        {"tinier", {{'a', "very small", ""}}},
+        {"fast", {{'r', "quickly or rapidly", ""}}},
+        {"teabag", {{'n', "a measured amount of tea in a bag", ""}}},
+        {"login", {{'v', "enter a computer", ""}}},
+        {"zebra", {}},
+        {"s", {}},
+    };
+    for (const auto& [word, senses] : cases) {
+        EXPECT_EQ(wordnet.Meanings(word), senses) << word;
+    }
+}
+
+TEST_F(WordMeaningsTest, RefusesAnIndexThatPointsOffASynsetLine) {
+    fixture.Index("noun", "cat", {std::string(kLicence).size() + 3}, 1);
+    const WordNet wordnet = fixture.Load();
+    EXPECT_THROW(wordnet.Meanings("cat"), std::runtime_error);
+}
+
+TEST_F(WordMeaningsTest, RefusesAnIndexLineWithAWrongCount) {
+    fixture.Write();
+    std::ofstream(fixture.Dir() / "index.noun", std::ios::app) << "cat n 2 0 2 1 00000001  \n";
+    EXPECT_THROW(WordNet::Load(fixture.Dir()), std::runtime_error);
+}
+
+TEST_F(WordMeaningsTest, WritesEachWordOnceInOrderTheSameEachTime) {
+    const WordNet wordnet = fixture.Load();
+    const MeaningsFile file = MeaningsFile::Make({"geese", "zebra", "dens", "geese", "barking"}, wordnet);
+    EXPECT_EQ(file.Text(),
+              "barking\tv\tspeak in an unfriendly tone\tShe barked into the phone\n"
+              "dens\tn\tthe habitation of wild animals\t\n"
+              "geese\tn\tweb-footed long-necked typically gregarious migratory bird\t\n");
+    EXPECT_EQ(file.Missing(), std::vector<std::string>{"zebra"});
+    EXPECT_EQ(MeaningsFile::Make({"barking", "dens", "zebra", "geese"}, fixture.Load()).Text(), file.Text());
+}
+
+TEST_F(WordMeaningsTest, AWordWithoutAMeaningNeedsAnException) {
+    const MeaningsFile file = MeaningsFile::Make({"bark", "zebra", "quagga"}, fixture.Load());
+    struct Case {
+        std::set<std::string> exceptions;
+        std::vector<std::string> faults;
+    };
+    const Case cases[] = {
+        {{"quagga", "zebra"}, {}},
+        {{"zebra"}, {"'quagga' has no meaning in WordNet and is not on the exceptions list"}},
+        {{"bark", "quagga", "zebra"}, {"exception 'bark' has a meaning"}},
+        {{"okapi", "quagga", "zebra"}, {"exception 'okapi' is no theme word"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(file.ExceptionFaults(c.exceptions), c.faults);
+    }
+}
+
+TEST_F(WordMeaningsTest, TheExceptionsListIsNoTheme) {
+    const fs::path& dir = fixture.Dir();
+    std::ofstream(dir / "animals.txt") << "Animals\nzebra\n";
+    std::ofstream(dir / "blocklist.txt") << "arse\n";
+    std::ofstream(dir / ThemeFiles::kMeaningsExceptions) << "# reviewed\n\nzebra\r\n";
+    EXPECT_EQ(ThemeFiles::List(dir, dir / "blocklist.txt"), std::vector<fs::path>{dir / "animals.txt"});
+    EXPECT_EQ(MeaningsFile::ReadExceptions(dir / ThemeFiles::kMeaningsExceptions), std::set<std::string>{"zebra"});
+}
+
+}  // namespace

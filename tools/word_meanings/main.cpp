@@ -1,0 +1,56 @@
+// word_meanings THEMES_DIR BLOCKLIST WORDNET_DIR EXCEPTIONS OUT_FILE
+// Writes the meanings of every word of the themes in THEMES_DIR, from WordNet's database in
+// WORDNET_DIR, to OUT_FILE. Lists the words WordNet lacks on stderr; exits 1, writing nothing, if
+// one of them is not on the EXCEPTIONS list or the list names another word.
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "level_builder/ThemeLibrary.h"
+#include "word_meanings/MeaningsFile.h"
+
+int main(int argc, char** argv) {
+    if (argc != 6) {
+        std::fprintf(stderr, "usage: %s THEMES_DIR BLOCKLIST WORDNET_DIR EXCEPTIONS OUT_FILE\n", argv[0]);
+        return 2;
+    }
+    try {
+        const ThemeLibrary themes = ThemeLibrary::Load(argv[1], argv[2]);
+        std::vector<std::string> words;
+        for (const Theme& theme : themes.Themes()) {
+            words.insert(words.end(), theme.words.begin(), theme.words.end());
+        }
+        const MeaningsFile file = MeaningsFile::Make(words, WordNet::Load(argv[3]));
+        const std::set<std::string> exceptions = MeaningsFile::ReadExceptions(argv[4]);
+        for (const std::string& word : file.Missing()) {
+            std::fprintf(stderr, "word_meanings: no meaning for '%s'\n", word.c_str());
+        }
+        const std::vector<std::string> faults = file.ExceptionFaults(exceptions);
+        for (const std::string& fault : faults) {
+            std::fprintf(stderr, "word_meanings: %s\n", fault.c_str());
+        }
+        if (!faults.empty()) {
+            return 1;
+        }
+        const std::filesystem::path out = argv[5];
+        const std::filesystem::path partial = out.string() + ".partial";
+        const std::string text = file.Text();
+        {
+            std::ofstream stream(partial, std::ios::binary | std::ios::trunc);
+            stream << text;
+            if (!stream.flush()) throw std::runtime_error("cannot write " + partial.string());
+        }
+        std::filesystem::rename(partial, out);
+        std::printf("word_meanings: %zu words, %zu without a meaning, %zu bytes\n", file.Words().size(), file.Missing().size(),
+                    text.size());
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "word_meanings: %s\n", error.what());
+        return 2;
+    }
+}
