@@ -1,7 +1,7 @@
 #pragma once
 
 #include <filesystem>
-#include <set>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,15 +20,18 @@ public:
     // Each word once, however often words repeats it.
     static MeaningsFile Make(const std::vector<std::string>& words, const WordNet& wordnet);
 
-    // The reviewed words allowed to ship without a meaning: one word per line; blank lines and
-    // lines starting with '#' are skipped. Throws std::runtime_error if unreadable.
-    static std::set<std::string> ReadExceptions(const std::filesystem::path& path);
+    // The reviewed meanings of the words WordNet lacks, one per line: "word | pos | definition |
+    // example", the example optional; blank lines and lines starting with '#' are skipped. Throws
+    // std::runtime_error, naming the line, if the file is unreadable or a line is not in that form.
+    static std::map<std::string, Sense> ReadExceptions(const std::filesystem::path& path);
 
     const std::vector<WordMeanings>& Words() const { return words_; }
     std::vector<std::string> Missing() const;  // the words without a meaning, in order
     // One line per fault: a word without a meaning that exceptions lacks, or an exception that is
     // not such a word (a word that has a meaning, or is no theme word).
-    std::vector<std::string> ExceptionFaults(const std::set<std::string>& exceptions) const;
+    std::vector<std::string> ExceptionFaults(const std::map<std::string, Sense>& exceptions) const;
+    // Gives each word without a meaning its sense from exceptions, if there is one.
+    void Supply(const std::map<std::string, Sense>& exceptions);
     std::string Text() const;
 
 private:

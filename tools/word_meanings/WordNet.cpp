@@ -141,7 +141,7 @@ std::array<std::vector<const WordNet::Entry*>, 4> WordNet::Lemmas(std::string_vi
     return lemmas;
 }
 
-Sense WordNet::ReadSense(const Part& part, std::uint32_t offset) const {
+Sense WordNet::ReadSense(const Part& part, std::uint32_t offset, std::string_view word) const {
     // synset_offset lex_filenum ss_type w_cnt word lex_id ... | gloss
     const std::string_view data = part.data;
     const std::size_t end = data.find('\n', offset);
@@ -152,7 +152,7 @@ Sense WordNet::ReadSense(const Part& part, std::uint32_t offset) const {
     if (!line.starts_with(expected) || bar == std::string_view::npos) {
         throw std::runtime_error("no synset line at offset " + std::to_string(offset) + " of data for part '" + part.code + "'");
     }
-    const Gloss gloss = Gloss::Parse(line.substr(bar + 3));
+    const Gloss gloss = Gloss::Parse(line.substr(bar + 3), word);
     if ((gloss.definition + gloss.example).find_first_of("\t\r") != std::string::npos) {
         throw std::runtime_error("a tab or carriage return in the gloss at offset " + std::to_string(offset));
     }
@@ -190,7 +190,7 @@ std::vector<Sense> WordNet::Meanings(std::string_view word) const {
     std::vector<Sense> meanings;
     for (std::size_t i = 0; i < candidates.size() && meanings.size() < kMaxSenses; ++i) {
         if (i == 0 || candidates[i].tagged) {
-            meanings.push_back(ReadSense(parts_[candidates[i].part], candidates[i].offset));
+            meanings.push_back(ReadSense(parts_[candidates[i].part], candidates[i].offset, word));
         }
     }
     return meanings;

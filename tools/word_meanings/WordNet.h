@@ -48,7 +48,8 @@ private:
     };
 
     std::array<std::vector<const Entry*>, 4> Lemmas(std::string_view word) const;
-    Sense ReadSense(const Part& part, std::uint32_t offset) const;
+    // The sense at offset of part's data, its example one that shows word.
+    Sense ReadSense(const Part& part, std::uint32_t offset, std::string_view word) const;
 
     std::array<Part, 4> parts_;
 };

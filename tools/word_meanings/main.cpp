@@ -1,12 +1,13 @@
 // word_meanings THEMES_DIR BLOCKLIST WORDNET_DIR EXCEPTIONS OUT_FILE
 // Writes the meanings of every word of the themes in THEMES_DIR, from WordNet's database in
-// WORDNET_DIR, to OUT_FILE. Lists the words WordNet lacks on stderr; exits 1, writing nothing, if
-// one of them is not on the EXCEPTIONS list or the list names another word.
+// WORDNET_DIR, to OUT_FILE. Lists the words WordNet lacks on stderr and gives them their meanings
+// from the EXCEPTIONS list; exits 1, writing nothing, if one of them is not on it or it names
+// another word.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <fstream>
-#include <set>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -25,10 +26,11 @@ int main(int argc, char** argv) {
         for (const Theme& theme : themes.Themes()) {
             words.insert(words.end(), theme.words.begin(), theme.words.end());
         }
-        const MeaningsFile file = MeaningsFile::Make(words, WordNet::Load(argv[3]));
-        const std::set<std::string> exceptions = MeaningsFile::ReadExceptions(argv[4]);
+        MeaningsFile file = MeaningsFile::Make(words, WordNet::Load(argv[3]));
+        const std::map<std::string, Sense> exceptions = MeaningsFile::ReadExceptions(argv[4]);
+        const std::size_t missing = file.Missing().size();
         for (const std::string& word : file.Missing()) {
-            std::fprintf(stderr, "word_meanings: no meaning for '%s'\n", word.c_str());
+            std::fprintf(stderr, "word_meanings: WordNet has no meaning for '%s'\n", word.c_str());
         }
         const std::vector<std::string> faults = file.ExceptionFaults(exceptions);
         for (const std::string& fault : faults) {
@@ -37,6 +39,7 @@ int main(int argc, char** argv) {
         if (!faults.empty()) {
             return 1;
         }
+        file.Supply(exceptions);
         const std::filesystem::path out = argv[5];
         const std::filesystem::path partial = out.string() + ".partial";
         const std::string text = file.Text();
@@ -46,8 +49,8 @@ int main(int argc, char** argv) {
             if (!stream.flush()) throw std::runtime_error("cannot write " + partial.string());
         }
         std::filesystem::rename(partial, out);
-        std::printf("word_meanings: %zu words, %zu without a meaning, %zu bytes\n", file.Words().size(), file.Missing().size(),
-                    text.size());
+        std::printf("word_meanings: %zu words, %zu of them explained by the exceptions list, %zu bytes\n", file.Words().size(),
+                    missing, text.size());
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "word_meanings: %s\n", error.what());

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -119,20 +118,27 @@ protected:
 TEST(Gloss, SplitsTheDefinitionFromTheShortestExample) {
     struct Case {
         const char* text;
+        const char* word;
         const char* definition;
         const char* example;
     };
     const Case cases[] = {
-        {"a hard outer covering  ", "a hard outer covering", ""},
-        {"a hard outer covering; \"the bark of an old oak\"; \"rough bark\"", "a hard outer covering", "rough bark"},
-        {"to move; also used with `over'; \"move it\"", "to move; also used with `over'", "move it"},
-        {"\"hello, she said\"", "", "hello, she said"},
-        {"wise; \"a word to the wise\" - Franklin", "wise", "a word to the wise"},
-        {"loud; \"\"; \"very loud music\"", "loud", "very loud music"},
-        {"open; \"an unclosed quote", "open", ""},
+        {"a hard outer covering  ", "bark", "a hard outer covering", ""},
+        {"a hard outer covering; \"the bark of an old oak\"; \"rough bark\"", "bark", "a hard outer covering", "rough bark"},
+        {"to move; also used with `over'; \"move it\"", "move", "to move; also used with `over'", "move it"},
+        {"\"hello, she said\"", "hello", "", "hello, she said"},
+        {"wise; \"a word to the wise\" - Franklin", "wise", "wise", "a word to the wise"},
+        {"loud; \"\"; \"very loud music\"", "loud", "loud", "very loud music"},
+        {"open; \"an unclosed quote", "open", "open", ""},
+        // An example shows the word through a form that starts as it does, in any case, and only
+        // at the start of one of its words.
+        {"shout; \"she barked an order\"", "barking", "shout", "she barked an order"},
+        {"shout; \"Barking dogs\"", "barked", "shout", "Barking dogs"},
+        {"a dog's cry; \"the yelp was loud\"; \"an embarking party\"", "bark", "a dog's cry", ""},
+        {"a dog's cry; \"a long yelp\"; \"a bark and a yelp together\"", "bark", "a dog's cry", "a bark and a yelp together"},
     };
     for (const Case& c : cases) {
-        const Gloss gloss = Gloss::Parse(c.text);
+        const Gloss gloss = Gloss::Parse(c.text, c.word);
         EXPECT_EQ(gloss.definition, c.definition) << c.text;
         EXPECT_EQ(gloss.example, c.example) << c.text;
     }
@@ -194,29 +200,46 @@ TEST_F(WordMeaningsTest, WritesEachWordOnceInOrderTheSameEachTime) {
 }
 
 TEST_F(WordMeaningsTest, AWordWithoutAMeaningNeedsAnException) {
-    const MeaningsFile file = MeaningsFile::Make({"bark", "zebra", "quagga"}, fixture.Load());
+    MeaningsFile file = MeaningsFile::Make({"bark", "zebra", "quagga"}, fixture.Load());
+    const Sense zebra{'n', "a striped horse", ""};
+    const Sense quagga{'n', "an extinct zebra", "the last quagga"};
     struct Case {
-        std::set<std::string> exceptions;
+        std::map<std::string, Sense> exceptions;
         std::vector<std::string> faults;
     };
     const Case cases[] = {
-        {{"quagga", "zebra"}, {}},
-        {{"zebra"}, {"'quagga' has no meaning in WordNet and is not on the exceptions list"}},
-        {{"bark", "quagga", "zebra"}, {"exception 'bark' has a meaning"}},
-        {{"okapi", "quagga", "zebra"}, {"exception 'okapi' is no theme word"}},
+        {{{"quagga", quagga}, {"zebra", zebra}}, {}},
+        {{{"zebra", zebra}}, {"'quagga' has no meaning in WordNet and is not on the exceptions list"}},
+        {{{"bark", zebra}, {"quagga", quagga}, {"zebra", zebra}}, {"exception 'bark' has a meaning"}},
+        {{{"okapi", zebra}, {"quagga", quagga}, {"zebra", zebra}}, {"exception 'okapi' is no theme word"}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(file.ExceptionFaults(c.exceptions), c.faults);
     }
+    // The reviewed meanings fill the gaps and leave WordNet's alone.
+    file.Supply({{"bark", zebra}, {"quagga", quagga}, {"zebra", zebra}});
+    EXPECT_TRUE(file.Missing().empty());
+    EXPECT_EQ(file.Text().substr(file.Text().find("quagga")),
+              "quagga\tn\tan extinct zebra\tthe last quagga\n"
+              "zebra\tn\ta striped horse\t\n");
+    EXPECT_EQ(file.Text().find("a striped horse"), file.Text().rfind("a striped horse"));
 }
 
-TEST_F(WordMeaningsTest, TheExceptionsListIsNoTheme) {
+TEST_F(WordMeaningsTest, TheExceptionsListIsNoThemeAndRefusesAMalformedLine) {
     const fs::path& dir = fixture.Dir();
+    const fs::path list = dir / ThemeFiles::kMeaningsExceptions;
     std::ofstream(dir / "animals.txt") << "Animals\nzebra\n";
     std::ofstream(dir / "blocklist.txt") << "arse\n";
-    std::ofstream(dir / ThemeFiles::kMeaningsExceptions) << "# reviewed\n\nzebra\r\n";
+    std::ofstream(list) << "# reviewed\n\nzebra | n |  a striped horse \r\nokapi | n | a forest giraffe | the okapi hid\n";
     EXPECT_EQ(ThemeFiles::List(dir, dir / "blocklist.txt"), std::vector<fs::path>{dir / "animals.txt"});
-    EXPECT_EQ(MeaningsFile::ReadExceptions(dir / ThemeFiles::kMeaningsExceptions), std::set<std::string>{"zebra"});
+    const std::map<std::string, Sense> expected = {{"okapi", {'n', "a forest giraffe", "the okapi hid"}},
+                                                   {"zebra", {'n', "a striped horse", ""}}};
+    EXPECT_EQ(MeaningsFile::ReadExceptions(list), expected);
+    for (const char* line : {"zebra\n", "zebra | n |\n", "zebra | x | a horse\n", "zebra | n | a | b | c\n", " | n | a horse\n",
+                             "zebra | n | a horse\nzebra | n | a mule\n", "zebra | n | a\thorse\n"}) {
+        std::ofstream(list, std::ios::trunc) << line;
+        EXPECT_THROW(MeaningsFile::ReadExceptions(list), std::runtime_error) << line;
+    }
 }
 
 }  // namespace
