@@ -189,9 +189,10 @@ bool AutoPlayer::StepUntil(const std::function<bool()>& done) {
     return true;
 }
 
-void AutoPlayer::Tap(const engine::GameObject& button) {
-    const engine::Vector2 centre = button.transform->GetWorldCenter();
-    const engine::Vector2 at = engine::Camera::Main().WorldToScreenPoint({centre.x, centre.y, 0.0f}).XY();
+void AutoPlayer::Tap(const engine::GameObject& button) { Tap(button.transform->GetWorldCenter()); }
+
+void AutoPlayer::Tap(engine::Vector2 world) {
+    const engine::Vector2 at = engine::Camera::Main().WorldToScreenPoint({world.x, world.y, 0.0f}).XY();
     engine::Input::InjectPointerDown(at);
     Step();
     engine::Input::InjectPointerUp(at);

@@ -73,6 +73,7 @@ public:
     bool TakeDailyGift(std::string& message);
     // A finger down and up at the centre of the object's rectangle, a frame each.
     void Tap(const engine::GameObject& button);
+    void Tap(engine::Vector2 world);
     // Down on the first tile, across each next one, up on the last, a frame each.
     void Drag(const std::vector<LexicombObj*>& path);
 

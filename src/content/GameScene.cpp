@@ -26,6 +26,7 @@
 #include "content/TrailTemplate.h"
 #include "content/TutorialHandBuilder.h"
 #include "content/WinPopupBuilder.h"
+#include "content/WordMeaningCardBuilder.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -164,4 +165,6 @@ void GameScene::Build(engine::Scene&) {
     DailyGiftPopupBuilder::Add(*popups, popupLayer);
     achievements->achieventPopupObj = ClaimAchievementCoinsPopupBuilder::Add(*popups, popupLayer)->gameObject;
     AchievementPopUpBuilder::Add(*popups, popupLayer);
+    // A found word's meaning, over the board and the win popup alike.
+    WordMeaningCardBuilder::Build(canvas);
 }

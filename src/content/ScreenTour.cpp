@@ -14,6 +14,8 @@
 #include "game/core/LexicombContainerManager.h"
 #include "game/framework/PopupManager.h"
 #include "game/framework/ScreenObjManager.h"
+#include "game/hints/WordHintTileManager.h"
+#include "game/hints/WordMeaningCard.h"
 #include "game/screens/AchievementItem.h"
 #include "game/screens/AchievementScreenObj.h"
 #include "game/screens/BuyCoinsPopup.h"
@@ -41,6 +43,9 @@ constexpr float kLevelSettle = 5.0f;
 // After the first word: its letters have flown to their slots and the praise has gone. After a
 // refused word's release: its pill and tiles are in the middle of their shake.
 constexpr float kWordSettle = 1.2f;
+// The meaning card's pop-in, and the word of the win popup's list whose card is shot.
+constexpr float kCardSettle = 0.3f;
+constexpr int kMeaningLine = 1;
 constexpr float kMidShake = 0.1f;
 // A dialog's zoom in; the shake's end; the bought coins half way to the counter.
 constexpr float kDialogSettle = 0.5f;
@@ -227,6 +232,7 @@ bool ScreenTour::ShootBoard(std::string& message) {
     }
     Wait(kWordSettle);
     if (!shoot_("layers.png")) return false;
+    if (!ShootMeaning(FoundRow(word), "meaning.png", message)) return false;
 
     const std::vector<LexicombObj*> refused = RefusedPath(*layer);
     if (refused.empty()) {
@@ -313,8 +319,13 @@ bool ScreenTour::ShootDailyChallenge(std::string& message) {
     if (!finger_.WinLevel(message)) return false;
     Wait(kWinSettle);
     if (!shoot_("daily_win.png")) return false;
-    // The plain reward, and the way back to the menu.
     const auto* win = dynamic_cast<WinPopup*>(PopupManager::instance->GetPopupById(WinPopup::kId));
+    // The list shows while the words switch is on.
+    if (win->txtResult->gameObject->ActiveInHierarchy() &&
+        !ShootMeaning(win->txtResult->LineCentre(kMeaningLine), "meaning_win.png", message)) {
+        return false;
+    }
+    // The plain reward, and the way back to the menu.
     if (!TapAndWait(win->btn_noTks ? win->btn_noTks->gameObject : nullptr, 0.0f, message, "the daily reward's claim")) return false;
     if (!StepUntil([] { return AutoPlayer::ScreenShown(AutoPlayer::Menu()); })) {
         message = "the daily reward's claim did not lead to the menu";
@@ -366,6 +377,34 @@ bool ScreenTour::StepUntil(const std::function<bool()>& ready) {
 
 void ScreenTour::Wait(float seconds) {
     for (float waited = 0.0f; waited < seconds; waited += frameTime_) engine_.Step(frameTime_);
+}
+
+std::optional<engine::Vector2> ScreenTour::FoundRow(const std::string& word) {
+    for (const engine::Ref<WordHintContainer>& row : WordHintTileManager::Instance()->currentWordHintLayer->wordHintContainersInGame) {
+        if (row && row->GetWordFull() == word) return row->transform->GetWorldCenter();
+    }
+    return std::nullopt;
+}
+
+bool ScreenTour::ShootMeaning(std::optional<engine::Vector2> word, const std::string& file, std::string& message) {
+    WordMeaningCard* card = WordMeaningCard::Instance();
+    if (!word || card == nullptr) {
+        message = "no found word to tap for " + file;
+        return false;
+    }
+    finger_.Tap(*word);
+    Wait(kCardSettle);
+    if (!card->IsOpen()) {
+        message = "a found word's tap opened no meaning card for " + file;
+        return false;
+    }
+    if (!shoot_(file)) return false;
+    if (!TapAndWait(card->closeButton->gameObject, 0.0f, message, "the meaning card's cross")) return false;
+    if (card->IsOpen()) {
+        message = "the meaning card's cross did not close it";
+        return false;
+    }
+    return true;
 }
 
 bool ScreenTour::TapAndWait(const engine::GameObject* button, float seconds, std::string& message, const std::string& name) {

@@ -1,6 +1,9 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
+
+#include "engine/core/Vector2.h"
 
 #include "content/AutoPlayer.h"
 
@@ -16,10 +19,12 @@ class MenuScreenObj;
 // dialog (claimed), its settings panel
 // open, the pack list with the current pack's row open, the first level of that pack started from
 // its row (with the guiding hand when the tutorial is on), that board once its first word is found
-// (with the layers waiting behind and the layer count), and a refused word in the middle of its
+// (with the layers waiting behind and the layer count) and that word's meaning card, and a refused
+// word in the middle of its
 // shake; then from the board's gold counter the free coins, their rewarded card counting down
 // and collected, the coin shop, the store's dialog and
-// the coins flying in after its Buy; then the menu's daily challenge, its level and its win. The
+// the coins flying in after its Buy; then the menu's daily challenge, its level and its win, with a
+// listed word's meaning card over it when the words switch is on. The
 // pack list and the achievements must be switched on.
 class ScreenTour {
 public:
@@ -53,6 +58,10 @@ private:
     // The game screen's settings panel's home button, to the menu.
     bool BackToMenu(std::string& message);
     bool TapAndWait(const engine::GameObject* button, float seconds, std::string& message, const std::string& name);
+    // The middle of word's slot row on the current layer.
+    static std::optional<engine::Vector2> FoundRow(const std::string& word);
+    // Taps word (a point on it), shoots its meaning card under file, and closes the card by its cross.
+    bool ShootMeaning(std::optional<engine::Vector2> word, const std::string& file, std::string& message);
 
     engine::Engine& engine_;
     float frameTime_;

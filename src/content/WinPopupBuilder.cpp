@@ -14,6 +14,7 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/framework/PopupManager.h"
 #include "game/hints/UIParticleSystem.h"
+#include "game/hints/WordMeaningList.h"
 #include "game/screens/WinPopup.h"
 
 using engine::Color;
@@ -179,6 +180,9 @@ WinPopup* WinPopupBuilder::Build(GameObject* parent) {
 
     GameLook::AddText(panel->gameObject, "Title", "Well done!", 100.0f, GameLook::kGold);
     engine::Text* words = GameLook::AddText(panel->gameObject, "Words", "", 34.0f, GameLook::kLight);
+    // A tap on a word shows its meaning.
+    words->raycastTarget = true;
+    words->gameObject->AddComponent<WordMeaningList>();
     words->lineSpacing = 1.05f;
     BuildProgressBar(panel->gameObject, *popup);
     BuildNormalButtons(panel->gameObject, *popup);

@@ -15,6 +15,7 @@
 #include "game/framework/PopupManager.h"
 #include "game/framework/ScreenObjManager.h"
 #include "game/hints/TutorialView.h"
+#include "game/hints/WordMeaningCard.h"
 #include "game/screens/DailyGiftPopup.h"
 #include "game/screens/GameScreenObj.h"
 #include "game/screens/LevelsScreenObj.h"
@@ -65,6 +66,9 @@ protected:
         if (card != nullptr && card->IsShown() && card->countdown->ActiveInHierarchy()) seen += "+rewarded card";
         const GameManager* session = GameManager::Instance();
         if (session->goldText->text != std::to_string(session->GetDataInGame()->gold)) seen += "+coins flying";
+        if (const WordMeaningCard* card = WordMeaningCard::Instance(); card->IsOpen()) {
+            seen += GameManager::Instance()->currentLevelData->IsWordFound(card->Word()) ? "+meaning of a found word" : "+meaning of " + card->Word();
+        }
         const TutorialView* tutorial = TutorialView::Find();
         if (tutorial != nullptr && tutorial->handImage->gameObject->ActiveInHierarchy()) seen += "+hand";
         return seen;
@@ -75,6 +79,7 @@ protected:
 
 TEST_F(ScreenTourTest, EachPictureShowsItsStop) {
     UserDataStorage::SetIsChaptersAvailable(true);
+    UserDataStorage::SetIsWordsOnWinPageEnabled(true);
     UserDataStorage::SetIsAchievementsAvailable(true);
     UserDataStorage::SetIsTutorialEnabled(true);
     engine::Random::Seed(5);
@@ -92,11 +97,12 @@ TEST_F(ScreenTourTest, EachPictureShowsItsStop) {
     EXPECT_EQ(pictures, (std::vector<std::string>{"menu.png: menu", "achievements.png: achievements",
                                                   "claim.png: achievements+claimachievementcoins", "settings.png: menu+settings", "levels.png: levels+row 1 open",
                                                   "level.png: game+layer 1/3+hand", "layers.png: game+layer 1/3",
-                                                  "wrong_word.png: game+layer 1/3+refused", "getcoins.png: game+layer 1/3+getcoins",
+                                                  "meaning.png: game+layer 1/3+meaning of a found word", "wrong_word.png: game+layer 1/3+refused", "getcoins.png: game+layer 1/3+getcoins",
                                                   "rewarded.png: game+layer 1/3+getcoins+rewarded card",
                                                   "shop.png: game+layer 1/3+buycoins", "store_dialog.png: game+layer 1/3+buycoins+store dialog",
                                                   "shop_bought.png: game+layer 1/3+coins flying", "daily_challenge.png: menu",
-                                                  "daily_level.png: game+layer 1/3+daily", "daily_win.png: game+layer 3/3+daily+win"}));
+                                                  "daily_level.png: game+layer 1/3+daily", "daily_win.png: game+layer 3/3+daily+win",
+                                                  "meaning_win.png: game+layer 3/3+daily+win+meaning of a found word"}));
     EXPECT_EQ(ScreenObjManager::Instance()->CurrentScreenId(), "menu");
     const DataInGame& record = *GameManager::Instance()->GetDataInGame();
     EXPECT_EQ(record.lastLevel, 6) << "levels 1 to 5 won; the daily challenge moves no progress";

@@ -189,9 +189,14 @@ std::vector<Sense> WordNet::Meanings(std::string_view word) const {
     });
     std::vector<Sense> meanings;
     for (std::size_t i = 0; i < candidates.size() && meanings.size() < kMaxSenses; ++i) {
-        if (i == 0 || candidates[i].tagged) {
-            meanings.push_back(ReadSense(parts_[candidates[i].part], candidates[i].offset, word));
-        }
+        if (i > 0 && !candidates[i].tagged) continue;
+        Sense sense = ReadSense(parts_[candidates[i].part], candidates[i].offset, word);
+        // A sense that says again what one before it says ("be agreeable or acceptable to", "be
+        // agreeable or acceptable") is left out.
+        const bool repeats = std::any_of(meanings.begin(), meanings.end(), [&sense](const Sense& shown) {
+            return shown.definition.starts_with(sense.definition) || sense.definition.starts_with(shown.definition);
+        });
+        if (!repeats) meanings.push_back(std::move(sense));
     }
     return meanings;
 }

@@ -31,8 +31,10 @@ public:
     // At most kMaxSenses senses of word, most common first; empty when WordNet lacks the word.
     // The word is looked up as a lemma; failing that in every part of speech, through the
     // exception lists of irregular forms; failing that, through the regular endings (plurals, verb
-    // forms, comparatives); failing that, as a compound WordNet writes in two words or hyphened. Only senses tagged in WordNet's concordance texts count as common, save
-    // the first one: rank by rank, the part of speech with more tagged senses first.
+    // forms, comparatives); failing that, as a compound WordNet writes in two words or hyphened.
+    // Only senses tagged in WordNet's concordance texts count as common, save
+    // the first one: rank by rank, the part of speech with more tagged senses first. A sense whose
+    // definition starts an earlier one's, or starts with it, is left out.
     std::vector<Sense> Meanings(std::string_view word) const;
 
 private:

@@ -78,7 +78,9 @@ void Down(Vector2 screen) {
     p.data.worldPosition = Camera::Main().ScreenToWorldPoint(screen).XY();
     p.pressed = true;
 
-    GameObject* hit = EventSystem::Raycast(p.data.worldPosition);
+    const Ref<GameObject> hitRef = EventSystem::Raycast(p.data.worldPosition);
+    EventSystem::Pressed().Invoke(hitRef.Get());
+    GameObject* hit = hitRef.Get();
     GameObject* downHandler = FindHandler<IPointerDownHandler>(hit);
     p.data.pointerPress = downHandler != nullptr ? downHandler : FindHandler<IPointerClickHandler>(hit);
     p.pressClickHandler = FindHandler<IPointerClickHandler>(p.data.pointerPress.Get());
@@ -146,5 +148,10 @@ void EventSystem::Process() {
 }
 
 void EventSystem::Reset() { P() = PointerState{}; }
+
+Event<GameObject*>& EventSystem::Pressed() {
+    static Event<GameObject*> pressed;
+    return pressed;
+}
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Event.h"
 #include "engine/core/Vector2.h"
 
 namespace engine {
@@ -15,6 +16,9 @@ public:
     // a raycast target, active and enabled, not under a canvas group that lets touches through,
     // inside every mask above it.
     static GameObject* Raycast(Vector2 world);
+    // Raised on every press with the object it hit (null for none), before the press is delivered:
+    // for what closes on a touch elsewhere without taking that touch.
+    static Event<GameObject*>& Pressed();
 };
 
 }  // namespace engine

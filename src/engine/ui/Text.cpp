@@ -125,6 +125,12 @@ float Text::BlockHeight() const {
     return lineHeight_ + static_cast<float>(lines_.size() - 1) * lineHeight_ * lineSpacing;
 }
 
+float Text::BlockTop(const Rect& rect) const {
+    const int row = static_cast<int>(alignment) / 3;  // 0 upper, 1 middle, 2 lower
+    const float blockHeight = BlockHeight();
+    return row == 0 ? rect.y + rect.height : row == 1 ? rect.Center().y + blockHeight * 0.5f : rect.y + blockHeight;
+}
+
 Vector2 Text::GetPreferredSize() {
     Renderer* renderer = Renderer::Current();
     if (renderer == nullptr) return {};
@@ -141,6 +147,28 @@ std::vector<std::string> Text::GetLines() {
     std::vector<std::string> out;
     for (const Line& line : lines_) out.push_back(line.text);
     return out;
+}
+
+int Text::LineAt(Vector2 world) {
+    Renderer* renderer = Renderer::Current();
+    if (renderer == nullptr || !transform->ContainsWorldPoint(world)) return -1;
+    UpdateLayout(*renderer);
+    if (lines_.empty()) return -1;
+    const Rect rect = transform->GetRect();
+    const float below = BlockTop(rect) - transform->WorldToLocal().Apply(world).y;
+    const float pitch = lineHeight_ * lineSpacing;
+    if (below < 0.0f || below > BlockHeight()) return -1;
+    return std::min(static_cast<int>(below / pitch), static_cast<int>(lines_.size()) - 1);
+}
+
+std::optional<Vector2> Text::LineCentre(int line) {
+    Renderer* renderer = Renderer::Current();
+    if (renderer == nullptr) return std::nullopt;
+    UpdateLayout(*renderer);
+    if (line < 0 || line >= static_cast<int>(lines_.size())) return std::nullopt;
+    const Rect rect = transform->GetRect();
+    const float y = BlockTop(rect) - static_cast<float>(line) * lineHeight_ * lineSpacing - lineHeight_ * 0.5f;
+    return transform->LocalToWorld().Apply({rect.Center().x, y});
 }
 
 TextUse Text::NoteLook(int pixelSize, Color drawColor) {
@@ -164,11 +192,8 @@ void Text::Draw(DrawContext& context) {
     if (pixelSize < 1) return;
 
     const int column = static_cast<int>(alignment) % 3;  // 0 left, 1 centre, 2 right
-    const int row = static_cast<int>(alignment) / 3;     // 0 upper, 1 middle, 2 lower
     const Rect rect = transform->GetRect();
-    const float blockHeight = BlockHeight();
-    const float rectTop = rect.y + rect.height;
-    const float top = row == 0 ? rectTop : row == 1 ? rect.Center().y + blockHeight * 0.5f : rect.y + blockHeight;
+    const float top = BlockTop(rect);
     const Color drawColor = DrawColor(context);
     const TextUse use = NoteLook(pixelSize, drawColor);
     // The texture carries the colour, the copy only the opacity.

@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Rect.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -33,6 +35,12 @@ public:
     Vector2 GetPreferredSize();
     // The lines as drawn at the current width.
     std::vector<std::string> GetLines();
+    // The index of the line drawn at a world point inside the rectangle: the band from its top to
+    // the next line's; -1 outside the rectangle or the block of lines, or without a renderer.
+    int LineAt(Vector2 world);
+    // The world point in the middle of line's band, across the rectangle's middle; nullopt for
+    // no such line or without a renderer.
+    std::optional<Vector2> LineCentre(int line);
 
     void Draw(DrawContext& context) override;
 
@@ -65,6 +73,8 @@ private:
 
     void UpdateLayout(Renderer& renderer);
     float BlockHeight() const;
+    // The local y of the first line's top in rect, by the alignment.
+    float BlockTop(const Rect& rect) const;
     // Notes the look drawn now and tells how its textures are cached.
     TextUse NoteLook(int pixelSize, Color drawColor);
 

@@ -67,6 +67,11 @@ void LevelData::LoadFoundWord() {
         std::count_if(wordsInLevel.begin(), wordsInLevel.end(), [](const std::shared_ptr<WordData>& w) { return w->completed; }));
 }
 
+bool LevelData::IsWordFound(const std::string& word) const {
+    return std::any_of(wordsInLevel.begin(), wordsInLevel.end(),
+                       [&word](const std::shared_ptr<WordData>& record) { return record->completed && record->word == word; });
+}
+
 void LevelData::FoundWord(const std::string& word) {
     for (const std::shared_ptr<WordData>& record : wordsInLevel) {
         if (record->completed || record->word != word) continue;

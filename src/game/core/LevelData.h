@@ -34,6 +34,8 @@ public:
     // progress is neither read nor written.
     bool IsPlayable() const { return playable_; }
     bool IsLevelCompleted() const;
+    // Some record of word is found.
+    bool IsWordFound(const std::string& word) const;
     // Takes the stored progress for the words (see LevelProgress), new records in list order; what
     // had to be fixed in the stored text is logged in one warning. Nothing is written.
     void LoadFoundWord();

@@ -110,6 +110,9 @@ protected:
         fixture.Index("noun", "tea_bag", {fixture.Synset("noun", "tea_bag", "a measured amount of tea in a bag")}, 0);
         fixture.Index("verb", "log-in", {fixture.Synset("verb", "log-in", "enter a computer")}, 1);
         fixture.Index("adv", "fast", {fixture.Synset("adv", "fast", "quickly or rapidly")}, 1);
+        fixture.Index("verb", "suit", {fixture.Synset("verb", "suit", "be agreeable or acceptable to"),
+                                       fixture.Synset("verb", "suit", "be agreeable or acceptable"),
+                                       fixture.Synset("verb", "suit", "accord or comport with")}, 3);
     }
 
     WordNetFixture fixture;
@@ -166,6 +169,8 @@ TEST_F(WordMeaningsTest, FindsTheMostCommonSensesOfAWordAndItsForms) {
         {"run", {{'v', "move fast by using one's feet", ""}, {'v', "stretch out over a distance", ""}, {'v', "direct or control", ""}}},
         {"tinier", {{'a', "very small", ""}}},
         {"fast", {{'r', "quickly or rapidly", ""}}},
+        // A sense that repeats an earlier one's definition is left out.
+        {"suit", {{'v', "be agreeable or acceptable to", ""}, {'v', "accord or comport with", ""}}},
         {"teabag", {{'n', "a measured amount of tea in a bag", ""}}},
         {"login", {{'v', "enter a computer", ""}}},
         {"zebra", {}},

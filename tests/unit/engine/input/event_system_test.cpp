@@ -221,4 +221,21 @@ TEST_F(EventSystemTest, ObjectsDestroyedDuringAPressGetNoMoreEvents) {
     EXPECT_TRUE(drags.empty());
 }
 
+TEST_F(EventSystemTest, EveryPressIsAnnouncedWithWhatItHitBeforeItIsDelivered) {
+    Button* button = MakeButton(canvas, "ok");
+    std::vector<std::string> seen;
+    const uint64_t id = EventSystem::Pressed().Add([&](GameObject* hit) {
+        seen.push_back(hit != nullptr ? hit->name : "nothing");
+        // Closing on the press leaves the press itself alone.
+        seen.push_back(clicks.empty() ? "before" : "after");
+    });
+    touch.Tap(ui_core_test::WorldCenter(button));
+    touch.Tap({3, 3});
+    touch.Move({4, 4});
+    EventSystem::Pressed().Remove(id);
+    touch.Tap(ui_core_test::WorldCenter(button));
+    EXPECT_EQ(seen, (std::vector<std::string>{"ok", "before", "nothing", "after"}));
+    EXPECT_EQ(clicks, (Clicks{"ok", "ok"}));
+}
+
 }  // namespace

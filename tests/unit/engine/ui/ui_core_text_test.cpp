@@ -67,6 +67,34 @@ TEST_F(TextTest, PreferredHeightCountsLinesWithSpacing) {
     EXPECT_FLOAT_EQ(MakeText("", 1000)->GetPreferredSize().y, 0.0f);
 }
 
+TEST_F(TextTest, LineAtFindsTheLineDrawnAtAPointForEveryAlignment) {
+    for (const TextAnchor alignment : {TextAnchor::UpperLeft, TextAnchor::MiddleCenter, TextAnchor::LowerRight}) {
+        Text* text = MakeText("one<br>two<br>three", 600);
+        text->alignment = alignment;
+        text->lineSpacing = 1.5f;
+        const float one = MakeText("Ag", 1000)->GetPreferredSize().y;
+        const float block = text->GetPreferredSize().y;
+        // The block's top, in the text's local units, by where it sits in its 400-unit rectangle.
+        const float top = alignment == TextAnchor::UpperLeft ? 200.0f : alignment == TextAnchor::MiddleCenter ? block / 2.0f : block - 200.0f;
+        const auto at = [&](float below) {
+            return text->LineAt(text->transform->LocalToWorld().Apply({0.0f, top - below}));
+        };
+        const std::string name = std::to_string(static_cast<int>(alignment));
+        EXPECT_EQ(at(1.0f), 0) << name;
+        EXPECT_EQ(at(one * 1.5f - 1.0f), 0) << name;
+        EXPECT_EQ(at(one * 1.5f + 1.0f), 1) << name;
+        EXPECT_EQ(at(block - 1.0f), 2) << name;
+        // Above and below the block, and outside the rectangle, no line.
+        EXPECT_EQ(at(-2.0f), -1) << name;
+        EXPECT_EQ(at(block + 2.0f), -1) << name;
+        EXPECT_EQ(text->LineAt(text->transform->LocalToWorld().Apply({301.0f, top - 1.0f})), -1) << name;
+        for (int line = 0; line < 3; ++line) EXPECT_EQ(text->LineAt(*text->LineCentre(line)), line) << name;
+        EXPECT_FALSE(text->LineCentre(3).has_value());
+        text->gameObject->SetActive(false);
+    }
+    EXPECT_EQ(MakeText("", 600)->LineAt(canvas->transform->GetPosition().XY()), -1);
+}
+
 TEST_F(TextTest, WrapsAtWordsToTheWidth) {
     const float twoWords = Width("alpha beta");
     Text* text = MakeText("alpha beta gamma", twoWords + 1);
