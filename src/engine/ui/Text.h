@@ -38,7 +38,7 @@ public:
     // The index of the line drawn at a world point inside the rectangle: the band from its top to
     // the next line's; -1 outside the rectangle or the block of lines, or without a renderer.
     int LineAt(Vector2 world);
-    // The world point in the middle of line's band, across the rectangle's middle; nullopt for
+    // The world point at the middle of line as drawn, across the rectangle's middle; nullopt for
     // no such line or without a renderer.
     std::optional<Vector2> LineCentre(int line);
 

@@ -87,6 +87,11 @@ void LexicombContainerCreateLevelPosition::MakeLevelPosition() {
     }
 
     for (size_t w = 0; w < words.size(); ++w) {
+        // A word without letters takes no tile.
+        if (letters[w].empty()) {
+            lexicombsInLevel_.emplace(words[w]->word, std::vector<engine::Ref<LexicombObj>>{});
+            continue;
+        }
         // The pool only runs dry on a template with fewer tiles than the layer has letters.
         LexicombObj* tile = lexicombObjsMakePosition_.empty() ? nullptr : lexicombObjsMakePosition_.front().Get();
         if (tile == nullptr) {

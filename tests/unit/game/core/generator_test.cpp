@@ -130,6 +130,20 @@ TEST_F(GeneratorTest, OneLetterWordTakesOnePoolTileAndNothingElse) {
                   JsonArray::ToJson(std::vector<LexicombCell>{{0, 0, "A", "A", 0}})})}));
 }
 
+// A word without letters (a word-list line of white space) takes no tile: a layer with as many
+// tiles as letters still lays out, the empty word with no cells.
+TEST_F(GeneratorTest, AWordWithoutLettersTakesNoTile) {
+    session_->TOTAL_SHUFFLE_GIRD_ONE_LEVEL = 1;
+    const Layer layer = Prepare(MakeLayer({{1}, {0}}), {"", "ON"});
+    RunUntilDone(*layer.generator, 10);
+    ASSERT_TRUE(layer.generator->LoadBoardSuccess);
+    EXPECT_EQ(Taken(*layer.container), (std::vector<bool>{true, true}));
+    const std::vector<std::string> variant = *JsonArray::FromJson<std::string>(layer.generator->GetGridCellsData().front());
+    ASSERT_EQ(variant.size(), 2u);
+    EXPECT_TRUE(JsonArray::FromJson<LexicombCell>(variant[0])->empty());
+    EXPECT_EQ(JsonArray::FromJson<LexicombCell>(variant[1])->size(), 2u);
+}
+
 // Tile 0 has two free neighbours: the first is drawn, the last never; tile 1 has one, and it is
 // taken.
 TEST_F(GeneratorTest, TheLastOfSeveralFreeNeighboursIsNeverDrawn) {
