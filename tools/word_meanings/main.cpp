@@ -28,9 +28,11 @@ int main(int argc, char** argv) {
         }
         MeaningsFile file = MeaningsFile::Make(words, WordNet::Load(argv[3]));
         const std::map<std::string, Sense> exceptions = MeaningsFile::ReadExceptions(argv[4]);
-        const std::size_t missing = file.Missing().size();
-        for (const std::string& word : file.Missing()) {
-            std::fprintf(stderr, "word_meanings: WordNet has no meaning for '%s'\n", word.c_str());
+        const std::vector<std::string> missing = file.Missing();
+        if (!missing.empty()) {
+            std::string list;
+            for (const std::string& word : missing) list += (list.empty() ? "" : ", ") + word;
+            std::fprintf(stderr, "word_meanings: WordNet has no meaning for %zu words: %s\n", missing.size(), list.c_str());
         }
         const std::vector<std::string> faults = file.ExceptionFaults(exceptions);
         for (const std::string& fault : faults) {
@@ -50,7 +52,7 @@ int main(int argc, char** argv) {
         }
         std::filesystem::rename(partial, out);
         std::printf("word_meanings: %zu words, %zu of them explained by the exceptions list, %zu bytes\n", file.Words().size(),
-                    missing, text.size());
+                    missing.size(), text.size());
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "word_meanings: %s\n", error.what());
