@@ -77,7 +77,8 @@ std::vector<std::string> MeaningsFile::ExceptionFaults(const std::map<std::strin
     for (const std::string& word : missing) {
         if (!exceptions.contains(word)) faults.push_back("'" + word + "' has no meaning in WordNet and is not on the exceptions list");
     }
-    for (const auto& [word, sense] : exceptions) {
+    for (const auto& exception : exceptions) {
+        const std::string& word = exception.first;
         if (std::binary_search(missing.begin(), missing.end(), word)) continue;
         const bool themeWord = std::any_of(words_.begin(), words_.end(), [&](const WordMeanings& entry) { return entry.word == word; });
         faults.push_back("exception '" + word + "' " + (themeWord ? "has a meaning" : "is no theme word"));
