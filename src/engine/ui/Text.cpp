@@ -131,29 +131,29 @@ float Text::BlockTop(const Rect& rect) const {
     return row == 0 ? rect.y + rect.height : row == 1 ? rect.Center().y + blockHeight * 0.5f : rect.y + blockHeight;
 }
 
-Vector2 Text::GetPreferredSize() {
+bool Text::LayOutForQuery() {
     Renderer* renderer = Renderer::Current();
-    if (renderer == nullptr) return {};
+    if (renderer == nullptr) return false;
     UpdateLayout(*renderer);
+    return true;
+}
+
+Vector2 Text::GetPreferredSize() {
+    if (!LayOutForQuery()) return {};
     float width = 0.0f;
     for (const Line& line : lines_) width = std::max(width, line.width);
     return {width, BlockHeight()};
 }
 
 std::vector<std::string> Text::GetLines() {
-    Renderer* renderer = Renderer::Current();
-    if (renderer == nullptr) return {};
-    UpdateLayout(*renderer);
+    if (!LayOutForQuery()) return {};
     std::vector<std::string> out;
     for (const Line& line : lines_) out.push_back(line.text);
     return out;
 }
 
 int Text::LineAt(Vector2 world) {
-    Renderer* renderer = Renderer::Current();
-    if (renderer == nullptr || !transform->ContainsWorldPoint(world)) return -1;
-    UpdateLayout(*renderer);
-    if (lines_.empty()) return -1;
+    if (!transform->ContainsWorldPoint(world) || !LayOutForQuery() || lines_.empty()) return -1;
     const Rect rect = transform->GetRect();
     const float below = BlockTop(rect) - transform->WorldToLocal().Apply(world).y;
     const float pitch = lineHeight_ * lineSpacing;
@@ -162,9 +162,7 @@ int Text::LineAt(Vector2 world) {
 }
 
 std::optional<Vector2> Text::LineCentre(int line) {
-    Renderer* renderer = Renderer::Current();
-    if (renderer == nullptr) return std::nullopt;
-    UpdateLayout(*renderer);
+    if (!LayOutForQuery()) return std::nullopt;
     if (line < 0 || line >= static_cast<int>(lines_.size())) return std::nullopt;
     const Rect rect = transform->GetRect();
     const float y = BlockTop(rect) - static_cast<float>(line) * lineHeight_ * lineSpacing - lineHeight_ * 0.5f;

@@ -72,6 +72,8 @@ private:
     static constexpr double kChangingSeconds = 2.0;
 
     void UpdateLayout(Renderer& renderer);
+    // Lays the lines out with the current renderer for a query; false without one.
+    bool LayOutForQuery();
     float BlockHeight() const;
     // The local y of the first line's top in rect, by the alignment.
     float BlockTop(const Rect& rect) const;
