@@ -3,7 +3,7 @@
 #include "content/AppInitializerTemplate.h"
 #include "content/GameScene.h"
 #include "content/SplashScene.h"
-#include "engine/core/Engine.h"
+#include "engine/loop/Engine.h"
 #include "game/services/AppInitializer.h"
 #include "game/services/CloudServicesController.h"
 

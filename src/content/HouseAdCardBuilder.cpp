@@ -6,7 +6,7 @@
 #include "engine/io/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/services/HouseAdCard.h"
+#include "platform/overlays/HouseAdCard.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -38,7 +38,7 @@ void HouseAdCardBuilder::Add(GameObject& parent) {
     canvas->AddComponent<engine::Canvas>()->sortingOrder = kSortingOrder;
     // Woken once its parts are in place.
     canvas->SetActive(false);
-    auto* view = canvas->AddComponent<HouseAdCard>();
+    auto* view = canvas->AddComponent<platform::HouseAdCard>();
 
     GameObject* panel = GameObject::Create("Panel", canvas);
     panel->transform->Stretch();

@@ -2,8 +2,8 @@
 
 #include "content/GameLook.h"
 #include "engine/ui/Canvas.h"
-#include "game/services/NotificationToast.h"
 #include "game/services/SaveFailureNotice.h"
+#include "platform/overlays/NotificationToast.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ void NotificationToastBuilder::Add(engine::GameObject& parent) {
     title->transform->Stretch(kMargin / 2, kMargin / 2, kHeight / 2, 0);
     engine::Text* body = GameLook::AddText(panel->gameObject, "Body", "", kBodySize, GameLook::kLight);
     body->transform->Stretch(kMargin / 2, kMargin / 2, 0, kHeight / 2);
-    auto* toast = canvas->AddComponent<NotificationToast>();
+    auto* toast = canvas->AddComponent<platform::NotificationToast>();
     toast->panel = panel->gameObject;
     toast->titleText = title;
     toast->bodyText = body;

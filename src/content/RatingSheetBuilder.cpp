@@ -6,8 +6,8 @@
 #include "content/MenuLook.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "game/services/RatingSheet.h"
 #include "platform/ReviewService.h"
+#include "platform/overlays/RatingSheet.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -51,7 +51,7 @@ void PlaceFromBottom(engine::RectTransform* rect, float x, float y, engine::Vect
 void RatingSheetBuilder::Add(GameObject& parent) {
     GameObject* canvas = GameObject::Create("RatingSheet", &parent);
     canvas->AddComponent<engine::Canvas>()->sortingOrder = kSortingOrder;
-    auto* view = canvas->AddComponent<RatingSheet>();
+    auto* view = canvas->AddComponent<platform::RatingSheet>();
     view->starOff = kStarOff;
     view->starOn = GameLook::kGold;
     view->thanksSeconds = kThanksSeconds;
@@ -83,7 +83,7 @@ void RatingSheetBuilder::Add(GameObject& parent) {
     PlaceFromBottom(notNow->transform, 0.0f, kNotNowY, kNotNowSize);
     engine::Text* label = GameLook::AddText(notNow->gameObject, "Label", kNotNowLabel, 48.0f, GameLook::kLight);
     label->transform->Stretch(0.0f, 0.0f, 6.0f, 0.0f);
-    notNow->onClick.Add(view, &RatingSheet::OnEventNotNow);
+    notNow->onClick.Add(view, &platform::RatingSheet::OnEventNotNow);
     view->notNowButton = notNow->gameObject;
 
     engine::Text* thanks = AddLine(content, "Thanks", kThanks, 52.0f, GameLook::kLight, kNotNowY);

@@ -3,7 +3,7 @@
 #include "content/DialogLook.h"
 #include "content/GameLook.h"
 #include "engine/ui/Canvas.h"
-#include "game/services/StoreDialog.h"
+#include "platform/StoreDialog.h"
 
 namespace {
 
@@ -22,12 +22,12 @@ void StoreDialogBuilder::Add(engine::GameObject& parent) {
     engine::GameObject* face = DialogLook::AddPanel(root, kPanelHeight, kSheet)->gameObject;
 
     DialogLook::AddLabel(face, "Store", "Store purchase", 40.0f, kSoftInk, {0.0f, 240.0f});
-    auto* dialog = canvas->AddComponent<StoreDialog>();
+    auto* dialog = canvas->AddComponent<platform::StoreDialog>();
     dialog->titleText = DialogLook::AddLabel(face, "Title", "", 60.0f, GameLook::kInk, {0.0f, 130.0f});
     dialog->priceText = DialogLook::AddLabel(face, "Price", "", 90.0f, GameLook::kInk, {0.0f, 10.0f});
     dialog->btn_cancel = DialogLook::AddButton(face, "Cancel", "Cancel", kCancel, kButton, {-190.0f, -190.0f}, GameLook::kInk);
     dialog->btn_buy = DialogLook::AddButton(face, "Buy", "Buy", DialogLook::kBlue, kButton, {190.0f, -190.0f});
-    dialog->btn_cancel->onClick.Add(dialog, &StoreDialog::OnCancel);
-    dialog->btn_buy->onClick.Add(dialog, &StoreDialog::OnBuy);
+    dialog->btn_cancel->onClick.Add(dialog, &platform::StoreDialog::OnCancel);
+    dialog->btn_buy->onClick.Add(dialog, &platform::StoreDialog::OnBuy);
     dialog->panel = root;
 }

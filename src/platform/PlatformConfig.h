@@ -40,7 +40,4 @@ enum class DependencyStatus { Available, UnavailableDisabled, UnavailableInvalid
 // "Available", "UnavailableDisabled", ...
 std::string ToString(DependencyStatus status);
 
-// Every service back to its start state, with no queued completion left.
-void ResetAllForTests();
-
 }  // namespace platform

@@ -6,15 +6,15 @@
 #include <chrono>
 #include <algorithm>
 
-#include "content/AutoPlayer.h"
 #include "content/GameScene.h"
+#include "drive/AutoPlayer.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/JsonRecord.h"
 #include "engine/io/Prefs.h"
+#include "engine/loop/Engine.h"
 #include "game/core/DataInGame.h"
 #include "game/core/GameManager.h"
 #include "game/core/LexicombContainerManager.h"

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "content/LevelPositionBatch.h"
-#include "engine/core/Engine.h"
+#include "drive/LevelPositionBatch.h"
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
+#include "engine/loop/Engine.h"
 #include "game/core/GameManager.h"
 #include "game/core/JsonArray.h"
 #include "game/core/LevelCatalogue.h"

@@ -7,17 +7,17 @@
 #include <optional>
 #include <string>
 
-#include "content/AutoPlayer.h"
 #include "content/GameBoot.h"
 #include "content/GameScene.h"
+#include "drive/AutoPlayer.h"
 #include "engine/io/JsonRecord.h"
 #include "engine/io/Prefs.h"
 #include "game/core/DataInGame.h"
 #include "game/core/GameManager.h"
 #include "game/framework/ScreenObjManager.h"
 #include "game/screens/MenuScreenObj.h"
-#include "unit/game/services/StartUpServices.h"
 #include "support/TestHost.h"
+#include "unit/game/services/StartUpServices.h"
 
 namespace {
 

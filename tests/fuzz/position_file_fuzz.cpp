@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "content/LayerTemplate.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
+#include "engine/loop/Engine.h"
 #include "game/core/LexicombContainer.h"
 #include "game/core/PositionFile.h"
 #include "game/core/WordLayers.h"

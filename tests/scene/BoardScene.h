@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "content/AutoPlayer.h"
 #include "content/GameScene.h"
-#include "game/screens/WinPopup.h"
+#include "drive/AutoPlayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/SceneManager.h"
@@ -17,6 +16,7 @@
 #include "game/core/LexicombContainer.h"
 #include "game/core/LexicombContainerManager.h"
 #include "game/framework/PopupManager.h"
+#include "game/screens/WinPopup.h"
 #include "support/TestHost.h"
 #include "support/TouchDriver.h"
 

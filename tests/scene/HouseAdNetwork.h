@@ -4,6 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/services/AdsShower.h"
 #include "platform/PlatformConfig.h"
+#include "support/platform/ServiceReset.h"
 
 namespace house_ad_test {
 
@@ -15,7 +16,7 @@ inline void UseHouseAdNetwork() {
     config.assetsDir = LEXICOMB_ASSETS_DIR;
     config.adsAppKey = "0a1b2c3d4";
     config.adsOverrides = {{"load_frames", "1"}};
-    platform::ResetAllForTests();
+    testing_support::ResetAllServices();
 }
 
 // Before the game scene loads, after the services' last reset: the advert orchestrator and the
@@ -29,7 +30,7 @@ inline void AddHouseAdCards() {
 
 inline void ForgetHouseAdNetwork() {
     platform::PlatformConfig::Current() = platform::PlatformConfig{};
-    platform::ResetAllForTests();
+    testing_support::ResetAllServices();
 }
 
 }  // namespace house_ad_test

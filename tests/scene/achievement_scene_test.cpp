@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "content/AutoPlayer.h"
 #include "content/GameScene.h"
+#include "drive/AutoPlayer.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/io/JsonRecord.h"
 #include "engine/io/Prefs.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/core/DataInGame.h"
 #include "game/core/JsonArray.h"
-#include "engine/ui/CanvasGroup.h"
 #include "game/framework/PopupManager.h"
 #include "game/framework/ScreenObjManager.h"
 #include "game/hints/BoosterManager.h"

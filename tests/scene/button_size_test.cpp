@@ -7,9 +7,9 @@
 #include <sstream>
 #include <string>
 
-#include "content/AutoPlayer.h"
 #include "content/GameScene.h"
-#include "content/ScreenTour.h"
+#include "drive/AutoPlayer.h"
+#include "drive/ScreenTour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Rect.h"
 #include "engine/core/RectTransform.h"

@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "content/AutoPlayer.h"
+#include "drive/AutoPlayer.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/io/JsonRecord.h"
 #include "game/framework/ScreenObjManager.h"
 #include "game/screens/DailyChallenge.h"
-#include "game/services/HouseAdCard.h"
 #include "game/services/UserDataStorage.h"
+#include "platform/overlays/HouseAdCard.h"
 #include "scene/BoardScene.h"
 #include "scene/HouseAdNetwork.h"
 
@@ -66,7 +66,7 @@ protected:
         ASSERT_EQ(daily->txtRemainTime->text, "Join and get reward");
         finger.Tap(*button);
         host.Step(2);
-        const HouseAdCard* card = engine::FindObjectOfType<HouseAdCard>();
+        const platform::HouseAdCard* card = engine::FindObjectOfType<platform::HouseAdCard>();
         ASSERT_TRUE(card != nullptr && card->IsShowing()) << "the house rewarded card";
         host.Advance(5.2);
         ASSERT_TRUE(card->collectButton->gameObject->ActiveInHierarchy());
@@ -121,7 +121,7 @@ TEST_F(DailyChallengeScene, TheDoubledRewardAfterASecondCardPays120) {
     PlayToTheDailyWin();
     finger.Tap(*popup->btn_x2Reward->gameObject);
     host.Step(2);
-    const HouseAdCard* card = engine::FindObjectOfType<HouseAdCard>();
+    const platform::HouseAdCard* card = engine::FindObjectOfType<platform::HouseAdCard>();
     ASSERT_TRUE(card->IsShowing());
     host.Advance(5.2);
     finger.Tap(*card->collectButton->gameObject);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/AutoPlayer.h"
+#include "drive/AutoPlayer.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/JsonRecord.h"

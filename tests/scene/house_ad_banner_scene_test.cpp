@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "content/AutoPlayer.h"
 #include "content/GameScene.h"
+#include "drive/AutoPlayer.h"
 #include "engine/core/DeviceProfile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"

@@ -6,8 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
-#include "game/services/HouseAdCard.h"
 #include "platform/AdNetwork.h"
+#include "platform/overlays/HouseAdCard.h"
 #include "scene/HouseAdNetwork.h"
 #include "support/TouchDriver.h"
 #include "unit/game/screens/WinTestScene.h"
@@ -25,7 +25,7 @@ protected:
         WinTest::SetUp();
         HouseAdCardBuilder::Add(*engine::GameObject::Create("Services"));
         host.Step(3);
-        card = engine::FindObjectOfType<HouseAdCard>();
+        card = engine::FindObjectOfType<platform::HouseAdCard>();
         ASSERT_NE(card, nullptr);
     }
     void TearDown() override {
@@ -54,7 +54,7 @@ protected:
     }
 
     testing_support::TouchDriver touch{host};
-    HouseAdCard* card = nullptr;
+    platform::HouseAdCard* card = nullptr;
 };
 
 TEST_F(HouseAdScene, NoInterstitialWhileTheLastLevelIsShowAdsAfterLevel) {

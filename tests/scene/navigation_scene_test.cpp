@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/ActivationBatch.h"
-#include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/loop/Engine.h"
 #include "support/TestHost.h"
 #include "unit/game/framework/NavigationTestScene.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "content/AutoPlayer.h"
 #include "content/GameScene.h"
 #include "content/RatingSheetBuilder.h"
+#include "drive/AutoPlayer.h"
 #include "engine/core/Clock.h"
 #include "engine/core/DeviceProfile.h"
 #include "engine/core/GameObject.h"
@@ -18,13 +18,14 @@
 #include "game/core/GameManager.h"
 #include "game/framework/PopupManager.h"
 #include "game/screens/WinPopup.h"
-#include "game/services/RatingSheet.h"
 #include "game/services/ReviewController.h"
 #include "game/services/UserDataStorage.h"
 #include "platform/PlatformConfig.h"
 #include "platform/ReviewService.h"
+#include "platform/overlays/RatingSheet.h"
 #include "support/TestHost.h"
 #include "support/TouchDriver.h"
+#include "support/platform/ServiceReset.h"
 #include "unit/engine/io/IoTestSupport.h"
 
 namespace {
@@ -40,7 +41,7 @@ protected:
         engine::Prefs::DeleteAll();
         platform::PlatformConfig::Current() = platform::PlatformConfig{};
         platform::PlatformConfig::Current().dataDir = data_.Path().string();
-        platform::ResetAllForTests();
+        testing_support::ResetAllServices();
         // A returning player on level 5 who took today's gift.
         DataInGame stored;
         stored.lastLevel = kLevel;
@@ -53,7 +54,7 @@ protected:
     void TearDown() override {
         engine::Prefs::DeleteAll();
         platform::PlatformConfig::Current() = platform::PlatformConfig{};
-        platform::ResetAllForTests();
+        testing_support::ResetAllServices();
         engine::Clock::UseSystem();
     }
     static engine::EngineConfig Phone() {
@@ -72,7 +73,7 @@ protected:
         ASSERT_TRUE(host.StepUntil(&AutoPlayer::BoardOpen, 1200));
         ASSERT_EQ(GameManager::Instance()->dataInGame->lastLevel, kLevel);
     }
-    static RatingSheet& Sheet() { return *engine::FindObjectOfType<RatingSheet>(); }
+    static platform::RatingSheet& Sheet() { return *engine::FindObjectOfType<platform::RatingSheet>(); }
     static bool SheetUp() { return Sheet().sheet->ActiveInHierarchy(); }
     void TapOn(const engine::GameObject& object) { touch.Tap(object.transform->GetWorldCenter()); }
     static std::string FileTimeOfNow() { return std::to_string(kNow.ToFileTime()); }

@@ -7,8 +7,8 @@
 #include <sstream>
 #include <string>
 
-#include "content/AutoPlayer.h"
 #include "content/GameScene.h"
+#include "drive/AutoPlayer.h"
 #include "engine/core/DeviceProfile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Rect.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "content/GameScene.h"
-#include "content/ScreenTour.h"
+#include "drive/ScreenTour.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Prefs.h"
@@ -21,9 +21,9 @@
 #include "game/screens/LevelsScreenObj.h"
 #include "game/screens/PackItem.h"
 #include "game/screens/SettingPopup.h"
-#include "game/services/HouseAdCard.h"
-#include "game/services/StoreDialog.h"
 #include "game/services/UserDataStorage.h"
+#include "platform/StoreDialog.h"
+#include "platform/overlays/HouseAdCard.h"
 #include "scene/HouseAdNetwork.h"
 #include "scene/StoreOverlay.h"
 #include "support/TestHost.h"
@@ -60,10 +60,10 @@ protected:
         for (const char* popup : {"getcoins", "buycoins", "claimachievementcoins", "win"}) {
             if (PopupManager::instance->GetPopupById(popup)->IsShowing()) seen += std::string("+") + popup;
         }
-        const StoreDialog* store = engine::FindObjectOfType<StoreDialog>();
+        const platform::StoreDialog* store = engine::FindObjectOfType<platform::StoreDialog>();
         if (store != nullptr && store->panel->ActiveInHierarchy()) seen += "+store dialog";
-        const HouseAdCard* card = engine::FindObjectOfType<HouseAdCard>();
-        if (card != nullptr && card->IsShown() && card->countdown->ActiveInHierarchy()) seen += "+rewarded card";
+        const platform::HouseAdCard* advert = engine::FindObjectOfType<platform::HouseAdCard>();
+        if (advert != nullptr && advert->IsShown() && advert->countdown->ActiveInHierarchy()) seen += "+rewarded card";
         const GameManager* session = GameManager::Instance();
         if (session->goldText->text != std::to_string(session->GetDataInGame()->gold)) seen += "+coins flying";
         if (const WordMeaningCard* card = WordMeaningCard::Instance(); card->IsOpen()) {

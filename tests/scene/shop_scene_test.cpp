@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/AutoPlayer.h"
+#include "drive/AutoPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/io/JsonRecord.h"
@@ -11,8 +11,8 @@
 #include "game/screens/GetCoinsPopup.h"
 #include "game/services/CloudServicesController.h"
 #include "game/services/PurchasingController.h"
-#include "game/services/StoreDialog.h"
 #include "platform/Store.h"
+#include "platform/StoreDialog.h"
 #include "scene/BoardScene.h"
 #include "scene/StoreOverlay.h"
 #include "unit/engine/io/IoTestSupport.h"
@@ -67,7 +67,7 @@ protected:
 
     io_test::TempDir data_;
     AutoPlayer finger{host.GetEngine()};
-    StoreDialog* dialog = nullptr;
+    platform::StoreDialog* dialog = nullptr;
 };
 
 TEST_F(ShopScene, TheGoldCounterLeadsToTheShopAndABuyInTheStoreDialogFliesTheCoinsIn) {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "content/AutoPlayer.h"
 #include "content/GameBoot.h"
 #include "content/GameScene.h"
 #include "content/SplashScene.h"
+#include "drive/AutoPlayer.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
@@ -27,7 +27,6 @@
 #include "game/services/CloudServicesController.h"
 #include "game/services/GameConstants.h"
 #include "game/services/GameNotificationsManager.h"
-#include "game/services/NotificationToast.h"
 #include "game/services/PermissionChecker.h"
 #include "game/services/PushNotificationsController.h"
 #include "game/services/SecondaryAnalyticsController.h"
@@ -35,9 +34,10 @@
 #include "game/services/Splash.h"
 #include "platform/NotificationService.h"
 #include "platform/PlatformConfig.h"
-#include "unit/game/services/StartUpServices.h"
+#include "platform/overlays/NotificationToast.h"
 #include "support/TestHost.h"
 #include "unit/engine/io/IoTestSupport.h"
+#include "unit/game/services/StartUpServices.h"
 
 namespace {
 
@@ -163,7 +163,7 @@ TEST_F(StartUpScene, TheRunningGameHoldsExactlyOneOfEachServiceComponent) {
 TEST_F(StartUpScene, ANotificationDeliveredWhileTheGameRunsShowsAsAToast) {
     Boot();
     ASSERT_TRUE(WaitForMenu());
-    NotificationToast* toast = engine::FindObjectOfType<NotificationToast>();
+    platform::NotificationToast* toast = engine::FindObjectOfType<platform::NotificationToast>();
     ASSERT_NE(toast, nullptr);
     EXPECT_FALSE(toast->panel->ActiveSelf());
     platform::NotificationService::Notification notification;

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/loop/Engine.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace engine {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/loop/Application.h"
 #include "game/core/GameManager.h"
 #include "game/framework/ScreenObjManager.h"
 #include "game/framework/UIAnimation.h"

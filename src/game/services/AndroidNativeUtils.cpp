@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/loop/Application.h"
 
 namespace Utility {
 

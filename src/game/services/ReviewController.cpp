@@ -4,9 +4,9 @@
 #include <charconv>
 #include <string>
 
-#include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/loop/Application.h"
 #include "engine/routine/Wait.h"
 #include "game/services/AndroidNativeUtils.h"
 #include "game/services/UserDataStorage.h"

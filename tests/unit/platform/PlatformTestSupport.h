@@ -8,6 +8,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/MainThreadQueue.h"
 #include "platform/PlatformConfig.h"
+#include "support/platform/ServiceReset.h"
 #include "unit/engine/io/IoTestSupport.h"
 
 namespace platform_test {
@@ -34,17 +35,17 @@ protected:
         engine::Clock::Set(kNow);
         Config() = platform::PlatformConfig{};
         Config().dataDir = data_.Path().string();
-        platform::ResetAllForTests();
+        testing_support::ResetAllServices();
     }
     void TearDown() override {
         Config() = platform::PlatformConfig{};
-        platform::ResetAllForTests();
+        testing_support::ResetAllServices();
         engine::Clock::UseSystem();
     }
 
     static platform::PlatformConfig& Config() { return platform::PlatformConfig::Current(); }
     // A process restart: the services start again from their files.
-    static void Restart() { platform::ResetAllForTests(); }
+    static void Restart() { testing_support::ResetAllServices(); }
 
     std::vector<std::string> FileLines(const std::string& name) const {
         std::vector<std::string> lines;

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "content/LevelPositionBatch.h"
+#include "drive/LevelPositionBatch.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/Prefs.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "content/AutoPlayer.h"
 #include "content/LayerTemplate.h"
+#include "drive/AutoPlayer.h"
 #include "unit/engine/io/IoTestSupport.h"
 #include "unit/game/core/DamagedPositionFiles.h"
 #include "unit/game/core/SessionTestScene.h"

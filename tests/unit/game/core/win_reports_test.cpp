@@ -10,6 +10,7 @@
 #include "game/services/ReviewController.h"
 #include "game/services/UserDataStorage.h"
 #include "platform/PlatformConfig.h"
+#include "support/platform/ServiceReset.h"
 #include "unit/game/screens/WinTestScene.h"
 
 namespace {
@@ -47,7 +48,7 @@ protected:
     void TearDown() override {
         DataModel::UserDataStorage::SetIsAchievementsAvailable(false);
         platform::PlatformConfig::Current().reviewRequestFails = false;
-        platform::ResetAllForTests();
+        testing_support::ResetAllServices();
         win_test::WinTest::TearDown();
     }
 

@@ -21,11 +21,12 @@
 #include "game/screens/GetCoinsPopup.h"
 #include "game/services/AdsShower.h"
 #include "game/services/PurchasingController.h"
-#include "game/services/StoreDialog.h"
 #include "game/services/UserDataStorage.h"
 #include "platform/PlatformConfig.h"
 #include "platform/Store.h"
+#include "platform/StoreDialog.h"
 #include "support/TestHost.h"
+#include "support/platform/ServiceReset.h"
 #include "unit/engine/io/IoTestSupport.h"
 #include "unit/game/framework/NavigationTestScene.h"
 #include "unit/game/screens/WinTestScene.h"
@@ -46,7 +47,7 @@ protected:
         platform::PlatformConfig::Current() = platform::PlatformConfig{};
         platform::PlatformConfig::Current().dataDir = data_.Path().string();
         platform::PlatformConfig::Current().assetsDir = LEXICOMB_ASSETS_DIR;
-        platform::ResetAllForTests();
+        testing_support::ResetAllServices();
         engine::Clock::Set(win_test::kToday);
         ASSERT_TRUE(engine::Prefs::Open(data_.Path().string()));
         engine::Prefs::DeleteAll();
@@ -58,7 +59,7 @@ protected:
         engine::Prefs::Close();
         engine::Clock::UseSystem();
         platform::PlatformConfig::Current() = platform::PlatformConfig{};
-        platform::ResetAllForTests();
+        testing_support::ResetAllServices();
     }
 
     // A returning player with kStartGold who took today's gift.
@@ -93,7 +94,7 @@ protected:
             shop = BuyCoinsPopupBuilder::Add(*popups, canvas);
             engine::GameObject* overlays = engine::GameObject::Create("Overlays");
             StoreDialogBuilder::Add(*overlays);
-            dialog = overlays->GetComponentInChildren<StoreDialog>();
+            dialog = overlays->GetComponentInChildren<platform::StoreDialog>();
         }
         ads->RewardedVideoAdController = &rewarded;
         host.Step(3);
@@ -131,7 +132,7 @@ protected:
     Purchasing::PurchasingController* controller = nullptr;
     GetCoinsPopup* getCoins = nullptr;
     BuyCoinsPopup* shop = nullptr;
-    StoreDialog* dialog = nullptr;
+    platform::StoreDialog* dialog = nullptr;
 };
 
 }  // namespace shop_test

@@ -6,6 +6,7 @@
 #include "game/services/SecondaryAnalyticsController.h"
 #include "game/services/UserDataStorage.h"
 #include "platform/PlatformConfig.h"
+#include "support/platform/ServiceReset.h"
 
 namespace start_up {
 
@@ -21,7 +22,7 @@ inline void ResetServices(const std::string& dataDir = "") {
     config.dataDir = dataDir;
     config.assetsDir = LEXICOMB_ASSETS_DIR;
     config.secondaryApiKey = kSecondaryApiKey;
-    platform::ResetAllForTests();
+    testing_support::ResetAllServices();
     CloudServicesController::ResetForTests();
     SecondaryAnalyticsController::IsSecondaryAnalyticsAvailable = false;
     DataModel::UserDataStorage::mapLevels.clear();

@@ -27,6 +27,7 @@
 #include "platform/PlatformConfig.h"
 #include "platform/RemoteConfig.h"
 #include "support/TestHost.h"
+#include "support/platform/ServiceReset.h"
 #include "unit/engine/io/IoTestSupport.h"
 #include "unit/platform/PlatformTestSupport.h"
 
@@ -85,7 +86,7 @@ protected:
 
     // A new process on the same data folder.
     static void Restart() {
-        platform::ResetAllForTests();
+        testing_support::ResetAllServices();
         CloudServicesController::ResetForTests();
         UserDataStorage::mapLevels.clear();
     }

@@ -16,6 +16,7 @@
 #include "platform/NotificationService.h"
 #include "platform/PlatformConfig.h"
 #include "support/TestHost.h"
+#include "support/platform/ServiceReset.h"
 #include "unit/engine/io/IoTestSupport.h"
 
 using namespace Notifications;
@@ -42,11 +43,11 @@ protected:
         engine::Clock::Set(kNow);
         platform::PlatformConfig::Current() = platform::PlatformConfig{};
         platform::PlatformConfig::Current().dataDir = dir_.Path().string();
-        platform::ResetAllForTests();
+        testing_support::ResetAllServices();
     }
     void TearDown() override {
         platform::PlatformConfig::Current() = platform::PlatformConfig{};
-        platform::ResetAllForTests();
+        testing_support::ResetAllServices();
         engine::Clock::UseSystem();
     }
 

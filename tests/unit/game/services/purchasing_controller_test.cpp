@@ -12,6 +12,7 @@
 #include "platform/PlatformConfig.h"
 #include "platform/Store.h"
 #include "support/TestHost.h"
+#include "support/platform/ServiceReset.h"
 #include "unit/engine/io/IoTestSupport.h"
 
 namespace {
@@ -30,14 +31,14 @@ protected:
         platform::PlatformConfig::Current() = platform::PlatformConfig{};
         platform::PlatformConfig::Current().dataDir = data_.Path().string();
         platform::PlatformConfig::Current().assetsDir = LEXICOMB_ASSETS_DIR;
-        platform::ResetAllForTests();
+        testing_support::ResetAllServices();
         ASSERT_TRUE(engine::Prefs::Open(data_.Path().string()));
         engine::Prefs::DeleteAll();
     }
     void TearDown() override {
         engine::Prefs::Close();
         platform::PlatformConfig::Current() = platform::PlatformConfig{};
-        platform::ResetAllForTests();
+        testing_support::ResetAllServices();
     }
     // The controller with the coin product, initialised (or not, when the store fails).
     void Start() {

@@ -13,6 +13,7 @@
 #include "platform/PlatformConfig.h"
 #include "platform/ReviewService.h"
 #include "support/TestHost.h"
+#include "support/platform/ServiceReset.h"
 #include "unit/engine/io/IoTestSupport.h"
 
 namespace {
@@ -48,13 +49,13 @@ protected:
         ASSERT_TRUE(engine::Prefs::Open(data_.Path().string()));
         engine::Prefs::DeleteAll();
         platform::PlatformConfig::Current() = platform::PlatformConfig{};
-        platform::ResetAllForTests();
+        testing_support::ResetAllServices();
         ReviewService::SetPresenter([this] { ++sheetsShown; });
     }
     void TearDown() override {
         ReviewService::SetPresenter(nullptr);
         platform::PlatformConfig::Current() = platform::PlatformConfig{};
-        platform::ResetAllForTests();
+        testing_support::ResetAllServices();
         engine::Prefs::Close();
         engine::Clock::UseSystem();
     }
@@ -111,10 +112,12 @@ TEST_F(ReviewControllerTest, AQualifyingWinAsksWhenTheLastLaunchIsRecentOrOldAnd
             EXPECT_EQ(review->playReviewInfo.has_value(), c.launches || (c.asks && !c.requestFails)) << "held until a launch";
             ReviewService::Dismiss();
             host.Step(2);
-            if (c.launches) EXPECT_FALSE(review->playReviewInfo.has_value()) << "cleared after the launch";
+            if (c.launches) {
+                EXPECT_FALSE(review->playReviewInfo.has_value()) << "cleared after the launch";
+            }
             EXPECT_TRUE(host.Errors().empty());
         }
-        platform::ResetAllForTests();
+        testing_support::ResetAllServices();
     }
 }
 

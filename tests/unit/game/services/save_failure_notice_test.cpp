@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Prefs.h"
-#include "game/services/NotificationToast.h"
 #include "game/services/SaveFailureNotice.h"
+#include "platform/overlays/NotificationToast.h"
 #include "support/TestHost.h"
 #include "unit/engine/io/IoTestSupport.h"
 
@@ -18,7 +18,7 @@ class SaveFailureNoticeTest : public ::testing::Test {
 protected:
     void SetUp() override {
         NotificationToastBuilder::Add(*engine::GameObject::Create("Services"));
-        toast = engine::FindObjectOfType<NotificationToast>();
+        toast = engine::FindObjectOfType<platform::NotificationToast>();
         notice = engine::FindObjectOfType<SaveFailureNotice>();
         ASSERT_NE(toast, nullptr);
         ASSERT_NE(notice, nullptr);
@@ -30,7 +30,7 @@ protected:
 
     testing_support::TestHost host;
     io_test::TempDir dir;
-    NotificationToast* toast = nullptr;
+    platform::NotificationToast* toast = nullptr;
     SaveFailureNotice* notice = nullptr;
 };
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/Vector2.h"
 
-#include "content/AutoPlayer.h"
+#include "drive/AutoPlayer.h"
 
 namespace engine {
 class Engine;

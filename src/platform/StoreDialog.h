@@ -7,6 +7,8 @@
 #include "engine/ui/Text.h"
 #include "platform/Store.h"
 
+namespace platform {
+
 // The store's purchase dialog over every screen: the product's title and price with Buy and
 // Cancel, shown while the store has a dialog open. The panel starts hidden.
 class StoreDialog : public engine::Component {
@@ -23,5 +25,7 @@ public:
     void OnBuy();
     void OnCancel();
     // The offer, or hidden without one.
-    void Present(const std::optional<platform::Store::Offer>& offer);
+    void Present(const std::optional<Store::Offer>& offer);
 };
+
+}  // namespace platform

@@ -1,15 +1,17 @@
-#include "game/services/NotificationToast.h"
+#include "platform/overlays/NotificationToast.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/routine/Wait.h"
 #include "platform/NotificationService.h"
 
+namespace platform {
+
 void NotificationToast::Awake() {
-    platform::NotificationService::SetPresenter(
-        [this](const platform::NotificationService::Scheduled& shown) { Show(shown.notification.title, shown.notification.body); });
+    NotificationService::SetPresenter(
+        [this](const NotificationService::Scheduled& shown) { Show(shown.notification.title, shown.notification.body); });
 }
 
-void NotificationToast::OnDestroy() { platform::NotificationService::SetPresenter(nullptr); }
+void NotificationToast::OnDestroy() { NotificationService::SetPresenter(nullptr); }
 
 void NotificationToast::Show(const std::string& title, const std::string& body) {
     if (titleText) titleText->text = title;
@@ -23,3 +25,5 @@ engine::Routine NotificationToast::HideLater() {
     co_await engine::WaitForSeconds(showSeconds);
     if (panel) panel->SetActive(false);
 }
+
+}  // namespace platform

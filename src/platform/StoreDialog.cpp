@@ -1,23 +1,25 @@
-#include "game/services/StoreDialog.h"
+#include "platform/StoreDialog.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 
+namespace platform {
+
 void StoreDialog::Awake() {
-    platform::Store::SetPresenter([this](const std::optional<platform::Store::Offer>& offer) { Present(offer); });
-    Present(platform::Store::OpenDialog());
+    Store::SetPresenter([this](const std::optional<Store::Offer>& offer) { Present(offer); });
+    Present(Store::OpenDialog());
 }
 
-void StoreDialog::OnBuy() { platform::Store::AnswerDialog(true); }
+void StoreDialog::OnBuy() { Store::AnswerDialog(true); }
 
-void StoreDialog::OnCancel() { platform::Store::AnswerDialog(false); }
+void StoreDialog::OnCancel() { Store::AnswerDialog(false); }
 
 void StoreDialog::OnDestroy() {
-    platform::Store::SetPresenter(nullptr);
+    Store::SetPresenter(nullptr);
     engine::Input::RemoveBackKeyTaker(this);
 }
 
-void StoreDialog::Present(const std::optional<platform::Store::Offer>& offer) {
+void StoreDialog::Present(const std::optional<Store::Offer>& offer) {
     if (offer) {
         if (titleText) titleText->text = offer->title;
         if (priceText) priceText->text = offer->priceText;
@@ -30,3 +32,5 @@ void StoreDialog::Present(const std::optional<platform::Store::Offer>& offer) {
         engine::Input::RemoveBackKeyTaker(this);
     }
 }
+
+}  // namespace platform

@@ -8,6 +8,8 @@
 #include "engine/routine/Routine.h"
 #include "engine/ui/Image.h"
 
+namespace platform {
+
 // The review service's rating sheet: a question with a row of stars and a "not now" button. A
 // tapped star lights the stars up to it and rates; the thanks take the button's place for a
 // moment before the sheet goes. The sheet starts hidden.
@@ -36,3 +38,5 @@ private:
     engine::Routine HideAfterThanks();
     uint64_t hideRoutine_ = 0;
 };
+
+}  // namespace platform

@@ -14,6 +14,8 @@
 #include "engine/ui/Text.h"
 #include "platform/AdNetwork.h"
 
+namespace platform {
+
 // Shows the advert network's full-screen cards: one of the house cards in turn, fading in over
 // everything. An interstitial closes on the first tap of its close button. A rewarded card counts
 // down its seconds of game time (standing still while the app is paused), then tells the network
@@ -44,7 +46,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
     // The network's presenter.
-    void Show(platform::AdNetwork::Format format, const std::string& placement);
+    void Show(AdNetwork::Format format, const std::string& placement);
     // Either button: the card goes and the network hears of it.
     void Close();
     bool IsShowing() const;
@@ -56,3 +58,5 @@ private:
     engine::Routine Countdown();
     size_t nextCard_ = 0;
 };
+
+}  // namespace platform

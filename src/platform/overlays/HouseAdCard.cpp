@@ -1,4 +1,4 @@
-#include "game/services/HouseAdCard.h"
+#include "platform/overlays/HouseAdCard.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/routine/Wait.h"
 
-using platform::AdNetwork;
+namespace platform {
 
 void HouseAdCard::Awake() {
     AdNetwork::SetCardPresenter([this](AdNetwork::Format format, const std::string& placement) { Show(format, placement); });
@@ -71,3 +71,5 @@ engine::Routine HouseAdCard::Countdown() {
     if (collectButton) collectButton->gameObject->SetActive(true);
     AdNetwork::CountdownEnded();
 }
+
+}  // namespace platform

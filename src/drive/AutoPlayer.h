@@ -12,11 +12,13 @@ namespace engine {
 class Engine;
 class GameObject;
 }  // namespace engine
+namespace platform {
+class RatingSheet;
+}  // namespace platform
 class LexicombContainer;
 class LexicombObj;
 class ScreenObj;
 class ClaimAchievementCoinsPopup;
-class RatingSheet;
 class WinPopup;
 
 // A player that plays the game scene through touches only, as a finger would: on the current
@@ -129,7 +131,7 @@ private:
 
     engine::Engine& engine_;
     // Found on first use; it lives as long as the run.
-    engine::Ref<RatingSheet> ratingSheet_;
+    engine::Ref<platform::RatingSheet> ratingSheet_;
     float frameTime_;
     std::vector<Moment> reported_;
     // Game seconds spent in the current layer change and with the win popup up.

@@ -1,9 +1,9 @@
-#include "engine/core/Application.h"
+#include "engine/loop/Application.h"
 
 #include <SDL.h>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/loop/Engine.h"
 
 namespace engine {
 

@@ -4,9 +4,9 @@
 
 #include <limits>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/loop/Engine.h"
 #include "engine/routine/Wait.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

@@ -1,4 +1,4 @@
-#include "content/LevelPositionBatch.h"
+#include "drive/LevelPositionBatch.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -7,10 +7,10 @@
 
 #include "content/LayerTemplate.h"
 #include "engine/core/ActivationBatch.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/loop/Engine.h"
 #include "game/core/GameManager.h"
 #include "game/core/JsonArray.h"
 #include "game/core/LevelCatalogue.h"

@@ -7,6 +7,8 @@
 #include "engine/routine/Routine.h"
 #include "engine/ui/Text.h"
 
+namespace platform {
+
 // Shows each notification the device's service delivers while the game runs, as a small banner
 // with its title and body, for a few seconds. The panel starts hidden.
 class NotificationToast : public engine::Component {
@@ -25,3 +27,5 @@ private:
     engine::Routine HideLater();
     uint64_t hideRoutine_ = 0;
 };
+
+}  // namespace platform

@@ -1,4 +1,4 @@
-#include "content/ScreenTour.h"
+#include "drive/ScreenTour.h"
 
 #include <algorithm>
 #include <optional>
@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "content/MenuScreenBuilder.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/loop/Engine.h"
 #include "game/core/GameManager.h"
 #include "game/core/LexicombContainer.h"
 #include "game/core/LexicombContainerManager.h"
@@ -21,16 +21,16 @@
 #include "game/screens/BuyCoinsPopup.h"
 #include "game/screens/ClaimAchievementCoinsPopup.h"
 #include "game/screens/DailyChallenge.h"
-#include "game/screens/GetCoinsPopup.h"
 #include "game/screens/GameScreenObj.h"
+#include "game/screens/GetCoinsPopup.h"
 #include "game/screens/LevelItem.h"
 #include "game/screens/LevelsScreenObj.h"
 #include "game/screens/MenuScreenObj.h"
 #include "game/screens/PackItem.h"
 #include "game/screens/WinPopup.h"
-#include "game/services/HouseAdCard.h"
-#include "game/services/StoreDialog.h"
 #include "game/services/UserDataStorage.h"
+#include "platform/StoreDialog.h"
+#include "platform/overlays/HouseAdCard.h"
 
 namespace {
 
@@ -266,7 +266,7 @@ bool ScreenTour::ShootShop(std::string& message) {
     }
     if (!shoot_("shop.png")) return false;
     if (!TapAndWait(shop->btn_buy ? shop->btn_buy->gameObject : nullptr, kDialogSettle, message, "the shop's buy button")) return false;
-    const StoreDialog* dialog = engine::FindObjectOfType<StoreDialog>();
+    const platform::StoreDialog* dialog = engine::FindObjectOfType<platform::StoreDialog>();
     if (dialog == nullptr || !dialog->panel || !dialog->panel->ActiveInHierarchy()) {
         message = "the buy button did not open the store's dialog";
         return false;
@@ -349,7 +349,7 @@ bool ScreenTour::BackToMenu(std::string& message) {
 
 bool ScreenTour::ShootRewardedCard(const engine::Button* watch, std::string& message) {
     if (!TapAndWait(watch != nullptr ? watch->gameObject : nullptr, kCountdownUnderWay, message, "the free coins' advert button")) return false;
-    const HouseAdCard* card = engine::FindObjectOfType<HouseAdCard>();
+    const platform::HouseAdCard* card = engine::FindObjectOfType<platform::HouseAdCard>();
     if (card == nullptr || !card->IsShown()) {
         message = "the advert button did not bring a rewarded card";
         return false;
@@ -359,7 +359,7 @@ bool ScreenTour::ShootRewardedCard(const engine::Button* watch, std::string& mes
 }
 
 bool ScreenTour::CollectRewardedCard(std::string& message) {
-    const HouseAdCard* card = engine::FindObjectOfType<HouseAdCard>();
+    const platform::HouseAdCard* card = engine::FindObjectOfType<platform::HouseAdCard>();
     if (card == nullptr || !card->IsShowing()) {
         message = "no rewarded card came";
         return false;

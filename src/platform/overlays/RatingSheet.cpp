@@ -1,14 +1,16 @@
-#include "game/services/RatingSheet.h"
+#include "platform/overlays/RatingSheet.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/routine/Wait.h"
 #include "platform/ReviewService.h"
 
-void RatingSheet::Awake() { platform::ReviewService::SetPresenter([this] { Show(); }); }
+namespace platform {
+
+void RatingSheet::Awake() { ReviewService::SetPresenter([this] { Show(); }); }
 
 void RatingSheet::OnDestroy() {
-    platform::ReviewService::SetPresenter(nullptr);
+    ReviewService::SetPresenter(nullptr);
     engine::Input::RemoveBackKeyTaker(this);
 }
 
@@ -23,9 +25,9 @@ void RatingSheet::Show() {
 }
 
 void RatingSheet::OnStar(int count) {
-    if (!platform::ReviewService::SheetShowing()) return;
+    if (!ReviewService::SheetShowing()) return;
     LightStars(count);
-    platform::ReviewService::Rate(count);
+    ReviewService::Rate(count);
     engine::Input::RemoveBackKeyTaker(this);
     if (notNowButton) notNowButton->SetActive(false);
     if (thanks) thanks->SetActive(true);
@@ -34,7 +36,7 @@ void RatingSheet::OnStar(int count) {
 
 void RatingSheet::OnEventNotNow() {
     engine::Input::RemoveBackKeyTaker(this);
-    platform::ReviewService::Dismiss();
+    ReviewService::Dismiss();
     if (sheet) sheet->SetActive(false);
 }
 
@@ -48,3 +50,5 @@ engine::Routine RatingSheet::HideAfterThanks() {
     co_await engine::WaitForSeconds(thanksSeconds);
     if (sheet) sheet->SetActive(false);
 }
+
+}  // namespace platform

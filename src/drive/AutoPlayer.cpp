@@ -1,13 +1,13 @@
-#include "content/AutoPlayer.h"
+#include "drive/AutoPlayer.h"
 
 #include <algorithm>
 #include <functional>
 
 #include "content/GameScene.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
+#include "engine/loop/Engine.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/GameManager.h"
@@ -21,8 +21,8 @@
 #include "game/screens/DailyGiftPopup.h"
 #include "game/screens/MenuScreenObj.h"
 #include "game/screens/WinPopup.h"
-#include "game/services/HouseAdCard.h"
-#include "game/services/RatingSheet.h"
+#include "platform/overlays/HouseAdCard.h"
+#include "platform/overlays/RatingSheet.h"
 
 namespace {
 
@@ -236,7 +236,7 @@ void AutoPlayer::Drag(const std::vector<LexicombObj*>& path) {
 void AutoPlayer::Step() { engine_.Step(frameTime_); }
 
 bool AutoPlayer::CloseAdvert() {
-    const HouseAdCard* card = engine::FindObjectOfType<HouseAdCard>();
+    const platform::HouseAdCard* card = engine::FindObjectOfType<platform::HouseAdCard>();
     if (card == nullptr || !card->IsShowing()) return false;
     if (card->IsShown() && card->closeButton) {
         Report(Moment::Interstitial);
@@ -336,7 +336,7 @@ bool AutoPlayer::WinShowing() {
 }
 
 bool AutoPlayer::RatingSheetShowing() {
-    if (!ratingSheet_) ratingSheet_ = engine::FindObjectOfType<RatingSheet>();
+    if (!ratingSheet_) ratingSheet_ = engine::FindObjectOfType<platform::RatingSheet>();
     return ratingSheet_ && ratingSheet_->sheet && ratingSheet_->sheet->ActiveInHierarchy();
 }
 
