@@ -8,6 +8,7 @@
 #include "content/GoldCounterBuilder.h"
 #include "content/HintRowTemplate.h"
 #include "content/HintWordTemplate.h"
+#include "content/MenuLook.h"
 #include "content/ScreenFitLook.h"
 #include "content/UnplayableLevelNoticeBuilder.h"
 #include "engine/core/GameObject.h"
@@ -25,6 +26,7 @@
 #include "game/core/LexicombContainerManager.h"
 #include "game/core/ShowWordSelected.h"
 #include "game/hints/BoosterManager.h"
+#include "game/hints/LayersTip.h"
 #include "game/hints/TextShowEffect.h"
 #include "game/hints/WordHintTileManager.h"
 #include "game/screens/GameScreenObj.h"
@@ -57,6 +59,13 @@ constexpr float kHintRowsWidth = 1010.0f;
 // The layer count sits at the right of the hint band's top, clear of three rows of slots.
 constexpr float kLayerCountCentre = 228.0f;
 constexpr Vector2 kLayerCountSize{164.0f, 56.0f};
+
+// The layers tip hangs below the layer count, its pointer reaching up to the pill.
+constexpr Vector2 kLayersTipSize{820.0f, 150.0f};
+constexpr float kLayersTipGap = 40.0f;
+constexpr float kLayersTipPointer = 44.0f;
+constexpr Color kLayersTipCard = Color::Hex(0xfbf7ff);
+constexpr Color kLayersTipShadow = Color::Hex(0x140b2e, 0.45f);
 
 // Booster prices in gold, when the stock is empty.
 constexpr int kHintCost = 25;
@@ -184,6 +193,47 @@ void BuildLayerCount(GameObject* screen) {
     pill->gameObject->SetActive(false);
 }
 
+// The tip drops in from a little above and settles.
+engine::AnimationClip LayersTipOpenClip() {
+    engine::AnimationClip clip("layers_tip_open");
+    const std::vector<engine::Keyframe> scale{{0.0f, 0.85f, true}, {0.16f, 1.04f, true}, {0.26f, 1.0f}};
+    clip.AddCurve(engine::AnimatedProperty::ScaleX, scale);
+    clip.AddCurve(engine::AnimatedProperty::ScaleY, scale);
+    clip.AddCurve(engine::AnimatedProperty::Alpha, {{0.0f, 0.0f}, {0.12f, 1.0f}});
+    return clip;
+}
+
+// A light card under the layer count with a pointer up at it; it takes no touch, so the press
+// that closes it goes on to the board.
+void BuildLayersTip(GameObject* screen) {
+    GameObject* holder = GameObject::Create("LayersTip", screen);
+    holder->transform->Stretch();
+    auto* tip = holder->AddComponent<LayersTip>();
+
+    GameObject* card = GameObject::Create("Card", holder);
+    card->transform->SetAnchor({1.0f, 1.0f}, kLayersTipSize);
+    card->transform->pivot = {1.0f, 1.0f};
+    card->transform->anchoredPosition = {-GameLook::kMargin, -(kLayerCountCentre + kLayerCountSize.y / 2.0f + kLayersTipGap)};
+    card->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
+    engine::Image* shadow = GameLook::AddImage(card, "Shadow", MenuLook::Art("level_button"), kLayersTipShadow);
+    shadow->transform->Stretch(0.0f, 0.0f, 12.0f, -12.0f);
+    // The pointer, a turned square half under the card, below the pill's centre.
+    engine::Image* pointer = GameLook::AddImage(card, "Pointer", nullptr, kLayersTipCard);
+    pointer->transform->SetAnchor({1.0f, 1.0f}, {kLayersTipPointer, kLayersTipPointer});
+    pointer->transform->anchoredPosition = {-kLayerCountSize.x / 2.0f, 0.0f};
+    pointer->transform->localRotationZ = 45.0f;
+    engine::Image* panel = GameLook::AddImage(card, "Panel", MenuLook::Art("level_button"), kLayersTipCard);
+    panel->transform->Stretch();
+    engine::Text* message = GameLook::AddText(card, "Message", "", 42.0f, GameLook::kInk);
+    message->wrap = true;
+    message->lineSpacing = 1.08f;
+    message->transform->Stretch(36.0f, 36.0f, 20.0f, 20.0f);
+
+    tip->card = card;
+    tip->messageText = message;
+    tip->openAnimation = GameLook::AddAnimation(card, LayersTipOpenClip());
+}
+
 // A praise picture pops in and holds for its half second.
 engine::AnimationClip PraiseClip() {
     engine::AnimationClip clip("praise");
@@ -294,6 +344,7 @@ GameScreenObj* GameScreen::Build(GameObject* canvas, GameManager& session, Setti
     BuildBoard(screen);
     BuildWordDisplay(screen);
     BuildPraise(screen);
+    BuildLayersTip(screen);
     BoosterManager* boosters = BuildBoosters(screen);
     UnplayableLevelNoticeBuilder::Build(screen);
     // The boosters lock the header's gear and gold counter with their own buttons.

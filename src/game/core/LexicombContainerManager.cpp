@@ -19,6 +19,7 @@
 #include "game/framework/TemplateRegistry.h"
 #include "game/framework/Timer.h"
 #include "game/hints/EffectManager.h"
+#include "game/hints/LayersTip.h"
 #include "game/hints/TutorialView.h"
 #include "game/hints/WordHintTileManager.h"
 #include "game/services/UserDataStorage.h"
@@ -277,6 +278,7 @@ void LexicombContainerManager::Update() {
                 } else {
                     SetCurrentHintLayer(static_cast<int>(lexicombContainersInLevel.size()) - 1);
                     OpenBoard();
+                    if (LayersTip::Exists()) LayersTip::Instance()->ShowIfFirst(static_cast<int>(lexicombContainersInLevel.size()));
                     gameState = GameState::NONE;
                 }
             }
