@@ -23,11 +23,16 @@ std::string Number(float value) {
 void SafeAreaAdjuster::Awake() {
     rectT = transform;
     const int screenWidth = engine::Screen::width, screenHeight = engine::Screen::height;
-    const int safeWidth = static_cast<int>(engine::Screen::safeArea.width);
-    const int safeHeight = static_cast<int>(engine::Screen::safeArea.height);
-    // The long side less the safe area's extent along that same side.
-    const int inset = screenWidth > screenHeight ? screenWidth - safeWidth : screenHeight - safeHeight;
-    widthScreenSafe = heightScreenSafe = static_cast<float>(std::max(inset, 0));
+    // Each end of the long side keeps its own inset: the upper offset's edge (the top in portrait,
+    // the right in landscape) and the lower one's (the bottom, the left). The safe area's y counts
+    // from the bottom.
+    const engine::Rect& safe = engine::Screen::safeArea;
+    const bool landscape = screenWidth > screenHeight;
+    const int safeStart = static_cast<int>(landscape ? safe.x : safe.y);
+    const int safeExtent = static_cast<int>(landscape ? safe.width : safe.height);
+    const int longSide = landscape ? screenWidth : screenHeight;
+    widthScreenSafe = static_cast<float>(std::max(longSide - safeStart - safeExtent, 0));
+    heightScreenSafe = static_cast<float>(std::max(safeStart, 0));
     ClassifyScreen();
     engine::Log::Info("Width : " + std::to_string(screenWidth) + " - Height: " + std::to_string(screenHeight));
     engine::Log::Info("Safe Area Width : " + Number(engine::Screen::safeArea.width) + " - Height: " + Number(engine::Screen::safeArea.height));

@@ -11,15 +11,17 @@ class RectTransform;
 
 // Shrinks the UI rectangle it sits on so that it clears the screen's unsafe border (notch,
 // rounded corners, system bars), its cutouts and, when asked, the bottom banner advert. The
-// unsafe inset is measured along the screen's long side and kept on that axis: top and bottom in
-// portrait, left and right in landscape.
+// unsafe insets are measured at the two ends of the screen's long side, each edge its own: top
+// and bottom in portrait, right and left in landscape.
 class SafeAreaAdjuster : public MonoHandler {
 public:
     // Screens whose long side over short side is within this of 2 are of the exactly-2 class.
     static constexpr float kRatioTwoTolerance = 0.005f;
 
     engine::RectTransform* rectT = nullptr;
-    float widthScreenSafe = 0.0f;   // the unsafe inset, pixels
+    // The unsafe insets, pixels: at the upper offset's edge (top in portrait, right in landscape)
+    // and at the lower one's (bottom, left).
+    float widthScreenSafe = 0.0f;
     float heightScreenSafe = 0.0f;
     bool adjustForBannerAd = false;
     float bannerHeightMobile = 100.0f;

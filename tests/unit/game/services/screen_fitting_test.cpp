@@ -170,7 +170,7 @@ TEST(SafeAreaAdjuster, LogsTheScreenTheSafeAreaAndTheInsets) {
     testing_support::TestHost host(Device(1080, 2340, {0.0f, 66.0f, 1080.0f, 2142.0f}));
     MakeAdjuster()->gameObject->SetActive(true);
     const std::vector<std::string> expected{"Width : 1080 - Height: 2340", "Safe Area Width : 1080 - Height: 2142",
-                                            "Width Screen Safe : 198,Height Screen Safe : 198   "};
+                                            "Width Screen Safe : 132,Height Screen Safe : 66   "};
     for (const std::string& line : expected) EXPECT_TRUE(host.Logged(line)) << line;
 }
 
@@ -188,21 +188,22 @@ struct InsetCase {
     const char* name;
     int width, height;
     engine::Rect safeArea;
-    float inset;
+    // The insets at the upper offset's edge (top, or right in landscape) and the lower one's.
+    float upperInset, lowerInset;
     // The rectangle's offsets after a frame (ratio 2, no adds, no banner).
     engine::Vector2 offsetMax, offsetMin;
 };
 
 class SafeAreaAdjusterInsetTest : public ::testing::TestWithParam<InsetCase> {};
 
-TEST_P(SafeAreaAdjusterInsetTest, TheInsetStaysOnTheLongSidesAxis) {
+TEST_P(SafeAreaAdjusterInsetTest, EachEndOfTheLongSideClearsItsOwnInset) {
     const InsetCase& c = GetParam();
     testing_support::TestHost host(Device(c.width, c.height, c.safeArea));
     SafeAreaAdjuster* a = Make<SafeAreaAdjuster>();
     a->gameObject->SetActive(true);
     host.Step();
-    EXPECT_FLOAT_EQ(a->widthScreenSafe, c.inset);
-    EXPECT_FLOAT_EQ(a->heightScreenSafe, c.inset);
+    EXPECT_FLOAT_EQ(a->widthScreenSafe, c.upperInset);
+    EXPECT_FLOAT_EQ(a->heightScreenSafe, c.lowerInset);
     EXPECT_EQ(a->transform->GetOffsetMax(), c.offsetMax);
     EXPECT_EQ(a->transform->GetOffsetMin(), c.offsetMin);
 }
@@ -210,14 +211,15 @@ TEST_P(SafeAreaAdjusterInsetTest, TheInsetStaysOnTheLongSidesAxis) {
 INSTANTIATE_TEST_SUITE_P(
     Screens, SafeAreaAdjusterInsetTest,
     ::testing::Values(
-        InsetCase{"TallPhone", 1080, 2340, {0.0f, 66.0f, 1080.0f, 2142.0f}, 198.0f, {0.0f, -99.0f}, {0.0f, 99.0f}},
-        InsetCase{"LandscapePhone", 2340, 1080, {132.0f, 0.0f, 2142.0f, 1080.0f}, 198.0f, {-99.0f, 0.0f}, {99.0f, 0.0f}},
+        // A notch's status bar at the top, a gesture bar at the bottom: neither edge clears the other's.
+        InsetCase{"TallPhone", 1080, 2340, {0.0f, 66.0f, 1080.0f, 2142.0f}, 132.0f, 66.0f, {0.0f, -66.0f}, {0.0f, 33.0f}},
+        InsetCase{"LandscapePhone", 2340, 1080, {132.0f, 0.0f, 2142.0f, 1080.0f}, 66.0f, 132.0f, {-33.0f, 0.0f}, {66.0f, 0.0f}},
         // Near-square: the safe area's long side is its width, which must not be taken from
         // the screen's height.
-        InsetCase{"NearSquarePortrait", 1000, 1100, {0.0f, 100.0f, 1000.0f, 900.0f}, 200.0f, {0.0f, -100.0f}, {0.0f, 100.0f}},
-        InsetCase{"NearSquareLandscape", 1100, 1000, {100.0f, 0.0f, 900.0f, 1000.0f}, 200.0f, {-100.0f, 0.0f}, {100.0f, 0.0f}},
+        InsetCase{"NearSquarePortrait", 1000, 1100, {0.0f, 100.0f, 1000.0f, 900.0f}, 100.0f, 100.0f, {0.0f, -50.0f}, {0.0f, 50.0f}},
+        InsetCase{"NearSquareLandscape", 1100, 1000, {100.0f, 0.0f, 900.0f, 1000.0f}, 100.0f, 100.0f, {-50.0f, 0.0f}, {50.0f, 0.0f}},
         // Side insets of a portrait screen are not the long side's.
-        InsetCase{"SideInsetsOnly", 1080, 2340, {40.0f, 0.0f, 1000.0f, 2340.0f}, 0.0f, {0.0f, 0.0f}, {0.0f, 0.0f}}),
+        InsetCase{"SideInsetsOnly", 1080, 2340, {40.0f, 0.0f, 1000.0f, 2340.0f}, 0.0f, 0.0f, {0.0f, 0.0f}, {0.0f, 0.0f}}),
     [](const ::testing::TestParamInfo<InsetCase>& c) { return std::string(c.param.name); });
 
 TEST(SafeAreaAdjuster, EachCutoutAddsItsShortSideToBothInsets) {
@@ -246,8 +248,8 @@ TEST(SafeAreaAdjuster, AdjustsTheRectangleAsSoonAsItBecomesActive) {
     testing_support::TestHost host(Device(1080, 2340, {0.0f, 66.0f, 1080.0f, 2142.0f}));
     SafeAreaAdjuster* a = Make<SafeAreaAdjuster>();
     a->gameObject->SetActive(true);
-    EXPECT_EQ(a->transform->GetOffsetMax(), (engine::Vector2{0.0f, -99.0f}));
-    EXPECT_EQ(a->transform->GetOffsetMin(), (engine::Vector2{0.0f, 99.0f}));
+    EXPECT_EQ(a->transform->GetOffsetMax(), (engine::Vector2{0.0f, -66.0f}));
+    EXPECT_EQ(a->transform->GetOffsetMin(), (engine::Vector2{0.0f, 33.0f}));
 }
 
 TEST(SafeAreaAdjuster, FollowsItsInsetsEveryFrame) {
@@ -256,8 +258,8 @@ TEST(SafeAreaAdjuster, FollowsItsInsetsEveryFrame) {
     a->ratio = 2.0f;
     a->gameObject->SetActive(true);
     host.Step();
-    EXPECT_EQ(a->transform->GetOffsetMax(), (engine::Vector2{-11.0f, -(198.0f + 100.0f) / 2.0f}));
-    EXPECT_EQ(a->transform->GetOffsetMin(), (engine::Vector2{13.0f, (198.0f + 200.0f) / 2.0f + 20.0f}));
+    EXPECT_EQ(a->transform->GetOffsetMax(), (engine::Vector2{-11.0f, -(132.0f + 100.0f) / 2.0f}));
+    EXPECT_EQ(a->transform->GetOffsetMin(), (engine::Vector2{13.0f, (66.0f + 200.0f) / 2.0f + 20.0f}));
     a->widthSafe = 0.0f;
     host.Step();
     EXPECT_FLOAT_EQ(a->transform->GetOffsetMax().y, 0.0f);
