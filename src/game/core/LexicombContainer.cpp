@@ -213,15 +213,17 @@ void LexicombContainer::RemoveLexicombFound(LexicombObj* tile) {
 }
 
 void LexicombContainer::Shuffle() {
+    GameManager* session = GameManager::Instance();
     // The tiles are about to change under the finger: the attempt ends here, in the session and
     // in the layers manager, and the next one starts from nothing.
-    if (GameManager* session = GameManager::Instance()) session->CancelSelectedWord();
+    if (session != nullptr) session->CancelSelectedWord();
+    const int variant = engine::Random::Range(0, session != nullptr ? session->TOTAL_SHUFFLE_GIRD_ONE_LEVEL : 1);
+    // Stored now, in the write of whatever paid for the shuffle, so a restart shows it.
+    if (session != nullptr && session->currentLevelData) session->currentLevelData->SaveLayerVariant(Layer, variant);
     StartRoutine(AnimationShuffle(false));
     const float delay = static_cast<float>(lexicombObjsInGame_.size()) * kShufflePerTile;
-    Timer::Schedule(this, delay, [this] {
-        const GameManager* session = GameManager::Instance();
-        const int variants = session != nullptr ? session->TOTAL_SHUFFLE_GIRD_ONE_LEVEL : 1;
-        Setup(dataGrid_, wordDatas_, engine::Random::Range(0, variants));
+    Timer::Schedule(this, delay, [this, variant] {
+        Setup(dataGrid_, wordDatas_, variant);
         StartRoutine(AnimationShuffle(true));
     });
     DurationLoadShuffleSuccess = delay * 2.0f;

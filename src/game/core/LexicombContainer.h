@@ -64,7 +64,7 @@ public:
     // at once, and this one hides 1 s later.
     void RemoveLexicombFound(LexicombObj* tile);
     // Ends the attempt in progress, shrinks the tiles, lays the remaining words out as a random
-    // stored variant and regrows them.
+    // stored variant and regrows them. The variant is stored with the level's progress at once.
     void Shuffle();
     // The first-level tutorial on this layer (TutorialDemonstration): after 2 s, the hand traces
     // the first word still on the board, again and again, until a word is found.

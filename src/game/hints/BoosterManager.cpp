@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/io/Prefs.h"
 #include "game/core/GameManager.h"
 #include "game/core/LexicombContainer.h"
 #include "game/framework/Timer.h"
@@ -102,6 +103,7 @@ void BoosterManager::PressBooster(BoosterType boosterType, bool takeFromStock, b
         session->AnyButtonClicked();
         return;
     }
+    engine::Prefs::Batch batch;
     if (*stock <= 0) {
         if (session->CanBuy(data->cost)) {
             // The booster and its price go into the same write.

@@ -59,7 +59,8 @@ private:
     static bool HasWordToFind(const LexicombContainer* layer);
     // The press pattern the three boosters share; apply carries out the booster on the current
     // layer. A booster that is not usable (nothing left for it to work on) is neither bought nor
-    // used. takeFromStock is false only for the automatic shuffle.
+    // used. takeFromStock is false only for the automatic shuffle. What the press stores (the
+    // price, the stock, the booster's effect) goes into one write.
     template <class Apply>
     void PressBooster(BoosterType boosterType, bool takeFromStock, bool usable, Apply apply);
     // Unlocks the buttons delay seconds from now.

@@ -58,7 +58,7 @@ public:
     void OnEarnx2Reward();
     void VisibleButtonDaily(bool visible);
     // Anchors the daily challenge at today, with a new level to draw at the next one, resets the
-    // level's words and stores the player record.
+    // level's words and layouts and stores the player record.
     void SaveDataDaily();
 
     engine::Routine AnimationProgressSlider();
