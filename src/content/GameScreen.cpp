@@ -274,6 +274,14 @@ void BuildBoard(GameObject* screen) {
     board->touchPoint = touch->transform;
 }
 
+// A refused booster press: the button wags from side to side, a shake of the head.
+engine::AnimationClip RefusedBoosterClip() {
+    engine::AnimationClip clip("refused_wag");
+    clip.AddCurve(engine::AnimatedProperty::RotationZ,
+                  {{0.0f, 0.0f}, {0.06f, 14.0f}, {0.14f, -12.0f}, {0.22f, 8.0f}, {0.30f, -4.0f}, {0.38f, 0.0f}});
+    return clip;
+}
+
 // One round booster button: its icon, its stock or price badge and the coin shown with a price.
 HintData BuildBooster(GameObject* bar, BoosterType type, const char* icon, int cost, float x, engine::Ref<engine::Button>& button) {
     engine::Image* face = GameLook::AddImage(bar, icon, GameLook::Art("booster_button"), Color::White(), true);
@@ -301,6 +309,7 @@ HintData BuildBooster(GameObject* bar, BoosterType type, const char* icon, int c
     data.cost = cost;
     data.goldObj = coin->gameObject;
     data.boosterText = label;
+    data.refusedShake = GameLook::AddAnimation(face->gameObject, RefusedBoosterClip());
     return data;
 }
 

@@ -1,12 +1,13 @@
-// The stored word progress of a level read against word lists over any bytes: the records read
-// are exactly the list's words in the list's order with hintShow within 0 ... the word's letters,
-// and what they write back reads the same with nothing to fix.
+// The stored progress of a level read against word lists over any bytes: the records read are
+// exactly the list's words in the list's order with hintShow within 0 ... the word's letters, the
+// layers' variants are within 0 ... kVariants - 1, one at most per layer, and what they write back
+// reads the same with nothing to fix.
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "game/core/JsonArray.h"
 #include "game/core/LevelProgress.h"
 #include "game/core/WordLayers.h"
 
@@ -19,17 +20,25 @@ const std::vector<std::vector<std::string>> kLists = {
     {},
 };
 
+constexpr int kVariants = 10;
+
 void Check(const std::string& text, const std::vector<std::string>& words) {
-    const LevelProgress progress = LevelProgress::Read(text, words);
+    const LevelProgress progress = LevelProgress::Read(text, words, kVariants);
     if (progress.records.size() != words.size()) std::abort();
     for (size_t i = 0; i < words.size(); ++i) {
         const WordData& record = progress.records[i];
         const auto letters = static_cast<int>(WordLayers::Letters(words[i]).size());
         if (record.word != words[i] || record.hintShow < 0 || record.hintShow > letters) std::abort();
     }
-    const std::string written = JsonArray::ToJson(progress.records);
-    const LevelProgress again = LevelProgress::Read(written, words);
-    if (!again.fixes.empty() || JsonArray::ToJson(again.records) != written) std::abort();
+    std::vector<std::shared_ptr<WordData>> shared;
+    for (const WordData& record : progress.records) shared.push_back(std::make_shared<WordData>(record));
+    if (progress.layerVariants.size() > WordLayers::Split(shared).allWordsInLevel.size()) std::abort();
+    for (const int variant : progress.layerVariants) {
+        if (variant < 0 || variant >= kVariants) std::abort();
+    }
+    const std::string written = progress.ToJson();
+    const LevelProgress again = LevelProgress::Read(written, words, kVariants);
+    if (!again.fixes.empty() || again.ToJson() != written) std::abort();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "drive/AutoPlayer.h"
 #include "engine/core/Clock.h"
@@ -115,6 +116,33 @@ TEST_F(DailyChallengeScene, TheDailyButtonLeadsThroughTheRewardedCardToAChalleng
     finger.Tap(*popup->btn_noTks->gameObject);
     host.Advance(2.5);
     ExpectStoredAfterTheWin(100 + 60);
+}
+
+// A daily player who wins the challenge every day gets another level each next day, not only two
+// whole days after the anchor.
+TEST_F(DailyChallengeScene, AfterEachDailyWinTheNextDaysChallengeIsAnotherLevel) {
+    std::vector<int> played;
+    for (int day = 0; day < 3; ++day) {
+        SCOPED_TRACE("day " + std::to_string(day + 1));
+        const engine::DateTime today = kToday.AddSeconds(day * 24LL * 60 * 60);
+        engine::Clock::Set(today);
+        // Today's gift taken already: the menu opens bare.
+        DataInGame stored = Stored();
+        stored.dayGift = today.day;
+        stored.monthGift = today.month;
+        stored.yearGift = today.year;
+        engine::Prefs::SetString("Data", engine::JsonRecord::ToString(stored));
+        PlayToTheDailyWin();
+        played.push_back(Session().GetCurrentLevelData()->ID);
+        if (day > 0) {
+            EXPECT_NE(played[day], played[day - 1]) << "the day before's level again";
+        }
+        finger.Tap(*popup->btn_noTks->gameObject);
+        host.Advance(2.5);
+        EXPECT_EQ(Screen(), "menu");
+        EXPECT_TRUE(Stored().newLevelDailyChallenge) << "the next challenge draws";
+        EXPECT_EQ(Stored().dayChallenge, today.day);
+    }
 }
 
 TEST_F(DailyChallengeScene, TheDoubledRewardAfterASecondCardPays120) {

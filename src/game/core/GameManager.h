@@ -44,8 +44,10 @@ public:
 
     // Levels won per completion bonus.
     int COMPLETED_STAGES_EARN_GOLD = 10;
-    // Board variants stored per layer; the shuffle draws among them.
-    int TOTAL_SHUFFLE_GIRD_ONE_LEVEL = 10;
+    // Board variants the position files store per layer.
+    static constexpr int kStoredVariants = 10;
+    // Board variants stored per layer: the variants a layer may play.
+    int TOTAL_SHUFFLE_GIRD_ONE_LEVEL = kStoredVariants;
     // Gold of the completion bonus.
     int GOLD_REWARD_COMPLETED_WORD = 60;
     // Gold for winning a daily challenge.

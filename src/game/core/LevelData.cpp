@@ -8,7 +8,6 @@
 #include "engine/io/Prefs.h"
 #include "engine/io/Resources.h"
 #include "game/core/GameManager.h"
-#include "game/core/JsonArray.h"
 #include "game/core/LevelProgress.h"
 #include "game/core/WordList.h"
 #include "game/screens/SpriteManager.h"
@@ -57,12 +56,15 @@ void LevelData::LoadFoundWord() {
     words.reserve(wordsInLevel.size());
     for (const std::shared_ptr<WordData>& record : wordsInLevel) words.push_back(record->word);
     const std::string key = ProgressKey();
-    LevelProgress progress = LevelProgress::Read(engine::Prefs::GetString(key), words);
+    const GameManager* session = GameManager::Instance();
+    const int variants = session != nullptr ? session->TOTAL_SHUFFLE_GIRD_ONE_LEVEL : GameManager::kStoredVariants;
+    LevelProgress progress = LevelProgress::Read(engine::Prefs::GetString(key), words, variants);
     if (!progress.fixes.empty()) {
         engine::Log::Warning("LevelData: stored '" + key + "' fixed against the level's words: " + Joined(progress.fixes));
     }
     wordsInLevel.clear();
     for (WordData& record : progress.records) wordsInLevel.push_back(std::make_shared<WordData>(std::move(record)));
+    layerVariants = std::move(progress.layerVariants);
     wordsCompleted_ = static_cast<int>(
         std::count_if(wordsInLevel.begin(), wordsInLevel.end(), [](const std::shared_ptr<WordData>& w) { return w->completed; }));
 }
@@ -83,10 +85,23 @@ void LevelData::FoundWord(const std::string& word) {
 
 void LevelData::SaveFoundWord() const {
     if (!playable_) return;
-    std::vector<WordData> records;
-    records.reserve(wordsInLevel.size());
-    for (const std::shared_ptr<WordData>& record : wordsInLevel) records.push_back(*record);
-    engine::Prefs::SetString(ProgressKey(), JsonArray::ToJson(records));
+    LevelProgress progress;
+    progress.records.reserve(wordsInLevel.size());
+    for (const std::shared_ptr<WordData>& record : wordsInLevel) progress.records.push_back(*record);
+    progress.layerVariants = layerVariants;
+    engine::Prefs::SetString(ProgressKey(), progress.ToJson());
+}
+
+int LevelData::LayerVariant(int layer) const {
+    if (layer < 0 || layer >= static_cast<int>(layerVariants.size())) return 0;
+    return layerVariants[static_cast<size_t>(layer)];
+}
+
+void LevelData::SaveLayerVariant(int layer, int variant) {
+    if (layer < 0) return;
+    if (layer >= static_cast<int>(layerVariants.size())) layerVariants.resize(static_cast<size_t>(layer) + 1, 0);
+    layerVariants[static_cast<size_t>(layer)] = variant;
+    SaveFoundWord();
 }
 
 void LevelData::Save() {
@@ -97,12 +112,12 @@ void LevelData::Save() {
 }
 
 void LevelData::ClearData() {
-    ResetWords();
+    ResetProgress();
     SaveFoundWord();
 }
 
 void LevelData::ClearDataWhenReplay() {
-    ResetWords();
+    ResetProgress();
     wordsCompleted_ = 0;
     SaveFoundWord();
 }
@@ -115,9 +130,10 @@ std::string LevelData::ProgressKey() const {
 
 std::string LevelData::CompletedKey() const { return "LevelCompleted_" + std::to_string(ID); }
 
-void LevelData::ResetWords() {
+void LevelData::ResetProgress() {
     for (const std::shared_ptr<WordData>& record : wordsInLevel) {
         record->hintShow = 0;
         record->completed = false;
     }
+    layerVariants.clear();
 }

@@ -6,8 +6,8 @@
 #include "game/core/WordData.h"
 
 // One level of the catalogue: its words, read from a text resource, and its stored progress under
-// "LevelData_{ID}" (the words; "LevelData_Daily_{ID}" while it is played as the daily challenge)
-// and "LevelCompleted_{ID}" (the completion mark).
+// "LevelData_{ID}" (the words and the layout of each board layer; "LevelData_Daily_{ID}" while it
+// is played as the daily challenge) and "LevelCompleted_{ID}" (the completion mark).
 class LevelData {
 public:
     // The level's title: the first line of the word list, verbatim.
@@ -23,6 +23,9 @@ public:
     std::vector<std::shared_ptr<WordData>> wordsInLevel;
     // Set by Save; completion is always read from the store.
     bool levelCompleted = false;
+    // The stored layout variant each board layer plays, layer 0 first; a layer past the end plays
+    // variant 0. Stored with the words.
+    std::vector<int> layerVariants;
     // The 1-based play position the session last started the level at; 0 before that. The level
     // order decides which level a position plays.
     int playPosition = 0;
@@ -36,15 +39,21 @@ public:
     bool IsLevelCompleted() const;
     // Some record of word is found.
     bool IsWordFound(const std::string& word) const;
-    // Takes the stored progress for the words (see LevelProgress), new records in list order; what
-    // had to be fixed in the stored text is logged in one warning. Nothing is written.
+    // Takes the stored progress for the words and the layers' layouts (see LevelProgress), new
+    // records in list order; what had to be fixed in the stored text is logged in one warning.
+    // Nothing is written.
     void LoadFoundWord();
     // Marks every not yet completed record spelled exactly word, storing the progress after each.
     void FoundWord(const std::string& word);
+    // Stores the words and the layers' layouts.
     void SaveFoundWord() const;
+    // The layout variant the board layer plays.
+    int LayerVariant(int layer) const;
+    // Makes variant the layout of the board layer and stores it with the words.
+    void SaveLayerVariant(int layer, int variant);
     // Marks the level won, except during a daily challenge.
     void Save();
-    // Resets every word and stores the reset.
+    // Resets every word and every layer's layout, and stores the reset.
     void ClearData();
     // ClearData, also restarting the count of completed words.
     void ClearDataWhenReplay();
@@ -56,7 +65,7 @@ public:
 private:
     std::string ProgressKey() const;
     std::string CompletedKey() const;
-    void ResetWords();
+    void ResetProgress();
 
     int wordsCompleted_ = 0;
     bool playable_ = true;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "engine/io/JsonRecord.h"
+#include "game/core/JsonArray.h"
 #include "game/core/WordLayers.h"
 
 namespace {
@@ -83,9 +85,58 @@ std::optional<std::vector<StoredRecord>> StoredRecords(const std::optional<Json>
     return stored;
 }
 
+constexpr const char* kLayerVariants = "layerVariants";
+
+// The board layers the words make.
+size_t LayersOf(const std::vector<WordData>& records) {
+    std::vector<std::shared_ptr<WordData>> words;
+    words.reserve(records.size());
+    for (const WordData& record : records) words.push_back(std::make_shared<WordData>(record));
+    return WordLayers::Split(words).allWordsInLevel.size();
+}
+
+// The stored whole number if it lies within 0 ... count - 1.
+std::optional<int> IndexWithin(const Json& stored, int count) {
+    if (!stored.is_number_integer() || count <= 0) return std::nullopt;
+    if (stored.is_number_unsigned()) {
+        const std::uint64_t index = stored.get<std::uint64_t>();
+        if (index >= static_cast<std::uint64_t>(count)) return std::nullopt;
+        return static_cast<int>(index);
+    }
+    const std::int64_t index = stored.get<std::int64_t>();
+    if (index < 0 || index >= count) return std::nullopt;
+    return static_cast<int>(index);
+}
+
+// The stored variant of each layer the words make, fixed into 0 ... variants - 1.
+std::vector<int> ReadLayerVariants(const Json& document, size_t layers, int variants, std::vector<std::string>& fixes) {
+    const Json* stored = Member(document, kLayerVariants);
+    if (stored == nullptr) return {};
+    if (!stored->is_array()) {
+        fixes.push_back(std::string(kLayerVariants) + " is not an array, every layer read as variant 0");
+        return {};
+    }
+    std::vector<int> read;
+    for (size_t layer = 0; layer < stored->size() && layer < layers; ++layer) {
+        const Json& variant = (*stored)[layer];
+        const std::optional<int> index = IndexWithin(variant, variants);
+        if (!variant.is_number_integer()) {
+            fixes.push_back("variant of layer " + std::to_string(layer) + " is not a whole number, read as 0");
+        } else if (!index) {
+            fixes.push_back("variant " + variant.dump() + " of layer " + std::to_string(layer) + " read as 0");
+        }
+        read.push_back(index.value_or(0));
+    }
+    if (stored->size() > layers) {
+        fixes.push_back("variants of " + std::to_string(stored->size() - layers) + " layers past the level's " + std::to_string(layers) +
+                        " dropped");
+    }
+    return read;
+}
+
 }  // namespace
 
-LevelProgress LevelProgress::Read(const std::string& text, const std::vector<std::string>& words) {
+LevelProgress LevelProgress::Read(const std::string& text, const std::vector<std::string>& words, int variantsPerLayer) {
     LevelProgress progress;
     progress.records.reserve(words.size());
     for (const std::string& word : words) progress.records.push_back(WordData{word, 0, false});
@@ -125,5 +176,14 @@ LevelProgress LevelProgress::Read(const std::string& text, const std::vector<std
     if (!added.empty()) progress.fixes.push_back(Listed("added", added));
     if (reordered) progress.fixes.push_back("put back in the list's order");
     progress.fixes.insert(progress.fixes.end(), taken.begin(), taken.end());
+    progress.layerVariants = ReadLayerVariants(*document, LayersOf(progress.records), variantsPerLayer, progress.fixes);
     return progress;
+}
+
+std::string LevelProgress::ToJson() const {
+    Json document = engine::JsonRecord::ToJson(JsonArray::Wrapper<WordData>{records});
+    if (std::any_of(layerVariants.begin(), layerVariants.end(), [](int variant) { return variant != 0; })) {
+        document[kLayerVariants] = layerVariants;
+    }
+    return document.dump(-1, ' ', false, Json::error_handler_t::replace);
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -43,6 +44,9 @@ const engine::Vector3 kRevealStartOffset{0.5f, 0.5f, 0.0f};
 constexpr int kLayoutAttempts = 500;
 
 LexicombContainerManager* Manager() { return LexicombContainerManager::Instance(); }
+
+// What the player sees of a layout: the letter on each tile, by the tile's coordinates, sorted.
+using Placement = std::vector<std::tuple<int, int, std::string>>;
 
 void ScaleTo(engine::RectTransform* rect, float scale, float duration) {
     UIAnimation::ScaleX(rect, scale, duration)->Play();
@@ -87,7 +91,10 @@ void LexicombContainer::Setup(std::string data, std::vector<std::shared_ptr<Word
                            std::to_string(dataIndex) + "; playing variant 0");
         dataIndex = 0;
     }
-    if (!lexicombCellsData_.empty()) PlayVariant(dataIndex);
+    if (!lexicombCellsData_.empty()) {
+        variant_ = dataIndex;
+        lexicombCells_ = RemainingCells(dataIndex);
+    }
 
     if (lexicombCells_.empty()) {
         if (LexicombContainerManager* manager = Manager()) manager->RemoveLexicombContainerInLevel(this);
@@ -114,16 +121,35 @@ void LexicombContainer::ReadLayout() {
     for (std::optional<PositionFile::Variant>& variant : layout.variants) lexicombCellsData_.push_back(std::move(variant->words));
 }
 
-void LexicombContainer::PlayVariant(int dataIndex) {
-    lexicombCells_.clear();
+std::vector<LexicombCell> LexicombContainer::RemainingCells(int dataIndex) const {
+    std::vector<LexicombCell> cells;
     for (const std::vector<LexicombCell>& word : lexicombCellsData_[static_cast<size_t>(dataIndex)]) {
         for (const LexicombCell& cell : word) {
             const bool found = std::any_of(wordDatas_.begin(), wordDatas_.end(), [&cell](const std::shared_ptr<WordData>& w) {
                 return w->completed && w->word == cell.keyWord;
             });
-            if (!found) lexicombCells_.push_back(cell);
+            if (!found) cells.push_back(cell);
         }
     }
+    return cells;
+}
+
+std::vector<int> LexicombContainer::OtherLayouts() const {
+    Placement shown;
+    for (const engine::Ref<LexicombObj>& tile : lexicombObjsInGame_) {
+        if (tile && !tile->isCompleted) shown.emplace_back(tile->x, tile->y, tile->GetWord());
+    }
+    std::sort(shown.begin(), shown.end());
+    const GameManager* session = GameManager::Instance();
+    const int playable = session != nullptr ? session->TOTAL_SHUFFLE_GIRD_ONE_LEVEL : GameManager::kStoredVariants;
+    std::vector<int> others;
+    for (int variant = 0; variant < std::min(playable, static_cast<int>(lexicombCellsData_.size())); ++variant) {
+        Placement placed;
+        for (const LexicombCell& cell : RemainingCells(variant)) placed.emplace_back(cell.x, cell.y, cell.letter);
+        std::sort(placed.begin(), placed.end());
+        if (placed != shown) others.push_back(variant);
+    }
+    return others;
 }
 
 std::string LexicombContainer::MakeLayoutNow() {
@@ -213,15 +239,19 @@ void LexicombContainer::RemoveLexicombFound(LexicombObj* tile) {
 }
 
 void LexicombContainer::Shuffle() {
+    GameManager* session = GameManager::Instance();
     // The tiles are about to change under the finger: the attempt ends here, in the session and
     // in the layers manager, and the next one starts from nothing.
-    if (GameManager* session = GameManager::Instance()) session->CancelSelectedWord();
+    if (session != nullptr) session->CancelSelectedWord();
+    const std::vector<int> others = OtherLayouts();
+    const int variant =
+        others.empty() ? variant_ : others[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(others.size())))];
+    // Stored now, in the write of whatever paid for the shuffle, so a restart shows it.
+    if (session != nullptr && session->currentLevelData) session->currentLevelData->SaveLayerVariant(Layer, variant);
     StartRoutine(AnimationShuffle(false));
     const float delay = static_cast<float>(lexicombObjsInGame_.size()) * kShufflePerTile;
-    Timer::Schedule(this, delay, [this] {
-        const GameManager* session = GameManager::Instance();
-        const int variants = session != nullptr ? session->TOTAL_SHUFFLE_GIRD_ONE_LEVEL : 1;
-        Setup(dataGrid_, wordDatas_, engine::Random::Range(0, variants));
+    Timer::Schedule(this, delay, [this, variant] {
+        Setup(dataGrid_, wordDatas_, variant);
         StartRoutine(AnimationShuffle(true));
     });
     DurationLoadShuffleSuccess = delay * 2.0f;
@@ -236,6 +266,7 @@ void LexicombContainer::Reset() {
     LoadSuccess = false;
     lexicombCells_.clear();
     lexicombCellsData_.clear();
+    variant_ = 0;
     FinishAnimation = false;
     ++revealGeneration_;
 }

@@ -64,8 +64,11 @@ public:
     // at once, and this one hides 1 s later.
     void RemoveLexicombFound(LexicombObj* tile);
     // Ends the attempt in progress, shrinks the tiles, lays the remaining words out as a random
-    // stored variant and regrows them.
+    // stored variant that puts them otherwise than the tiles shown (as they were when there is
+    // none) and regrows them. The variant is stored with the level's progress at once.
     void Shuffle();
+    // Some variant the layer may play puts the remaining words otherwise than the tiles shown.
+    bool HasOtherLayout() const { return !OtherLayouts().empty(); }
     // The first-level tutorial on this layer (TutorialDemonstration): after 2 s, the hand traces
     // the first word still on the board, again and again, until a word is found.
     engine::Routine TutorialShowFirstWord();
@@ -104,8 +107,11 @@ private:
     // Reads and checks dataGrid_ into lexicombCellsData_, laying the words out now when it holds
     // no playable layout; lexicombCellsData_ stays empty when they cannot be laid out.
     void ReadLayout();
-    // lexicombCells_ = the cells of variant dataIndex of lexicombCellsData_, found words left out.
-    void PlayVariant(int dataIndex);
+    // The cells of variant dataIndex of lexicombCellsData_, found words left out.
+    std::vector<LexicombCell> RemainingCells(int dataIndex) const;
+    // The variants the layer may play (the first GameManager::TOTAL_SHUFFLE_GIRD_ONE_LEVEL of those
+    // stored) whose remaining cells put other letters on other tiles than the tiles shown.
+    std::vector<int> OtherLayouts() const;
     // Variants laid out now by the generator beside the layer, which also replace dataGrid_; empty
     // (logged) when there is no generator or it finds no layout.
     std::string MakeLayoutNow();
@@ -133,6 +139,8 @@ private:
     LexicombsLayer lexicombsLayer_;
     // The stored variants as checked, each word by word.
     std::vector<std::vector<std::vector<LexicombCell>>> lexicombCellsData_;
+    // The index in lexicombCellsData_ of the variant in play.
+    int variant_ = 0;
     engine::Ref<engine::RectTransform> rectT_;
     engine::Ref<engine::CanvasGroup> opacityGroup_;
     // Tiles in play not yet found.

@@ -113,7 +113,9 @@ engine::Routine LexicombContainerManager::SetUpLexicombContainer() {
         layer->Layer = static_cast<int>(i);
         // A layer without a stored layout lays its words out itself.
         const std::string data = !authoring && i < datasBoardInLevel.size() ? datasBoardInLevel[i] : std::string();
-        layer->Setup(data, allWordsInLevel[i], 0);
+        // Each layer plays the layout stored for it, its first before any shuffle.
+        const std::shared_ptr<LevelData>& level = session->GetCurrentLevelData();
+        layer->Setup(data, allWordsInLevel[i], level ? level->LayerVariant(static_cast<int>(i)) : 0);
         layer->transform->SetPosition(kParkedPosition);
         if (authoring) {
             if (auto* generator = layer->GetComponent<LexicombContainerCreateLevelPosition>()) {

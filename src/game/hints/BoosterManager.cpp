@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/io/Prefs.h"
 #include "game/core/GameManager.h"
 #include "game/core/LexicombContainer.h"
 #include "game/framework/Timer.h"
@@ -83,7 +84,7 @@ void BoosterManager::OnEventBoosterFullWordOnLayer() {
 }
 
 void BoosterManager::OnEventBoosterShuffle(bool shuffleWrongPosition) {
-    PressBooster(BoosterType::SHUFFLE, !shuffleWrongPosition, HasWordToFind(LexicombContainerManager::CurrentLayer()),
+    PressBooster(BoosterType::SHUFFLE, !shuffleWrongPosition, CanShuffle(LexicombContainerManager::CurrentLayer()),
                  [this](LexicombContainer& layer) {
                      layer.Shuffle();
                      VisibleButtonBooster(false);
@@ -99,9 +100,12 @@ void BoosterManager::PressBooster(BoosterType boosterType, bool takeFromStock, b
     const HintData* data = Data(boosterType);
     if (stock != nullptr) ReportPress(boosterType, *stock > 0);
     if (!usable || layer == nullptr || stock == nullptr || data == nullptr) {
+        // The player's press gets its answer; the automatic shuffle has no press to answer.
+        if (takeFromStock && data != nullptr && data->refusedShake) data->refusedShake->Play();
         session->AnyButtonClicked();
         return;
     }
+    engine::Prefs::Batch batch;
     if (*stock <= 0) {
         if (session->CanBuy(data->cost)) {
             // The booster and its price go into the same write.
@@ -183,6 +187,8 @@ bool BoosterManager::HasWordToFind(const LexicombContainer* layer) {
     const auto& words = layer->GetWordData();
     return std::any_of(words.begin(), words.end(), [](const auto& word) { return !word->completed; });
 }
+
+bool BoosterManager::CanShuffle(const LexicombContainer* layer) { return HasWordToFind(layer) && layer->HasOtherLayout(); }
 
 void BoosterManager::UnlockButtonsAfter(float delay) {
     Timer::Schedule(this, delay, [this] { VisibleButtonBooster(true); });

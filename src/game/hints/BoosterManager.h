@@ -35,6 +35,7 @@ public:
     // shuffleWrongPosition: the automatic re-layout after a word spelled from letters of several
     // placed words. It never takes one from the stock, and shuffles for free when the stock is
     // empty and the gold too little; with enough gold it still buys one, which stays in stock.
+    // A layer with no other layout for its remaining words is not shuffled, and nothing is paid.
     void OnEventBoosterShuffle(bool shuffleWrongPosition);
     // Makes the booster, settings and coin buttons usable or not, and opens or closes the board.
     void VisibleButtonBooster(bool visible);
@@ -57,9 +58,12 @@ private:
     HintData* Data(BoosterType boosterType);
     // The layer has a word still to find.
     static bool HasWordToFind(const LexicombContainer* layer);
+    // The layer has a word still to find and another layout to lay it out in.
+    static bool CanShuffle(const LexicombContainer* layer);
     // The press pattern the three boosters share; apply carries out the booster on the current
     // layer. A booster that is not usable (nothing left for it to work on) is neither bought nor
-    // used. takeFromStock is false only for the automatic shuffle.
+    // used, and its button shakes. takeFromStock is false only for the automatic shuffle. What
+    // the press stores (the price, the stock, the booster's effect) goes into one write.
     template <class Apply>
     void PressBooster(BoosterType boosterType, bool takeFromStock, bool usable, Apply apply);
     // Unlocks the buttons delay seconds from now.

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Animation.h"
 #include "engine/ui/Text.h"
 #include "game/hints/BoosterType.h"
 
@@ -14,4 +15,7 @@ struct HintData {
     engine::Ref<engine::GameObject> goldObj;
     // The button's label: the stock or the price.
     engine::Ref<engine::Text> boosterText;
+    // Played when a press is refused because the booster has nothing to work on (its default
+    // clip; optional).
+    engine::Ref<engine::Animation> refusedShake;
 };

@@ -155,9 +155,8 @@ engine::Routine WinPopup::StartAds() {
 void WinPopup::OnEarnReward() {
     VisibleButtonDaily(false);
     HideWinEffect();
-    PayDailyReward(GameManager::Instance()->GOLD_REWARD_DAILY_CHALLENGE, noTksPoint);
+    ClaimDailyReward(GameManager::Instance()->GOLD_REWARD_DAILY_CHALLENGE, noTksPoint);
     ScheduleCloseToMenu();
-    SaveDataDaily();
 }
 
 void WinPopup::OnEarnx2Reward() { StartRoutine(EarnX2Reward()); }
@@ -170,14 +169,15 @@ engine::Routine WinPopup::EarnX2Reward() {
     VisibleButtonDaily(false);
     co_await AdsShower::WatchRewardedVideo(RewardedAdsId, result);
 
-    if (**result) PayDailyReward(2 * GameManager::Instance()->GOLD_REWARD_DAILY_CHALLENGE, x2RewardPoint);
+    ClaimDailyReward(**result ? 2 * GameManager::Instance()->GOLD_REWARD_DAILY_CHALLENGE : 0, x2RewardPoint);
     ScheduleCloseToMenu();
-    SaveDataDaily();
 }
 
-void WinPopup::PayDailyReward(int gold, const engine::Ref<engine::RectTransform>& from) {
-    const engine::Vector3 position = from ? from->GetPosition() : engine::Vector3{};
-    GameManager::Instance()->EarnRewardGold(gold, position);
+void WinPopup::ClaimDailyReward(int gold, const engine::Ref<engine::RectTransform>& from) {
+    // The gold and the day it marks as claimed land together.
+    engine::Prefs::Batch batch;
+    if (gold > 0) GameManager::Instance()->EarnRewardGold(gold, from ? from->GetPosition() : engine::Vector3{});
+    SaveDataDaily();
 }
 
 void WinPopup::ScheduleCloseToMenu() {
@@ -200,6 +200,8 @@ void WinPopup::SaveDataDaily() {
     record.dayChallenge = today.day;
     record.monthChallenge = today.month;
     record.yearChallenge = today.year;
+    // The next day's challenge is another level.
+    record.newLevelDailyChallenge = true;
     session->currentLevelData->ClearData();
     session->SaveData();
 }

@@ -57,7 +57,8 @@ public:
     // The daily challenge's reward doubled by a rewarded advert; nothing happens without one.
     void OnEarnx2Reward();
     void VisibleButtonDaily(bool visible);
-    // Anchors the daily challenge at today, resets the level's words and stores the player record.
+    // Anchors the daily challenge at today, with a new level to draw at the next one, resets the
+    // level's words and layouts and stores the player record.
     void SaveDataDaily();
 
     engine::Routine AnimationProgressSlider();
@@ -78,5 +79,6 @@ private:
     void HideWinEffect();
     // kDailyCloseDelay later: shows the menu and closes the dialog.
     void ScheduleCloseToMenu();
-    void PayDailyReward(int gold, const engine::Ref<engine::RectTransform>& from);
+    // Pays gold (none for 0) from the point and anchors the challenge (SaveDataDaily), in one write.
+    void ClaimDailyReward(int gold, const engine::Ref<engine::RectTransform>& from);
 };

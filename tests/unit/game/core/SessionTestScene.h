@@ -40,10 +40,12 @@ using board_test::Cell;
 
 inline const char* const kSounds[] = {"gold_earn", "word_correct", "word_wrong", "tile_tick"};
 
-// One layer of a position file: its single variant, word by word.
+// One layer of a position file: its first variant, word by word, and the paths of any further
+// variants, each word by word like paths.
 struct LayerLayout {
     std::vector<std::string> words;
     std::vector<std::vector<Cell>> paths;
+    std::vector<std::vector<std::vector<Cell>>> furtherPaths = {};
 };
 
 class SessionTest : public board_test::BoardTest {
@@ -64,7 +66,8 @@ protected:
             engine::Prefab("Coin", [](engine::GameObject& root) { root.AddComponent<GoldMoveEffect>(); });
         // The board area takes the touches.
         board->AddComponent<engine::Image>()->color = engine::Color::White().WithAlpha(0.0f);
-        session->TOTAL_SHUFFLE_GIRD_ONE_LEVEL = 1;
+        // The levels' files hold one variant per layer, or two where a shuffle needs another.
+        session->TOTAL_SHUFFLE_GIRD_ONE_LEVEL = 2;
         session->dataInGame->lastLevel = 1;
         session->OnAnyButtonClick.Add([this] { ++clicks; });
 
@@ -127,12 +130,15 @@ protected:
         level->wordListAsset = "LevelPosition/test_" + std::to_string(level->ID);
         std::vector<std::string> layerStrings;
         for (const LayerLayout& layer : layers) {
-            std::vector<std::vector<LexicombCell>> cells;
-            for (size_t i = 0; i < layer.words.size(); ++i) {
-                level->wordsInLevel.push_back(std::make_shared<WordData>(WordData{layer.words[i], 0, false}));
-                cells.push_back(board_test::WordCells(layer.words[i], layer.paths[i]));
+            for (const std::string& word : layer.words) level->wordsInLevel.push_back(std::make_shared<WordData>(WordData{word, 0, false}));
+            std::vector<std::vector<std::vector<Cell>>> variants = {layer.paths};
+            variants.insert(variants.end(), layer.furtherPaths.begin(), layer.furtherPaths.end());
+            std::vector<std::vector<std::vector<LexicombCell>>> cells;
+            for (const std::vector<std::vector<Cell>>& paths : variants) {
+                cells.emplace_back();
+                for (size_t i = 0; i < layer.words.size(); ++i) cells.back().push_back(board_test::WordCells(layer.words[i], paths[i]));
             }
-            layerStrings.push_back(board_test::LayerString({cells}));
+            layerStrings.push_back(board_test::LayerString(cells));
         }
         if (writePositionFile) WritePositionFile(*level, JsonArray::ToJson(layerStrings));
         session->allLevel.push_back(level);

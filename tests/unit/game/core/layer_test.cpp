@@ -49,6 +49,14 @@ protected:
         for (const auto& tile : layer->GetLexicombObjsInGame()) letters += tile->GetWord();
         return letters;
     }
+    // What the player sees: the letter of each tile in play not yet found, by its coordinates.
+    std::map<Cell, std::string> Shown() const {
+        std::map<Cell, std::string> shown;
+        for (const auto& tile : layer->GetLexicombObjsInGame()) {
+            if (!tile->isCompleted) shown[{tile->x, tile->y}] = tile->GetWord();
+        }
+        return shown;
+    }
     std::vector<int> KeyWords() const {
         std::vector<int> keys;
         for (const auto& tile : layer->GetLexicombObjsInGame()) keys.push_back(tile->GetKeyWord());
@@ -326,6 +334,40 @@ TEST_F(LexicombContainerTest, AShuffleThatDrawsTheVariantShownLaysTheWordsOutAsB
     EXPECT_EQ(layer->GetLexicombObjsInGame(), before);
     EXPECT_EQ(Letters(), letters);
     EXPECT_TRUE(host.Errors().empty());
+}
+
+// Two stored variants may coincide: a shuffle compares where the letters lie, not the variants'
+// numbers, and always shows another board.
+TEST_F(LexicombContainerTest, EveryShuffleLaysTheRemainingWordsOutOtherwise) {
+    const std::vector<std::string> texts = {"CAT", "DOG", "EAR", "B"};
+    session->TOTAL_SHUFFLE_GIRD_ONE_LEVEL = 3;
+    layer->Setup(LayerString({Columns(texts), Columns(texts), Columns(texts, 1)}), Words(texts), 0);
+    Open();
+    for (int shuffle = 0; shuffle < 12; ++shuffle) {
+        const std::map<Cell, std::string> before = Shown();
+        EXPECT_TRUE(layer->HasOtherLayout());
+        layer->Shuffle();
+        host.Advance(1.45);
+        EXPECT_NE(Shown(), before) << "shuffle " << shuffle;
+    }
+    EXPECT_TRUE(host.Errors().empty());
+}
+
+// Only the words still on the board count: variants that differ in a found word alone lie alike.
+TEST_F(LexicombContainerTest, VariantsThatDifferOnlyInFoundWordsAreNoOtherLayout) {
+    const std::vector<std::string> texts = {"CAT", "DOG"};
+    session->TOTAL_SHUFFLE_GIRD_ONE_LEVEL = 2;
+    const std::vector<std::vector<LexicombCell>> first = Columns(texts);
+    std::vector<std::vector<LexicombCell>> catMoved = first;
+    catMoved[0] = WordCells("CAT", {{2, 0}, {2, 1}, {2, 2}});
+    const std::vector<std::shared_ptr<WordData>> words = Words(texts);
+    layer->Setup(LayerString({first, catMoved}), words, 0);
+    Open();
+    EXPECT_TRUE(layer->HasOtherLayout());
+    words[0]->completed = true;
+    const std::vector<engine::Ref<LexicombObj>> tiles = layer->GetLexicombObjsInGame();
+    for (size_t i = 0; i < 3; ++i) layer->RemoveLexicombFound(tiles[i].Get());
+    EXPECT_FALSE(layer->HasOtherLayout()) << "DOG lies on column 1 in both";
 }
 
 TEST_F(LexicombContainerTest, TheRevealDropsLeadingFoundTilesForGoodAndSkipsTheOthers) {

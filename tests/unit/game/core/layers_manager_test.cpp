@@ -28,6 +28,8 @@ const std::vector<std::string> kLongWords = {"ABCDEFGHIJKLM", "NOPRSTUVWXYZA", "
 const LayerLayout kCartDog{{"CART", "DOG"}, {{{2, 1}, {2, 2}, {2, 3}, {2, 4}}, {{5, 2}, {5, 3}, {5, 4}}}};
 // AT up column 2 from (2, 2); TA down from (2, 5): T(2,3) and A(2,4) of different words touch.
 const LayerLayout kAtTa{{"AT", "TA"}, {{{2, 2}, {2, 3}}, {{2, 5}, {2, 4}}}};
+// The same, with a second variant for the shuffle booster: TA up from (2, 4) instead.
+const LayerLayout kAtTaTwoVariants{kAtTa.words, kAtTa.paths, {{{{2, 2}, {2, 3}}, {{2, 4}, {2, 5}}}}};
 
 std::vector<LayerLayout> LongLayers(size_t count) {
     std::vector<LayerLayout> layers;
@@ -214,7 +216,7 @@ TEST_F(LayersManagerTest, AShuffleEndsThePathInProgressAndTheNextWordStartsFromN
         engine::Prefs::DeleteAll();
         session->allLevel.clear();
         sounds.clear();
-        AddLevel({kAtTa});
+        AddLevel({kAtTaTwoVariants});
         PlayUntilOpen(1);
         if (automatic) {
             Spell({{2, 3}, {2, 4}});

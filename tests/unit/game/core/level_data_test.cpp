@@ -138,6 +138,8 @@ TEST_F(LevelDataTest, StoredProgressIsTakenForTheListsWordsAndWhatWasFixedIsLogg
         std::vector<int> hintShow;
         // The fixes of the one warning; empty: no warning.
         std::string fixes;
+        // The layout the level's one layer plays.
+        int variant = 0;
     };
     const std::vector<Case> cases = {
         {"as written", R"({"private_ad":[{"word":"CAT","hintShow":1,"completed":false},{"word":"DOG","hintShow":0,"completed":true}]})",
@@ -151,6 +153,12 @@ TEST_F(LevelDataTest, StoredProgressIsTakenForTheListsWordsAndWhatWasFixedIsLogg
         {"reordered", R"({"private_ad":[{"word":"DOG","hintShow":2},{"word":"CAT","completed":true}]})", {true, false}, {0, 2},
          "put back in the list's order"},
         {"not an array", R"({"private_ad":"CAT"})", {false, false}, {0, 0}, "unreadable, read as no progress"},
+        {"a shuffled layout", R"({"private_ad":[{"word":"CAT"},{"word":"DOG","completed":true}],"layerVariants":[4]})",
+         {false, true}, {0, 0}, "", 4},
+        {"a layout outside the variants", R"({"private_ad":[{"word":"CAT"},{"word":"DOG"}],"layerVariants":[10]})",
+         {false, false}, {0, 0}, "variant 10 of layer 0 read as 0"},
+        {"a layout that is no number", R"({"private_ad":[{"word":"CAT"},{"word":"DOG"}],"layerVariants":["4",2]})",
+         {false, false}, {0, 0}, "variant of layer 0 is not a whole number, read as 0; variants of 1 layers past the level's 1 dropped"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -165,6 +173,7 @@ TEST_F(LevelDataTest, StoredProgressIsTakenForTheListsWordsAndWhatWasFixedIsLogg
         EXPECT_EQ(HintShows(*level), c.hintShow);
         EXPECT_EQ(level->WordsCompleted(), static_cast<int>(std::count(c.completed.begin(), c.completed.end(), true)));
         EXPECT_NE(level->wordsInLevel[0], before) << "new records, not the old ones refilled";
+        EXPECT_EQ(level->LayerVariant(0), c.variant);
         std::vector<std::string> warnings;
         for (const std::string& line : host.Lines()) {
             if (line.find("LevelData_3") != std::string::npos) warnings.push_back(line);
@@ -317,7 +326,42 @@ TEST_F(LevelDataTest, DuringADailyChallengeWordsAreStoredButTheWinIsNot) {
     EXPECT_FALSE(level->IsLevelCompleted());
 }
 
-TEST_F(LevelDataTest, ClearingResetsEveryWordAndStoresTheReset) {
+// A layer's layout is stored with the words, in one value, and read back at the next load; a
+// layer never shuffled plays its first.
+TEST_F(LevelDataTest, ALayersLayoutIsStoredWithTheWordsAndReadBack) {
+    std::shared_ptr<LevelData> level = LoadedLevel(5, {"CAT", "DOG"});
+    EXPECT_EQ(level->LayerVariant(0), 0);
+    EXPECT_EQ(level->LayerVariant(3), 0);
+    level->SaveLayerVariant(0, 6);
+    EXPECT_EQ(Prefs::GetString("LevelData_5"),
+              R"({"private_ad":[{"word":"CAT","hintShow":0,"completed":false},{"word":"DOG","hintShow":0,"completed":false}],)"
+              R"("layerVariants":[6]})");
+    level->FoundWord("DOG");
+    EXPECT_EQ(Prefs::GetString("LevelData_5"),
+              R"({"private_ad":[{"word":"CAT","hintShow":0,"completed":false},{"word":"DOG","hintShow":0,"completed":true}],)"
+              R"("layerVariants":[6]})");
+    std::shared_ptr<LevelData> again = LoadedLevel(5, {"CAT", "DOG"});
+    EXPECT_EQ(again->LayerVariant(0), 6);
+    EXPECT_EQ(Completed(*again), (std::vector<bool>{false, true}));
+}
+
+// The daily challenge keeps its layouts where it keeps its words, apart from the level's own.
+TEST_F(LevelDataTest, DuringADailyChallengeTheLayoutsAreStoredApartLikeTheWords) {
+    auto* session = engine::GameObject::Create("Session")->AddComponent<GameManager>();
+    std::shared_ptr<LevelData> level = LoadedLevel(12, {"CAT"});
+    level->SaveLayerVariant(0, 2);
+    session->SetDailyChallengeMode(true);
+    level->LoadFoundWord();
+    EXPECT_EQ(level->LayerVariant(0), 0) << "the challenge starts from the first layout";
+    level->SaveLayerVariant(0, 7);
+    EXPECT_NE(Prefs::GetString("LevelData_Daily_12").find(R"("layerVariants":[7])"), std::string::npos);
+    EXPECT_NE(Prefs::GetString("LevelData_12").find(R"("layerVariants":[2])"), std::string::npos);
+    session->SetDailyChallengeMode(false);
+    level->LoadFoundWord();
+    EXPECT_EQ(level->LayerVariant(0), 2);
+}
+
+TEST_F(LevelDataTest, ClearingResetsEveryWordAndLayoutAndStoresTheReset) {
     struct Case {
         const char* what;
         void (LevelData::*clear)();
@@ -332,7 +376,9 @@ TEST_F(LevelDataTest, ClearingResetsEveryWordAndStoresTheReset) {
         level->playPosition = 1;
         level->FoundWord("CAT");
         level->wordsInLevel[1]->hintShow = 2;
+        level->SaveLayerVariant(0, 3);
         (level.get()->*c.clear)();
+        EXPECT_EQ(level->LayerVariant(0), 0) << "the first layout again";
         EXPECT_EQ(Completed(*level), (std::vector<bool>{false, false}));
         EXPECT_EQ(level->wordsInLevel[1]->hintShow, 0);
         EXPECT_EQ(level->WordsCompleted(), c.countAfter);

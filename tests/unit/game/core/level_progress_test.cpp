@@ -19,6 +19,14 @@ std::string Stored(const std::vector<std::string>& records) {
     return text + "]}";
 }
 
+// The stored progress with the layers' variants after the records, as the game writes them.
+std::string WithVariants(const std::string& stored, const std::string& layerVariants) {
+    return stored.substr(0, stored.size() - 1) + R"(,"layerVariants":)" + layerVariants + "}";
+}
+
+// The variants each layer may play.
+constexpr int kVariants = 10;
+
 struct Case {
     const char* what;
     std::vector<std::string> words;
@@ -26,11 +34,12 @@ struct Case {
     // The records read, word by word: hintShow and completed.
     std::vector<WordData> records;
     std::vector<std::string> fixes;
+    std::vector<int> layerVariants = {};
 };
 
 void Check(const Case& c) {
     SCOPED_TRACE(c.what);
-    const LevelProgress progress = LevelProgress::Read(c.stored, c.words);
+    const LevelProgress progress = LevelProgress::Read(c.stored, c.words, kVariants);
     ASSERT_EQ(progress.records.size(), c.records.size());
     for (size_t i = 0; i < c.records.size(); ++i) {
         SCOPED_TRACE(i);
@@ -39,6 +48,7 @@ void Check(const Case& c) {
         EXPECT_EQ(progress.records[i].completed, c.records[i].completed);
     }
     EXPECT_EQ(progress.fixes, c.fixes);
+    EXPECT_EQ(progress.layerVariants, c.layerVariants);
 }
 
 const std::vector<std::string> kCatDog = {"CAT", "DOG"};
@@ -125,13 +135,57 @@ TEST(LevelProgress, TextThatIsNoProgressRecordReadsAsNoProgress) {
     for (const Case& c : cases) Check(c);
 }
 
+// Two layers: the third word does not fit beside the first two's 24 letters.
+const std::vector<std::string> kTwoLayers = {"ABCDEFGHIJKL", "MNOPQRSTUVWX", "YZABCD"};
+const std::vector<WordData> kTwoLayersRecords = {{"ABCDEFGHIJKL", 0, false}, {"MNOPQRSTUVWX", 0, true}, {"YZABCD", 0, false}};
+
+TEST(LevelProgress, EachLayersVariantIsReadWithinTheVariantsItMayPlay) {
+    const std::string records =
+        Stored({Record("ABCDEFGHIJKL", "0", "false"), Record("MNOPQRSTUVWX", "0", "true"), Record("YZABCD", "0", "false")});
+    const std::vector<Case> cases = {
+        {"absent: every layer plays its first", kTwoLayers, records, kTwoLayersRecords, {}, {}},
+        {"as written", kTwoLayers, WithVariants(records, "[0,3]"), kTwoLayersRecords, {}, {0, 3}},
+        {"the first layer only", kTwoLayers, WithVariants(records, "[9]"), kTwoLayersRecords, {}, {9}},
+        {"outside the variants", kTwoLayers, WithVariants(records, "[10,-1]"), kTwoLayersRecords,
+         {"variant 10 of layer 0 read as 0", "variant -1 of layer 1 read as 0"}, {0, 0}},
+        {"past the 64-bit signed range", kTwoLayers, WithVariants(records, "[18446744073709551615,2]"), kTwoLayersRecords,
+         {"variant 18446744073709551615 of layer 0 read as 0"}, {0, 2}},
+        {"no whole numbers", kTwoLayers, WithVariants(records, R"(["2",1.5])"), kTwoLayersRecords,
+         {"variant of layer 0 is not a whole number, read as 0", "variant of layer 1 is not a whole number, read as 0"}, {0, 0}},
+        {"null", kTwoLayers, WithVariants(records, "[null,1]"), kTwoLayersRecords,
+         {"variant of layer 0 is not a whole number, read as 0"}, {0, 1}},
+        {"not an array", kTwoLayers, WithVariants(records, "3"), kTwoLayersRecords,
+         {"layerVariants is not an array, every layer read as variant 0"}, {}},
+        {"more layers than the words make", kTwoLayers, WithVariants(records, "[1,2,3,4]"), kTwoLayersRecords,
+         {"variants of 2 layers past the level's 2 dropped"}, {1, 2}},
+        {"unreadable words: no variants", kTwoLayers, WithVariants(R"({"private_ad":7})", "[1,2]"),
+         {{"ABCDEFGHIJKL", 0, false}, {"MNOPQRSTUVWX", 0, false}, {"YZABCD", 0, false}}, {"unreadable, read as no progress"}, {}},
+    };
+    for (const Case& c : cases) Check(c);
+}
+
 TEST(LevelProgress, WhatTheGameWritesReadsBackUnchanged) {
     const std::vector<WordData> records = {{"CAT", 1, false}, {"DOG", 0, true}, {"CAT", 3, true}, {"\xC3\x89T\xC3\x89", 2, false}};
     std::vector<std::string> words;
     for (const WordData& record : records) words.push_back(record.word);
-    const LevelProgress progress = LevelProgress::Read(JsonArray::ToJson(records), words);
+    const LevelProgress progress = LevelProgress::Read(JsonArray::ToJson(records), words, kVariants);
     EXPECT_TRUE(progress.fixes.empty());
-    EXPECT_EQ(JsonArray::ToJson(progress.records), JsonArray::ToJson(records));
+    EXPECT_EQ(progress.ToJson(), JsonArray::ToJson(records));
+
+    const LevelProgress shuffled{kTwoLayersRecords, {0, 7}, {}};
+    const LevelProgress again = LevelProgress::Read(shuffled.ToJson(), kTwoLayers, kVariants);
+    EXPECT_TRUE(again.fixes.empty());
+    EXPECT_EQ(again.layerVariants, (std::vector<int>{0, 7}));
+    EXPECT_EQ(again.ToJson(), shuffled.ToJson());
+}
+
+// A level whose layers all play their first layout is stored as before the layouts were stored.
+TEST(LevelProgress, TheLayersVariantsAreWrittenOnceOneIsNotTheFirst) {
+    const std::vector<WordData> records = {{"CAT", 1, false}, {"DOG", 0, true}};
+    const std::string words = JsonArray::ToJson(records);
+    EXPECT_EQ((LevelProgress{records, {}, {}}.ToJson()), words);
+    EXPECT_EQ((LevelProgress{records, {0, 0}, {}}.ToJson()), words);
+    EXPECT_EQ((LevelProgress{records, {0, 4}, {}}.ToJson()), WithVariants(words, "[0,4]"));
 }
 
 }  // namespace

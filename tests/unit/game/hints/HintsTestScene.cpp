@@ -1,12 +1,15 @@
 #include "unit/game/hints/HintsTestScene.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "content/LayerTemplate.h"
 #include "engine/core/ActivationBatch.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefab.h"
 #include "engine/io/Resources.h"
+#include "engine/ui/Animation.h"
+#include "engine/ui/AnimationClip.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
@@ -29,6 +32,13 @@ HintData MakeHintData(BoosterType type, int cost, engine::Button* button) {
     data.boosterText = engine::GameObject::Create("Label", button->gameObject)->AddComponent<engine::Text>();
     data.goldObj = engine::GameObject::Create("Gold", button->gameObject);
     data.goldObj->AddComponent<engine::Image>();
+    auto* shake = button->gameObject->AddComponent<engine::Animation>();
+    engine::AnimationClip clip("refused");
+    clip.AddCurve(engine::AnimatedProperty::RotationZ, {{0.0f, 0.0f}, {0.1f, 10.0f}, {0.2f, 0.0f}});
+    shake->defaultClip = clip.Name();
+    shake->playAutomatically = false;
+    shake->AddClip(std::move(clip));
+    data.refusedShake = shake;
     return data;
 }
 
@@ -60,6 +70,18 @@ std::vector<std::vector<Cell>> SnakePaths(const std::vector<std::string>& words)
             const int row = next % LayerTemplate::kRows;
             paths.back().emplace_back(x, x % 2 == 0 ? row : LayerTemplate::kRows - 1 - row);
         }
+    }
+    return paths;
+}
+
+// The same snake taken from its far end: the last word's last letter on its first cell.
+std::vector<std::vector<Cell>> ReversedSnakePaths(const std::vector<std::string>& words) {
+    std::vector<std::vector<Cell>> paths = SnakePaths(words);
+    std::vector<Cell> cells;
+    for (const std::vector<Cell>& path : paths) cells.insert(cells.end(), path.begin(), path.end());
+    auto from = cells.rbegin();
+    for (std::vector<Cell>& path : paths) {
+        for (Cell& cell : path) cell = *from++;
     }
     return paths;
 }
@@ -100,7 +122,8 @@ void HintsTest::TearDown() {
 
 void HintsTest::StartLevel(const std::vector<std::vector<std::string>>& layerWords, const std::vector<std::string>& foundWords) {
     std::vector<session_test::LayerLayout> layouts;
-    for (const std::vector<std::string>& words : layerWords) layouts.push_back({words, SnakePaths(words)});
+    // A second variant gives the shuffle another layout to lay out.
+    for (const std::vector<std::string>& words : layerWords) layouts.push_back({words, SnakePaths(words), {ReversedSnakePaths(words)}});
     level = AddLevel(layouts);
     if (!foundWords.empty()) {
         for (const std::shared_ptr<WordData>& word : level->wordsInLevel) {

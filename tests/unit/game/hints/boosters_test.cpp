@@ -166,6 +166,48 @@ TEST_F(BoostersTest, TheAutomaticShuffleNeverTakesFromStockAndIsFreeWithoutGold)
     }
 }
 
+// ABA reads the same from either end of the snake: its layer's two variants lie alike, so a
+// shuffle has no other layout to give. Nothing is paid or used; a press gets its answer from the
+// button's shake, and the board stays open.
+TEST_F(BoostersTest, AShuffleWithNoOtherLayoutChargesNothingAndShakesTheButton) {
+    struct Case {
+        const char* name;
+        int stock;
+        bool automatic;
+    };
+    const std::vector<Case> cases = {
+        {"a press that would buy one", 0, false},
+        {"a press with one in stock", 2, false},
+        {"the automatic re-layout", 0, true},
+    };
+    const Booster& shuffle = kBoosters[2];
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartLevel({{"ABA"}});
+        boosters->VisibleButtonBooster(true);
+        Record().boosterShuffle = c.stock;
+        Record().gold = shuffle.cost + 5;
+        boosters->UpdateBoosterText(BoosterType::SHUFFLE);
+        clicks = 0;
+        sounds.clear();
+        if (c.automatic) {
+            boosters->OnEventBoosterShuffle(true);
+        } else {
+            Press(shuffle);
+        }
+        EXPECT_EQ(Record().boosterShuffle, c.stock);
+        EXPECT_EQ(Record().gold, shuffle.cost + 5);
+        EXPECT_EQ(Count(kSound), 0);
+        EXPECT_EQ(clicks, 1);
+        EXPECT_EQ(Data(shuffle).refusedShake->IsPlaying(), !c.automatic);
+        EXPECT_EQ(Interactable(), kAllUsable);
+        EXPECT_TRUE(session->Play());
+        EXPECT_FALSE(Applied(shuffle)) << "the tiles stay as they are";
+        host.Advance(1.0);
+        EXPECT_FALSE(Data(shuffle).refusedShake->IsPlaying());
+    }
+}
+
 struct LockCase {
     const char* name;
     size_t booster;                             // index in kBoosters
