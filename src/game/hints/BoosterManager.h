@@ -59,7 +59,8 @@ private:
     static bool HasWordToFind(const LexicombContainer* layer);
     // The press pattern the three boosters share; apply carries out the booster on the current
     // layer. A booster that is not usable (nothing left for it to work on) is neither bought nor
-    // used. takeFromStock is false only for the automatic shuffle.
+    // used; a press that the gold cannot pay says so and opens the free coins. takeFromStock is
+    // false only for the automatic shuffle.
     template <class Apply>
     void PressBooster(BoosterType boosterType, bool takeFromStock, bool usable, Apply apply);
     // Unlocks the buttons delay seconds from now.
