@@ -58,7 +58,7 @@ public:
     using CardPresenter = std::function<void(Format format, const std::string& placement)>;
     using BannerPresenter = std::function<void(bool visible)>;
 
-    // The messages of the house adverts, each promoting a part of the game.
+    // The messages of the house adverts, each promoting a feature of the game.
     static constexpr const char* kGiftMessage = "gift";
     static constexpr const char* kChallengeMessage = "challenge";
     static constexpr const char* kPacksMessage = "packs";
