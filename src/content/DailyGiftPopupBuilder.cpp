@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/framework/PopupManager.h"
 #include "game/screens/DailyGiftPopup.h"
+#include "game/services/RewardedButton.h"
 
 using engine::GameObject;
 
@@ -56,6 +57,7 @@ void BuildPanel(GameObject* face, DailyGiftPopup& popup) {
     film->transform->anchoredPosition = {-150.0f, 2.0f};
     doubled->onClick.Add([target = &popup] { target->OnEarnx2Reward(); });
     popup.btn_x2Reward = doubled;
+    popup.rewardedButton = RewardedButton::AddTo(*doubled, DailyGiftPopup::RewardedAdsId);
 
     engine::Button* plain = DialogLook::AddButton(layer, "Claim", "Claim", DialogLook::kGreen, kWideButton, {0.0f, -270.0f});
     plain->onClick.Add([target = &popup] { target->OnEarnReward(); });

@@ -14,6 +14,7 @@
 #include "content/DailyGiftPopupBuilder.h"
 #include "content/GameLook.h"
 #include "content/GameScreen.h"
+#include "content/GameToastBuilder.h"
 #include "content/GetCoinsPopupBuilder.h"
 #include "content/HintSlotTemplate.h"
 #include "content/LayerTemplate.h"
@@ -167,4 +168,5 @@ void GameScene::Build(engine::Scene&) {
     AchievementPopUpBuilder::Add(*popups, popupLayer);
     // A found word's meaning, over the board and the win popup alike.
     WordMeaningCardBuilder::Build(canvas);
+    GameToastBuilder::Add();
 }

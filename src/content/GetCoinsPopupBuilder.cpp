@@ -5,6 +5,7 @@
 #include "content/MenuLook.h"
 #include "game/framework/PopupManager.h"
 #include "game/screens/GetCoinsPopup.h"
+#include "game/services/RewardedButton.h"
 
 using engine::GameObject;
 
@@ -37,6 +38,7 @@ GetCoinsPopup* GetCoinsPopupBuilder::Build(GameObject* parent) {
     film->transform->anchoredPosition = {-120.0f, 2.0f};
     reward->onClick.Add([popup] { popup->OnEarnReward(); });
     popup->btn_reward = reward;
+    popup->rewardedButton = RewardedButton::AddTo(*reward, GetCoinsPopup::RewardedAdsId);
 
     engine::Button* shop = DialogLook::AddButton(face, "Shop", "Coin shop", DialogLook::kOrange, kWideButton, {0.0f, -275.0f});
     shop->onClick.Add([popup] { popup->ShowShopPopup(); });

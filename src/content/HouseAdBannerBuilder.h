@@ -1,8 +1,9 @@
 #pragma once
 #include "engine/core/GameObject.h"
 
-// The house banner strip of a screen: a dark bar with the gift picture, a line and the advert tag,
-// just below the screen, in the band its safe area keeps clear.
+// The house banner strip of a screen: a dark bar with the picture and line of its current message
+// (the gift, the daily challenge or the packs) and the advert tag, just below the screen, in the
+// band its safe area keeps clear.
 class HouseAdBannerBuilder {
 public:
     static constexpr float kTextSize = 38.0f;

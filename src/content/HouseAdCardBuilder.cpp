@@ -5,7 +5,9 @@
 #include "content/ScreenFitLook.h"
 #include "engine/io/Resources.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "platform/AdNetwork.h"
 #include "platform/overlays/HouseAdCard.h"
 
 using engine::Color;
@@ -21,6 +23,8 @@ constexpr float kPictureSize = 460.0f;
 constexpr float kCloseHit = 150.0f;
 constexpr float kCloseIcon = 64.0f;
 constexpr float kBadgeSize = 150.0f;
+constexpr float kHintSize = 44.0f;
+constexpr float kHintHeight = 90.0f;
 
 std::shared_ptr<engine::Sprite> UiArt(const char* name) { return engine::Resources::LoadSprite(std::string("art/ui/") + name); }
 
@@ -48,6 +52,8 @@ void HouseAdCardBuilder::Add(GameObject& parent) {
     ScreenFitLook::FitToWidth(*frame, kCardWidth + 4.0f * GameLook::kMargin);
     engine::Image* card = GameLook::AddImage(frame, "Card", MenuLook::Art("level_button"), kCard);
     card->transform->SetAnchor({0.5f, 0.5f}, {kCardWidth, kCardHeight});
+    card->raycastTarget = true;
+    view->bodyButton = card->gameObject->AddComponent<engine::Button>();
 
     engine::Image* tag = GameLook::AddImage(card->gameObject, "Tag", MenuLook::Art("level_button"), kTag);
     tag->transform->SetAnchor({0.0f, 1.0f}, {110.0f, 60.0f});
@@ -79,10 +85,20 @@ void HouseAdCardBuilder::Add(GameObject& parent) {
     GameLook::AddText(collect->gameObject, "Label", "Collect", 60.0f, GameLook::kLight)->transform->Stretch(0.0f, 0.0f, 6.0f, 0.0f);
     view->collectButton = collect;
 
+    // Under the card, on the dim.
+    engine::Text* hint = GameLook::AddText(card->gameObject, "Hint", "", kHintSize, GameLook::kLight);
+    hint->transform->SetAnchor({0.5f, 0.0f}, {kCardWidth, kHintHeight});
+    hint->transform->anchoredPosition = {0.0f, -kHintHeight};
+    hint->gameObject->SetActive(false);
+    view->hintText = hint;
+    view->closeHint = "Tap the cross to go back to the game";
+    view->waitHint = "Your reward comes when the countdown ends";
+    view->collectHint = "Tap Collect to get your reward";
+
     view->cards = {
-        {"Try today's challenge", "A new puzzle every day, with its own prize", UiArt("ad_challenge")},
-        {"Your daily gift is waiting", "Come back each day for free coins", UiArt("ad_gift")},
-        {"New packs every week", "Fresh words to find, pack after pack", UiArt("ad_packs")},
+        {"Try today's challenge", "A new puzzle every day, with its own prize", UiArt("ad_challenge"), platform::AdNetwork::kChallengeMessage},
+        {"Your daily gift is waiting", "Come back each day for free coins", UiArt("ad_gift"), platform::AdNetwork::kGiftMessage},
+        {"New packs every week", "Fresh words to find, pack after pack", UiArt("ad_packs"), platform::AdNetwork::kPacksMessage},
     };
     view->countdownSeconds = kCountdownSeconds;
     view->panel = panel;

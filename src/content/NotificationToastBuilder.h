@@ -9,7 +9,6 @@ public:
     static constexpr int kSortingOrder = 100;
     static constexpr float kTop = 190.0f;
     static constexpr float kHeight = 170.0f;
-    static constexpr float kMargin = 60.0f;
     static constexpr float kTitleSize = 44.0f;
     static constexpr float kBodySize = 36.0f;
     static constexpr float kShowSeconds = 3.0f;

@@ -16,6 +16,7 @@
 #include "game/hints/UIParticleSystem.h"
 #include "game/hints/WordMeaningList.h"
 #include "game/screens/WinPopup.h"
+#include "game/services/RewardedButton.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -101,6 +102,7 @@ void BuildDailyButtons(GameObject* panel, WinPopup& popup) {
     popup.dailyWinObj = part;
     popup.dailyRewardText = reward;
     popup.btn_x2Reward = doubled;
+    popup.rewardedButton = RewardedButton::AddTo(*doubled, WinPopup::RewardedAdsId);
     popup.btn_noTks = plain;
     popup.x2RewardPoint = doubled->transform;
     popup.noTksPoint = plain->transform;

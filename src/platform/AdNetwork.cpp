@@ -43,6 +43,7 @@ struct NetworkState {
     bool cardRewarded = false;
     AdNetwork::CardPresenter cardPresenter;
     AdNetwork::BannerPresenter bannerPresenter;
+    std::optional<std::vector<std::string>> houseMessages;
     // Tells queued work of an earlier reset to do nothing.
     int generation = 0;
 };
@@ -412,6 +413,18 @@ std::optional<Format> AdNetwork::ShowingCard() { return S().card; }
 void AdNetwork::SetCardPresenter(CardPresenter presenter) { S().cardPresenter = std::move(presenter); }
 
 void AdNetwork::SetBannerPresenter(BannerPresenter presenter) { S().bannerPresenter = std::move(presenter); }
+
+void AdNetwork::SetHouseMessages(std::vector<std::string> current) {
+    NetworkState& s = S();
+    if (s.houseMessages == current) return;
+    s.houseMessages = std::move(current);
+    if (s.bannerShown && s.bannerPresenter) s.bannerPresenter(true);
+}
+
+bool AdNetwork::IsHouseMessageCurrent(const std::string& message) {
+    const std::optional<std::vector<std::string>>& current = S().houseMessages;
+    return !current || std::find(current->begin(), current->end(), message) != current->end();
+}
 
 double AdNetwork::Setting(const std::string& key, double fallback) {
     const std::string text = SettingText(key, "");

@@ -58,6 +58,11 @@ public:
     using CardPresenter = std::function<void(Format format, const std::string& placement)>;
     using BannerPresenter = std::function<void(bool visible)>;
 
+    // The messages of the house adverts, each promoting a feature of the game.
+    static constexpr const char* kGiftMessage = "gift";
+    static constexpr const char* kChallengeMessage = "challenge";
+    static constexpr const char* kPacksMessage = "packs";
+
     static constexpr const char* kNetworkName = "house";
     static constexpr const char* kDefaultPlacement = "DefaultRewardedVideo";
     static constexpr const char* kSettingsFile = "ads/ads.json";
@@ -98,7 +103,14 @@ public:
     static std::optional<Format> ShowingCard();
 
     static void SetCardPresenter(CardPresenter presenter);
+    // The banner presenter is called again with true when the current house messages change while
+    // the banner shows.
     static void SetBannerPresenter(BannerPresenter presenter);
+
+    // The house messages the player can act on now, as the game tells them; the house adverts
+    // promote only these. None told yet: every message may show.
+    static void SetHouseMessages(std::vector<std::string> current);
+    static bool IsHouseMessageCurrent(const std::string& message);
 
     // A setting's number; fallback when it is missing or not a number.
     static double Setting(const std::string& key, double fallback);

@@ -10,7 +10,9 @@
 #include "drive/AutoPlayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Clock.h"
 #include "engine/core/SceneManager.h"
+#include "engine/io/JsonRecord.h"
 #include "engine/io/Prefs.h"
 #include "game/core/GameManager.h"
 #include "game/core/LexicombContainer.h"
@@ -45,6 +47,29 @@ protected:
         std::string message;
         ASSERT_TRUE(player.EnterFromMenu(message)) << message;
         ASSERT_TRUE(WaitForBoard());
+    }
+    // A returning player at lastLevel whose last gift was on giftDay.
+    static void StoreReturningPlayer(int lastLevel, const engine::DateTime& giftDay) {
+        DataInGame stored;
+        stored.lastLevel = lastLevel;
+        stored.dayGift = giftDay.day;
+        stored.monthGift = giftDay.month;
+        stored.yearGift = giftDay.year;
+        engine::Prefs::SetString("Data", engine::JsonRecord::ToString(stored));
+    }
+    // Loads the scene and steps until its menu has come in and settled.
+    void LoadToMenu() {
+        GameScene::Register();
+        engine::SceneManager::LoadSceneNow(GameScene::kPath);
+        ASSERT_TRUE(host.StepUntil([] { return AutoPlayer::ScreenShown(AutoPlayer::Menu()); }, 900));
+        host.Advance(0.5);
+    }
+    // Taps the middle of the object and lets seconds pass.
+    void TapAndSettle(const engine::GameObject* object, double seconds = 0.5) {
+        ASSERT_NE(object, nullptr);
+        ASSERT_TRUE(object->ActiveInHierarchy()) << object->name;
+        touch.Tap(object->transform->GetWorldCenter());
+        host.Advance(seconds);
     }
     // Steps until the board is open with no layer animation running.
     bool WaitForBoard(int maxFrames = 900) {

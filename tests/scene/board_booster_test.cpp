@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "game/framework/ScreenObjManager.h"
 #include "game/hints/BoosterManager.h"
@@ -85,6 +86,10 @@ TEST_F(BoardBoosters, EachPressReportsWhetherABoosterWasHeld) {
     SetGold(Hint().cost);
     Press(Boosters().buttonShowWordHintTile);
     Press(Boosters().buttonShowWordHintTile);
+    // Too little gold opens the free coins; the player closes them.
+    host.Advance(0.5);
+    engine::Input::InjectBackKey();
+    host.Advance(0.5);
     Press(Boosters().buttonShuffle);
     Press(Boosters().buttonShowFullWordOnLayer);
     std::vector<std::string> reports;

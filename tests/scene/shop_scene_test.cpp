@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/io/JsonRecord.h"
+#include "game/framework/GameToast.h"
 #include "game/framework/PopupManager.h"
 #include "game/screens/BuyCoinsPopup.h"
 #include "game/screens/GetCoinsPopup.h"
@@ -47,6 +48,7 @@ protected:
     static bool Shown(const std::string& id) { return PopupOf(id)->gameObject->ActiveInHierarchy() && PopupOf(id)->IsShowing(); }
     static GetCoinsPopup& GetCoins() { return *dynamic_cast<GetCoinsPopup*>(PopupOf(GetCoinsPopup::kId)); }
     static BuyCoinsPopup& Shop() { return *dynamic_cast<BuyCoinsPopup*>(PopupOf(BuyCoinsPopup::kId)); }
+    static GameToast& Toast() { return *engine::FindObjectOfType<GameToast>(); }
     static DataInGame Stored() { return engine::JsonRecord::Parse<DataInGame>(engine::Prefs::GetString("Data")).value_or(DataInGame{}); }
 
     void TapAndSettle(const engine::GameObject* button, float seconds = 0.5f) {
@@ -119,15 +121,23 @@ TEST_F(ShopScene, TheBackKeyCancelsTheStoreDialogAndLeadsBackToTheFreeCoins) {
     EXPECT_EQ(Stored().gold, before);
 }
 
-TEST_F(ShopScene, WithTheStoreUnavailableBuyFailsCleanly) {
+// The buy button of a store that failed to start reads "Unavailable", greyed; a tap on it says why
+// and leaves the shop open, and its decline leads back to the free coins.
+TEST_F(ShopScene, WithTheStoreUnavailableTheBuyButtonSaysSo) {
     platform::PlatformConfig::Current().storeSettings = {{"init", "fail"}};
     Start();
     const int before = Stored().gold;
     OpenStoreDialog();
     EXPECT_FALSE(dialog->panel->ActiveInHierarchy());
+    ASSERT_TRUE(Shown(BuyCoinsPopup::kId));
+    EXPECT_EQ(Shop().priceText->text, "Unavailable");
+    EXPECT_FALSE(Shop().btn_buy->IsInteractable());
+    EXPECT_TRUE(Toast().IsShowing());
+    EXPECT_EQ(Toast().Message(), "The store is not available right now");
+    EXPECT_EQ(Stored().gold, before);
+    TapAndSettle(Shop().btn_noTks->gameObject);
     EXPECT_FALSE(Shown(BuyCoinsPopup::kId));
     EXPECT_TRUE(Shown(GetCoinsPopup::kId));
-    EXPECT_EQ(Stored().gold, before);
 }
 
 }  // namespace

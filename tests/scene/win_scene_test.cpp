@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/services/RewardedButton.h"
 #include "unit/game/screens/WinTestScene.h"
 
 using namespace win_test;
@@ -207,16 +208,16 @@ TEST_F(WinScene, TheDailyChallengesPlainRewardPaysAndReturnsToTheMenu) {
     EXPECT_EQ(Stored().lastLevel, Record().lastLevel);
 }
 
-TEST_F(WinScene, WithoutARewardedAdvertTheDoubledDailyRewardDoesNothing) {
+TEST_F(WinScene, WithoutARewardedAdvertTheDoubledDailyRewardIsGreyedAndSaysWhy) {
     Start(8, true);
     const int goldBefore = Record().gold;
     Win();
-    Click(popup->btn_x2Reward.Get());
-    EXPECT_FALSE(Active(popup->effWin));
+    EXPECT_FALSE(popup->btn_x2Reward->IsInteractable());
+    popup->btn_x2Reward->onRefusedClick.Invoke();
+    EXPECT_TRUE(host.Logged(std::string("GameToast: ") + RewardedButton::kNoVideo));
     host.Advance(2.0);
     EXPECT_TRUE(Shown()) << "the popup stays open";
     EXPECT_EQ(screens->CurrentScreenId(), "game");
-    EXPECT_TRUE(popup->btn_x2Reward->interactable);
     EXPECT_TRUE(popup->btn_noTks->interactable);
     EXPECT_EQ(Record().gold, goldBefore);
     EXPECT_EQ(Record().yearChallenge, 0);

@@ -15,7 +15,11 @@ void Button::OnPointerDown(PointerEventData&) { pressed_ = IsInteractable(); }
 void Button::OnPointerUp(PointerEventData&) { pressed_ = false; }
 
 void Button::OnPointerClick(PointerEventData&) {
-    if (IsInteractable()) onClick.Invoke();
+    if (IsInteractable()) {
+        onClick.Invoke();
+    } else if (CanvasGroup::IsInteractable(*gameObject)) {
+        onRefusedClick.Invoke();
+    }
 }
 
 // The tint follows the state in the frame it changes, before the frame is drawn.

@@ -10,11 +10,14 @@ namespace engine {
 class Graphic;
 
 // Raises onClick when pressed and released on it while interactable, and tints its target
-// graphic for the normal, pressed and disabled states.
+// graphic for the normal, pressed and disabled states. A click on a button switched off by its own
+// interactable, under groups that allow interaction, raises onRefusedClick instead, so that the
+// screen can say why it is off.
 class Button final : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
 public:
     bool interactable = true;
     Event<> onClick;
+    Event<> onRefusedClick;
     Ref<Graphic> targetGraphic;  // null: the Graphic on this object
     Color normalColor = Color::White();
     Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};

@@ -58,13 +58,6 @@ void ShowPopup(const std::string& id) {
 // same answer for two different defaults.
 bool StoredAsInteger(const std::string& key) { return engine::Prefs::GetInt(key, 0) == engine::Prefs::GetInt(key, 1); }
 
-// True once today's date is later than the gift date, and for a gift date that is no calendar date.
-bool GiftDayHasPassed(const DataInGame& record) {
-    if (!engine::DateTime::IsValidDate(record.yearGift, record.monthGift, record.dayGift)) return true;
-    const engine::DateTime giftDay{record.yearGift, record.monthGift, record.dayGift, 0, 0, 0};
-    return engine::Clock::Now().ToSeconds() - giftDay.ToSeconds() >= kSecondsPerDay;
-}
-
 }  // namespace
 
 GameManager::GameManager() { OnAnyButtonClick.Add([] {}); }
@@ -76,7 +69,7 @@ void GameManager::LoadData() {
     if (stored && ReadStoredRecord()) {
         UpdateGold(0, false);
         DailyGiftPopup::PayPendingGift(*this, rewardDailyGifts);
-        if (GiftDayHasPassed(*dataInGame)) OpenDailyGift();
+        if (GiftDayHasPassed()) OpenDailyGift();
         return;
     }
     LoadDataDefault();
@@ -166,6 +159,13 @@ int GameManager::GetLevelIdFromConfigByIndex(int level) const {
 
 int GameManager::GetLevelPositionFromConfigById(int id) const {
     return LevelOrder::PositionOfId(DataModel::UserDataStorage::mapLevels, id, static_cast<int>(allLevel.size()));
+}
+
+bool GameManager::GiftDayHasPassed() const {
+    const DataInGame& record = *dataInGame;
+    if (!engine::DateTime::IsValidDate(record.yearGift, record.monthGift, record.dayGift)) return true;
+    const engine::DateTime giftDay{record.yearGift, record.monthGift, record.dayGift, 0, 0, 0};
+    return engine::Clock::Now().ToSeconds() - giftDay.ToSeconds() >= kSecondsPerDay;
 }
 
 void GameManager::OpenDailyGift() { ShowPopup("gift"); }

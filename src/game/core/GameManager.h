@@ -117,6 +117,8 @@ public:
     void LoadData();
     void LoadDataDefault();
     void SaveData();
+    // True once today's date is later than the gift date, and for a gift date that is no calendar date.
+    bool GiftDayHasPassed() const;
     // Makes the level at list position level (0-based) current and loads its words; a position
     // outside the catalogue changes nothing.
     void SetCurrentLevelData(int level);

@@ -7,16 +7,26 @@
 #include "engine/io/Prefs.h"
 #include "game/core/GameManager.h"
 #include "game/core/LexicombContainer.h"
+#include "game/framework/GameToast.h"
+#include "game/framework/PopupManager.h"
 #include "game/framework/Timer.h"
 #include "game/core/LexicombContainerManager.h"
 #include "game/hints/WordHintTileManager.h"
 #include "game/screens/AchievementScreenObj.h"
+#include "game/screens/GetCoinsPopup.h"
 #include "game/screens/SoundManager.h"
 #include "game/services/MonitoringActions.h"
 
 namespace {
 
 constexpr const char* kBoosterUsedSound = "hint_used";
+constexpr const char* kNotEnoughGold = "Not enough gold";
+
+// A booster the gold does not buy: says so and opens the way to more gold.
+void OfferGold() {
+    GameToast::Say(kNotEnoughGold);
+    if (PopupManager* popups = PopupManager::instance.Get()) popups->Show(GetCoinsPopup::kId);
+}
 
 // The press of a booster's button, with whether a booster of the kind was held before it.
 void ReportPress(BoosterType boosterType, bool hasBooster) {
@@ -114,6 +124,7 @@ void BoosterManager::PressBooster(BoosterType boosterType, bool takeFromStock, b
             session->UpdateGold(-data->cost, false);
         } else if (takeFromStock) {
             session->AnyButtonClicked();
+            OfferGold();
             return;
         }
     }

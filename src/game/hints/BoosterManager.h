@@ -62,8 +62,9 @@ private:
     static bool CanShuffle(const LexicombContainer* layer);
     // The press pattern the three boosters share; apply carries out the booster on the current
     // layer. A booster that is not usable (nothing left for it to work on) is neither bought nor
-    // used, and its button shakes. takeFromStock is false only for the automatic shuffle. What
-    // the press stores (the price, the stock, the booster's effect) goes into one write.
+    // used, and its button shakes; a press that the gold cannot pay says so and opens the free
+    // coins. takeFromStock is false only for the automatic shuffle. What the press stores (the
+    // price, the stock, the booster's effect) goes into one write.
     template <class Apply>
     void PressBooster(BoosterType boosterType, bool takeFromStock, bool usable, Apply apply);
     // Unlocks the buttons delay seconds from now.

@@ -6,6 +6,7 @@
 #include "engine/routine/Async.h"
 #include "engine/routine/Wait.h"
 #include "game/core/GameManager.h"
+#include "game/framework/GameToast.h"
 #include "game/framework/PopupManager.h"
 #include "game/framework/Timer.h"
 #include "game/screens/GetCoinsPopup.h"
@@ -43,6 +44,10 @@ void BuyCoinsPopup::Initialize() {
         store->Purchased.Remove(this, &BuyCoinsPopup::OnUnattendedPurchase);
         store->Purchased.Add(this, &BuyCoinsPopup::OnUnattendedPurchase);
     }
+    if (btn_buy) {
+        btn_buy->onRefusedClick.Remove(this, &BuyCoinsPopup::OnBuyRefused);
+        btn_buy->onRefusedClick.Add(this, &BuyCoinsPopup::OnBuyRefused);
+    }
 }
 
 void BuyCoinsPopup::OnShowing(const Values* /*inData*/) {
@@ -52,7 +57,7 @@ void BuyCoinsPopup::OnShowing(const Values* /*inData*/) {
     shownAmount_ = CoinAmount(productData);
     if (amountCoinsText) amountCoinsText->text = std::to_string(shownAmount_);
     const std::optional<std::string> price = store != nullptr ? store->GetLocalizedPrice(kProductId) : std::nullopt;
-    if (priceText) priceText->text = price ? *price : FormatPrice(_priceFormat, productData);
+    if (priceText) priceText->text = !StoreReady() ? kUnavailable : price ? *price : FormatPrice(_priceFormat, productData);
     MonitoringActions::ScreenShop();
     VisibleButtonDaily(true);
 }
@@ -66,7 +71,7 @@ void BuyCoinsPopup::OnHiding() {
 void BuyCoinsPopup::OnBuy() { engine::Async::Run(TryPurchaseProduct(this, productData)); }
 
 void BuyCoinsPopup::VisibleButtonDaily(bool visible) {
-    if (btn_buy) btn_buy->interactable = visible;
+    if (btn_buy) btn_buy->interactable = visible && StoreReady();
     if (btn_noTks) btn_noTks->interactable = visible;
 }
 
@@ -114,6 +119,15 @@ engine::Routine BuyCoinsPopup::TryPurchaseProduct(engine::Ref<BuyCoinsPopup> pop
         store->Purchased.Remove(purchased);
         store->PurchaseFailed.Remove(failed);
     }
+}
+
+bool BuyCoinsPopup::StoreReady() {
+    const PurchasingController* store = PurchasingController::Instance();
+    return store != nullptr && store->StoreReady();
+}
+
+void BuyCoinsPopup::OnBuyRefused() {
+    if (!StoreReady()) GameToast::Say(kStoreDown);
 }
 
 void BuyCoinsPopup::OnUnattendedPurchase(const PurchasingProductData* product) {

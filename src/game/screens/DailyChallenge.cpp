@@ -57,7 +57,7 @@ void DailyChallenge::SetTime() {
 void DailyChallenge::FixedUpdate() {
     const GameManager* session = GameManager::Instance();
     if (!DataModel::UserDataStorage::IsAchievementsAvailable() || session == nullptr || session->makeLevelPosition) return;
-    if (session->GetDataInGame()->lastLevel <= levelUnlockDailyBonus) {
+    if (!IsUnlocked(*session)) {
         ShowText(kLockedText);
         canPlay = false;
         return;
@@ -66,6 +66,11 @@ void DailyChallenge::FixedUpdate() {
     const std::optional<long long> since = SecondsSinceAnchor();
     canPlay = !since || *since >= TimeNextDay * kSecondsPerDay;
     ShowText(canPlay ? kPlayableText : kWaitText);
+}
+
+bool DailyChallenge::IsUnlocked(const GameManager& session) {
+    return DataModel::UserDataStorage::IsAchievementsAvailable() && !session.makeLevelPosition &&
+           session.GetDataInGame()->lastLevel > levelUnlockDailyBonus;
 }
 
 void DailyChallenge::ShowText(const char* text) {

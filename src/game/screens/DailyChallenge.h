@@ -9,6 +9,8 @@
 #include "engine/ui/Text.h"
 #include "game/services/AdsPlacement.h"
 
+class GameManager;
+
 // The daily challenge, on its button: once level levelUnlockDailyBonus is won, once a calendar day,
 // a rewarded advert opens a drawn level in daily-challenge mode. Its win anchors the challenge at
 // that day (WinPopup::SaveDataDaily). The text under the button tells the state; while
@@ -42,6 +44,8 @@ public:
     void SetTime();
     void OnDailyGameButtonClicked();
 
+    // The achievements switch is on and level levelUnlockDailyBonus is won.
+    static bool IsUnlocked(const GameManager& session);
     // A time key as stored: ISO 8601, or the older "YYYY-MM-DD HH:MM:SS" form; none for anything else.
     static std::optional<engine::DateTime> ReadStoredTime(const std::string& key);
 

@@ -12,6 +12,7 @@
 #include "engine/routine/Async.h"
 #include "engine/routine/Wait.h"
 #include "game/core/GameManager.h"
+#include "game/framework/PopupManager.h"
 #include "game/framework/Timer.h"
 #include "game/framework/UIAnimation.h"
 #include "game/services/AdsShower.h"
@@ -45,6 +46,7 @@ void DailyGiftPopup::OnEventGiftClicked() {
         return;
     }
     MonitoringActions::EventTakeDailyGift();
+    boxOpened_ = true;
     goldEarn = *drawn;
     {
         // The day taken and the amount owed land together.
@@ -62,6 +64,13 @@ void DailyGiftPopup::OnEventGiftClicked() {
     if (rewardText) rewardText->text = std::to_string(goldEarn);
     if (giftContainer) UIAnimation::Alpha(giftContainer.Get(), 0.0f, kBoxFadeTime)->Play();
     Timer::Schedule(this, kPanelDelay, [this] { OpenPanel(); });
+}
+
+bool DailyGiftPopup::IsDue(const GameManager& session) {
+    if (session.GiftDayHasPassed()) return true;
+    const PopupManager* popups = PopupManager::instance.Get();
+    const auto* gift = popups != nullptr ? dynamic_cast<const DailyGiftPopup*>(popups->GetPopupById(kId)) : nullptr;
+    return gift != nullptr && gift->IsShowing() && !gift->boxOpened_;
 }
 
 void DailyGiftPopup::OpenPanel() {
@@ -121,6 +130,6 @@ void DailyGiftPopup::ScheduleClose() {
 }
 
 void DailyGiftPopup::VisibleButtonDaily(bool visible) {
-    if (btn_x2Reward) btn_x2Reward->interactable = visible;
+    if (rewardedButton) rewardedButton->SetUsable(visible);
     if (btn_noTks) btn_noTks->interactable = visible;
 }

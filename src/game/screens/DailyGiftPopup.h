@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/framework/Popup.h"
 #include "game/services/AdsPlacement.h"
+#include "game/services/RewardedButton.h"
 
 class GameManager;
 
@@ -39,6 +40,8 @@ public:
     // The doubled and the plain reward; the gold flies from the one pressed.
     engine::Ref<engine::Button> btn_x2Reward;
     engine::Ref<engine::Button> btn_noTks;
+    // Greys btn_x2Reward while no video is available.
+    engine::Ref<RewardedButton> rewardedButton;
     engine::Ref<engine::Text> rewardText;
     // The amount drawn at the tap.
     int goldEarn = 0;
@@ -52,6 +55,9 @@ public:
     void OnEarnx2Reward();
     void VisibleButtonDaily(bool visible);
 
+    // The day's gift waits: a day has passed since the last one, or the popup shows its box unopened.
+    static bool IsDue(const GameManager& session);
+
     // An entry of amounts drawn uniformly, the last one never when there are two or more;
     // nullopt for an empty list.
     static std::optional<int> Draw(const std::vector<int>& amounts);
@@ -64,4 +70,6 @@ private:
     void OpenPanel();
     void PayAndClose(int gold, const engine::Ref<engine::Button>& from);
     void ScheduleClose();
+
+    bool boxOpened_ = false;
 };

@@ -21,28 +21,21 @@ void GetCoinsPopup::OnShowing(const Values* /*inData*/) {
     VisibleButtonDaily(true);
 }
 
-void GetCoinsPopup::Update() {
-    if (btn_reward) btn_reward->interactable = buttonsVisible_ && RewardedAvailable();
-}
-
 void GetCoinsPopup::VisibleButtonDaily(bool visible) {
     const bool shop = DataModel::UserDataStorage::IsShopBtnOnScreenGetCoins();
     if (btn_shop) btn_shop->gameObject->SetActive(shop);
     if (btn_noTks) btn_noTks->gameObject->SetActive(shop);
     if (btn_noTksBottom) btn_noTksBottom->gameObject->SetActive(!shop);
-    buttonsVisible_ = visible;
-    for (const engine::Ref<engine::Button>& button : {btn_reward, btn_shop, btn_noTks, btn_noTksBottom}) {
+    for (const engine::Ref<engine::Button>& button : {btn_shop, btn_noTks, btn_noTksBottom}) {
         if (button) button->interactable = visible;
     }
-    Update();
+    if (rewardedButton) rewardedButton->SetUsable(visible);
 }
-
-bool GetCoinsPopup::RewardedAvailable() { return AdsShower::RewardedReady(RewardedAdsId); }
 
 void GetCoinsPopup::OnEarnReward() { engine::Async::Run(EarnReward(this)); }
 
 engine::Routine GetCoinsPopup::EarnReward(engine::Ref<GetCoinsPopup> popup) {
-    if (!RewardedAvailable()) co_return;
+    if (!AdsShower::RewardedReady(RewardedAdsId)) co_return;
     const auto result = std::make_shared<std::optional<bool>>();
     popup->VisibleButtonDaily(false);
     co_await AdsShower::WatchRewardedVideo(RewardedAdsId, result);

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/framework/Popup.h"
 #include "game/services/AdsPlacement.h"
+#include "game/services/RewardedButton.h"
 
 // The free-coins dialog (popup "getcoins"): GOLD_REWARD_FREE_COIN gold for a rewarded advert, and,
 // while the remote shop switch is on, the way to the coin shop.
@@ -18,14 +19,14 @@ public:
     engine::Ref<engine::Text> rewardText;
     // The advert; where the gold flies from.
     engine::Ref<engine::Button> btn_reward;
+    // Greys btn_reward while no video is available.
+    engine::Ref<RewardedButton> rewardedButton;
     engine::Ref<engine::Button> btn_shop;
     // The side close button beside the shop button, and the bottom one without it.
     engine::Ref<engine::Button> btn_noTks;
     engine::Ref<engine::Button> btn_noTksBottom;
 
     void OnShowing(const Values* inData) override;
-    // The advert button keeps the look of a disabled one while no video is available.
-    void Update() override;
 
     void VisibleButtonDaily(bool visible);
     // Nothing happens without an available rewarded video.
@@ -35,7 +36,4 @@ public:
 
 private:
     static engine::Routine EarnReward(engine::Ref<GetCoinsPopup> popup);
-    static bool RewardedAvailable();
-
-    bool buttonsVisible_ = false;
 };

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/core/GameManager.h"
+#include "game/framework/GameToast.h"
 #include "game/services/MonitoringActions.h"
 
 void LevelItem::SetUp(std::shared_ptr<LevelData> level, int levelPositionID) {
@@ -32,7 +33,12 @@ void LevelItem::SetUp(std::shared_ptr<LevelData> level, int levelPositionID) {
 }
 
 void LevelItem::OnEventClicked() {
-    if (isLocked || !levelData) return;
+    if (!levelData) return;
+    if (isLocked) {
+        // A level opens once the one before it is won.
+        GameToast::Say("Win level " + std::to_string(levelData->ID - 1) + " to unlock");
+        return;
+    }
     MonitoringActions::EventChooseLevel(levelData->ID);
     GameManager::Instance()->PlayGameSelectedLevel(levelData->ID);
 }

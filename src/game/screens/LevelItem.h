@@ -10,7 +10,7 @@
 #include "game/core/LevelData.h"
 
 // One level button of an open pack row: played, current or locked; a tap on an unlocked one
-// starts its level.
+// starts its level, a tap on a locked one says which win unlocks it.
 class LevelItem : public engine::Component {
 public:
     engine::Ref<engine::Text> levelText;

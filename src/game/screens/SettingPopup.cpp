@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/loop/Application.h"
 #include "game/core/GameManager.h"
+#include "game/framework/GameToast.h"
 #include "game/framework/ScreenObjManager.h"
 #include "game/framework/UIAnimation.h"
 #include "game/screens/LevelsScreenObj.h"
@@ -14,6 +15,9 @@
 namespace {
 
 constexpr const char* kLevelsHeader = "levels";
+// The rate button's answer: the store page opens beside the game, or could not.
+constexpr const char* kRateOpening = "Opening the store page to rate us";
+constexpr const char* kRateFailed = "The store page could not be opened";
 
 // Index 1 (on) when not muted, index 0 (off) when muted; every icon of the list.
 void ShowSwitch(const std::vector<engine::Ref<engine::Image>>& icons,
@@ -110,7 +114,7 @@ void SettingPopup::OnEventChapter() {
 void SettingPopup::OnEventRate() {
     Hide();
     MonitoringActions::EventBtnRate();
-    engine::Application::OpenURL(rateLinkAndroid);
+    GameToast::Say(engine::Application::OpenURL(rateLinkAndroid) ? kRateOpening : kRateFailed);
 }
 
 void SettingPopup::ShowMusicIcons(bool muted) { ShowSwitch(musicIcons, musicSprites, muted); }

@@ -52,6 +52,7 @@ public:
     void OnEventSound();
     void OnEventHome();
     void OnEventChapter();
+    // Opens the store page in the browser and says so on the toast.
     void OnEventRate();
 
 private:

@@ -188,7 +188,7 @@ void WinPopup::ScheduleCloseToMenu() {
 }
 
 void WinPopup::VisibleButtonDaily(bool visible) {
-    if (btn_x2Reward) btn_x2Reward->interactable = visible;
+    if (rewardedButton) rewardedButton->SetUsable(visible);
     if (btn_noTks) btn_noTks->interactable = visible;
 }
 

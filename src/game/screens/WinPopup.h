@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/framework/Popup.h"
 #include "game/services/AdsPlacement.h"
+#include "game/services/RewardedButton.h"
 
 // The dialog of a won level (popup "win"): it advances the player's progress, fills the
 // pack-progress bar and pays its bonus every COMPLETED_STAGES_EARN_GOLD levels, and leads on: in a
@@ -43,6 +44,8 @@ public:
     engine::Ref<engine::RectTransform> noTksPoint;
     engine::Ref<engine::Button> btn_x2Reward;
     engine::Ref<engine::Button> btn_noTks;
+    // Greys btn_x2Reward while no video is available.
+    engine::Ref<RewardedButton> rewardedButton;
     // The level's words, shown while the words switch is on.
     engine::Ref<engine::Text> txtResult;
     // The fill the bar moves to.

@@ -2,7 +2,17 @@
 
 #include "engine/core/Log.h"
 #include "engine/routine/Wait.h"
+#include "game/core/GameManager.h"
+#include "game/framework/GameToast.h"
+#include "game/screens/DailyChallenge.h"
+#include "game/screens/DailyGiftPopup.h"
 #include "platform/AdNetwork.h"
+
+namespace {
+
+constexpr const char* kWatchToTheEnd = "Watch to the end to collect";
+
+}  // namespace
 
 void AdsShower::Awake() {
     mediationModule_ = std::make_unique<Ads::MediationAdsModule>();
@@ -13,6 +23,21 @@ void AdsShower::Awake() {
     SetGameEndCount(0);
     SetGameStartCount(0);
     LoadAd(AdType::Banner);
+}
+
+void AdsShower::Update() {
+    if (mediationModule_ != nullptr) mediationModule_->SetHouseMessages(CurrentHouseMessages());
+}
+
+std::vector<std::string> AdsShower::CurrentHouseMessages() {
+    std::vector<std::string> current;
+    if (GameManager::Exists()) {
+        const GameManager& session = *GameManager::Instance();
+        if (DailyGiftPopup::IsDue(session)) current.emplace_back(platform::AdNetwork::kGiftMessage);
+        if (DailyChallenge::IsUnlocked(session)) current.emplace_back(platform::AdNetwork::kChallengeMessage);
+    }
+    current.emplace_back(platform::AdNetwork::kPacksMessage);
+    return current;
 }
 
 void AdsShower::OnDestroy() {
@@ -69,8 +94,10 @@ bool AdsShower::RewardedReady(AdsPlacement placement) {
 }
 
 engine::Routine AdsShower::WatchRewardedVideo(AdsPlacement placement, std::shared_ptr<std::optional<bool>> earned) {
-    Instance()->RewardedVideoAdController->ShowRewardVideo([earned](bool result) { *earned = result; }, placement);
+    const engine::Ref<AdsShower> ads = Instance();
+    ads->RewardedVideoAdController->ShowRewardVideo([earned](bool result) { *earned = result; }, placement);
     while (!earned->has_value()) co_await engine::NextFrame();
+    if (!**earned && ads && ads->mediationModule_->RewardedClosedEarly()) GameToast::Say(kWatchToTheEnd);
 }
 
 void AdsShower::SetGameStartCount(int count) {

@@ -2,6 +2,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/routine/Routine.h"
@@ -32,6 +34,8 @@ public:
 
     // Creates the module, resets both counters (each asks for an interstitial) and loads the banner.
     void Awake() override;
+    // Tells the network, through the module, which house messages the player can act on now.
+    void Update() override;
     void OnDestroy() override;
     // Tells the advert network.
     void OnApplicationPause(bool paused) override;
@@ -49,7 +53,7 @@ public:
     // A rewarded video for placement is ready on the scene's AdsShower; false without one.
     static bool RewardedReady(AdsPlacement placement);
     // Shows the rewarded video for placement (only when RewardedReady) and ends once its one
-    // result has come, leaving it in earned.
+    // result has come, leaving it in earned. A video closed before its end says so on the toast.
     static engine::Routine WatchRewardedVideo(AdsPlacement placement, std::shared_ptr<std::optional<bool>> earned);
 
     int GameStartCount() const { return gameStartCount_; }
@@ -57,6 +61,9 @@ public:
     // Each setter also calls CheckToShowAd.
     void SetGameStartCount(int count);
     void SetGameEndCount(int count);
+
+    // The gift while it is due, the daily challenge once it is unlocked, and the packs.
+    static std::vector<std::string> CurrentHouseMessages();
 
 private:
     std::unique_ptr<Ads::MediationAdsModule> mediationModule_;

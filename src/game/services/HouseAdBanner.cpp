@@ -1,14 +1,27 @@
 #include "game/services/HouseAdBanner.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "platform/AdNetwork.h"
 
 void HouseAdBanner::Awake() {
-    platform::AdNetwork::SetBannerPresenter([this](bool visible) {
-        if (strip) strip->SetActive(visible);
-    });
-    if (strip) strip->SetActive(platform::AdNetwork::IsBannerShown());
+    platform::AdNetwork::SetBannerPresenter([this](bool visible) { Present(visible); });
+    Present(platform::AdNetwork::IsBannerShown());
     if (button) button->onClick.Add(this, &HouseAdBanner::OnClick);
+}
+
+void HouseAdBanner::Present(bool visible) {
+    if (visible) ShowCurrentMessage();
+    if (strip) strip->SetActive(visible);
+}
+
+void HouseAdBanner::ShowCurrentMessage() {
+    const auto current = std::find_if(messages.begin(), messages.end(),
+                                      [](const Message& m) { return platform::AdNetwork::IsHouseMessageCurrent(m.message); });
+    if (current == messages.end()) return;
+    if (lineText && lineText->text != current->line) lineText->text = current->line;
+    if (picture && picture->sprite != current->picture) picture->sprite = current->picture;
 }
 
 void HouseAdBanner::Start() {

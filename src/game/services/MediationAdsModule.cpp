@@ -98,10 +98,13 @@ void MediationAdsModule::ShowRewardVideo(RewardCallback callback, AdsPlacement p
     // A show still waiting for its result gets it now: each call delivers exactly one.
     DeliverReward(false);
     rewardedVideoResult = false;
+    rewardedClosedEarly_ = false;
     rewardedCallback = std::move(callback);
     rewardedPending_ = true;
     AdNetwork::ShowRewardedVideo(GetPlacementId(placement));
 }
+
+void MediationAdsModule::SetHouseMessages(std::vector<std::string> current) { AdNetwork::SetHouseMessages(std::move(current)); }
 
 void MediationAdsModule::DeliverReward(bool rewarded) {
     if (!rewardedPending_) return;
@@ -118,6 +121,7 @@ void MediationAdsModule::RewardedVideoOnAdRewarded(std::string /*placement*/) { 
 void MediationAdsModule::RewardedVideoOnAdClosed() {
     // A close without a show under way (a stray second report) pays nothing again.
     if (!rewardedPending_) return;
+    rewardedClosedEarly_ = !rewardedVideoResult;
     DeliverReward(rewardedVideoResult);
     Run(OnAfterRewardedShowAds);
     MonitoringActions::IsRewardShow();

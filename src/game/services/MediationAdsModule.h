@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "game/services/IBannerAdController.h"
@@ -58,6 +59,10 @@ public:
     bool IsRewardedLoaded() override;
     bool IsRewardedCapped(AdsPlacement placement) override;
     void ShowRewardVideo(RewardCallback callback, AdsPlacement placement) override;
+    // The last rewarded video was shown and closed before it granted its reward.
+    bool RewardedClosedEarly() const { return rewardedClosedEarly_; }
+    // Tells the network which house messages the player can act on now.
+    void SetHouseMessages(std::vector<std::string> current);
     bool IsRewardedVideoAvailable(AdsPlacement placement) override { return IsRewardedLoaded() && !IsRewardedCapped(placement); }
     void SetOnBeforeRewardedShowAds(IRewardedVideoAdController::Hook hook) override { OnBeforeRewardedShowAds = std::move(hook); }
     void SetOnAfterRewardedShowAds(IRewardedVideoAdController::Hook hook) override { OnAfterRewardedShowAds = std::move(hook); }
@@ -85,6 +90,7 @@ private:
 
     // A rewarded show is under way and its callback has not had its result yet.
     bool rewardedPending_ = false;
+    bool rewardedClosedEarly_ = false;
 };
 
 }  // namespace Ads

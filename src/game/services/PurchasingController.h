@@ -38,6 +38,8 @@ public:
     void OnDestroy() override;
 
     const PurchasingProductData* GetProductDataById(const std::string& productId) const;
+    // The store has initialised: prices and purchases work.
+    bool StoreReady() const { return storeReady_; }
     // "" before the store is ready, nothing for a product the store does not sell.
     std::optional<std::string> GetLocalizedPrice(const std::string& productId) const;
     // Without a store, PurchaseFailed for productId at once.

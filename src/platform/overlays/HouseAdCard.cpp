@@ -14,6 +14,7 @@ void HouseAdCard::Awake() {
     AdNetwork::SetCardPresenter([this](AdNetwork::Format format, const std::string& placement) { Show(format, placement); });
     if (closeButton) closeButton->onClick.Add(this, &HouseAdCard::Close);
     if (collectButton) collectButton->onClick.Add(this, &HouseAdCard::Close);
+    if (bodyButton) bodyButton->onClick.Add(this, &HouseAdCard::OnBodyTapped);
 }
 
 void HouseAdCard::OnDestroy() {
@@ -23,7 +24,7 @@ void HouseAdCard::OnDestroy() {
 
 void HouseAdCard::Show(AdNetwork::Format format, const std::string& /*placement*/) {
     if (!cards.empty()) {
-        const Card& card = cards[nextCard_++ % cards.size()];
+        const Card& card = NextCard();
         if (titleText) titleText->text = card.title;
         if (lineText) lineText->text = card.line;
         if (picture) picture->sprite = card.picture;
@@ -31,6 +32,8 @@ void HouseAdCard::Show(AdNetwork::Format format, const std::string& /*placement*
     const bool rewarded = format == AdNetwork::Format::RewardedVideo;
     if (countdown) countdown->SetActive(rewarded);
     if (collectButton) collectButton->gameObject->SetActive(false);
+    if (hintText) hintText->gameObject->SetActive(false);
+    counting_ = rewarded;
     if (panel) panel->SetActive(true);
     // The back key closes the card, as the close button does.
     engine::Input::SetBackKeyTaker(this, [this] { Close(); });
@@ -44,6 +47,31 @@ void HouseAdCard::Close() {
     engine::Input::RemoveBackKeyTaker(this);
     if (panel) panel->SetActive(false);
     AdNetwork::CardClosed();
+}
+
+const HouseAdCard::Card& HouseAdCard::NextCard() {
+    for (size_t tried = 0; tried < cards.size(); ++tried) {
+        const Card& card = cards[(nextCard_ + tried) % cards.size()];
+        if (AdNetwork::IsHouseMessageCurrent(card.message)) {
+            nextCard_ += tried + 1;
+            return card;
+        }
+    }
+    return cards[nextCard_++ % cards.size()];
+}
+
+void HouseAdCard::OnBodyTapped() {
+    if (!hintText) return;
+    const bool watched = collectButton && collectButton->gameObject->ActiveSelf();
+    hintText->text = counting_ ? waitHint : watched ? collectHint : closeHint;
+    hintText->gameObject->SetActive(true);
+    StopRoutine(hintRoutine_);
+    hintRoutine_ = StartRoutine(HideHint());
+}
+
+engine::Routine HouseAdCard::HideHint() {
+    co_await engine::WaitForSeconds(hintSeconds);
+    if (hintText) hintText->gameObject->SetActive(false);
 }
 
 bool HouseAdCard::IsShowing() const { return panel && panel->ActiveInHierarchy(); }
@@ -67,6 +95,7 @@ engine::Routine HouseAdCard::Countdown() {
         co_await engine::NextFrame();
         if (!AdNetwork::IsPaused()) left -= engine::Time::deltaTime;
     }
+    counting_ = false;
     if (countdown) countdown->SetActive(false);
     if (collectButton) collectButton->gameObject->SetActive(true);
     AdNetwork::CountdownEnded();

@@ -108,6 +108,35 @@ TEST_F(EventSystemTest, CanvasGroupsBlockOrPassTouchesAndDisableButtons) {
     }
 }
 
+// A button switched off by itself answers a tap with onRefusedClick; one switched off by its group
+// (a dialog still fading in) answers nothing.
+TEST_F(EventSystemTest, ATapOnAButtonSwitchedOffByItselfIsARefusedClick) {
+    struct Case {
+        const char* name;
+        bool buttonOn;
+        bool groupOn;
+        Clicks expected;
+    };
+    const Case cases[] = {
+        {"on", true, true, {"b"}},
+        {"switched off itself", false, true, {"refused b"}},
+        {"switched off by its group", true, false, {}},
+        {"both off", false, false, {}},
+    };
+    for (const Case& c : cases) {
+        clicks.clear();
+        GameObject* panel = GameObject::Create("panel", canvas);
+        panel->AddComponent<CanvasGroup>()->interactable = c.groupOn;
+        Button* button = MakeButton(panel, "b");
+        button->interactable = c.buttonOn;
+        button->onRefusedClick.Add([this] { clicks.push_back("refused b"); });
+        touch.Tap(ui_core_test::WorldCenter(button));
+        EXPECT_EQ(clicks, c.expected) << c.name;
+        Destroy(panel);
+        host.Step();
+    }
+}
+
 TEST_F(EventSystemTest, BlockingIsInheritedUnlessAGroupIgnoresItsParents) {
     GameObject* outer = GameObject::Create("outer", canvas);
     outer->AddComponent<CanvasGroup>()->blocksRaycasts = false;

@@ -96,13 +96,15 @@ struct PressCase {
     int goldAboveCostAfter;
     bool inStockAfter;  // label "x1" without the icon, else the price with it
     bool applied;
+    // The press raises OnAnyButtonClick; the free coins that too little gold opens raise it again.
+    int anyButtonClicks;
 };
 
 TEST_F(BoostersTest, APressUsesOneFromStockOrBuysOneFirst) {
     const std::vector<PressCase> cases = {
-        {"bought with gold, then used", 0, 5, 0, 5 - 0, false, true},
-        {"from stock, gold unchanged", 2, 0, 1, 0, true, true},
-        {"too little gold: nothing happens", 0, -1, 0, -1, false, false},
+        {"bought with gold, then used", 0, 5, 0, 5 - 0, false, true, 1},
+        {"from stock, gold unchanged", 2, 0, 1, 0, true, true, 1},
+        {"too little gold: nothing happens but the way to more", 0, -1, 0, -1, false, false, 2},
     };
     for (const Booster& booster : kBoosters) {
         for (const PressCase& c : cases) {
@@ -122,12 +124,14 @@ TEST_F(BoostersTest, APressUsesOneFromStockOrBuysOneFirst) {
             EXPECT_EQ(Data(booster).boosterText->text, c.inStockAfter ? "x1" : std::to_string(booster.cost));
             EXPECT_EQ(Data(booster).goldObj->ActiveSelf(), !c.inStockAfter);
             EXPECT_EQ(Count(kSound), c.applied ? 1 : 0) << "the sound plays only for a used booster";
-            EXPECT_EQ(clicks, 1) << "OnAnyButtonClick once in every case";
+            EXPECT_EQ(clicks, c.anyButtonClicks);
+            EXPECT_EQ(coinsPopup->IsShowing(), !c.applied) << "too little gold opens the free coins";
             if (c.applied) {
                 EXPECT_EQ(Stored().*booster.stock, c.stockAfter);
                 EXPECT_EQ(Stored().gold, goldAfter);
             }
             EXPECT_EQ(Applied(booster), c.applied);
+            coinsPopup->Hide(false);
             host.Advance(3.0);
         }
     }

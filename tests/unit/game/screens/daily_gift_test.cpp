@@ -22,6 +22,7 @@
 #include "game/hints/EffectManager.h"
 #include "game/screens/DailyGiftPopup.h"
 #include "game/services/AdsShower.h"
+#include "game/services/RewardedButton.h"
 #include "support/TestHost.h"
 #include "unit/engine/io/IoTestSupport.h"
 #include "unit/game/framework/NavigationTestScene.h"
@@ -182,17 +183,22 @@ TEST_P(DailyGiftChoice, PaysTheAmountOrTwiceForAWatchedAdvertStoredAtOnceThenClo
 INSTANTIATE_TEST_SUITE_P(DailyGift, DailyGiftChoice, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& param) { return param.param ? "Doubled" : "Plain"; });
 
-TEST_F(DailyGiftTest, WithoutARewardedVideoTheDoubleButtonDoesNothingAndTheChoiceStaysOpen) {
+TEST_F(DailyGiftTest, WithoutARewardedVideoTheDoubleButtonIsGreyedAndSaysWhyAndTheChoiceStaysOpen) {
     rewarded.available = false;
     Build();
     Open();
-    Click(gift->btn_x2Reward.Get());
+    EXPECT_FALSE(Usable(gift->btn_x2Reward));
+    gift->btn_x2Reward->onRefusedClick.Invoke();
     host.Advance(1.0);
+    EXPECT_TRUE(host.Logged(std::string("GameToast: ") + RewardedButton::kNoVideo));
     EXPECT_EQ(rewarded.shows, 0);
     EXPECT_TRUE(Shown());
-    EXPECT_TRUE(Usable(gift->btn_x2Reward));
     EXPECT_TRUE(Usable(gift->btn_noTks));
     EXPECT_EQ(Stored().gold, kStartGold);
+    // A video that loads meanwhile makes it usable.
+    rewarded.available = true;
+    host.Step();
+    EXPECT_TRUE(Usable(gift->btn_x2Reward));
     const int drawn = gift->goldEarn;
     Click(gift->btn_noTks.Get());
     EXPECT_EQ(Stored().gold, kStartGold + drawn);

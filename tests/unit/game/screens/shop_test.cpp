@@ -170,16 +170,20 @@ TEST_F(ShopFlow, WithoutARemoteAmountTheShopSellsTheProductsOwnAmount) {
     EXPECT_EQ(Stored().gold, kStartGold + 700);
 }
 
-TEST_F(ShopFlow, WithoutAStoreThePriceIsEmptyAndBuyFailsInsteadOfWaiting) {
+TEST_F(ShopFlow, WithoutAStoreTheBuyButtonIsUnavailableAndSaysWhy) {
     platform::PlatformConfig::Current().storeSettings = {{"init", "fail"}};
     Build();
     OpenShop();
-    EXPECT_EQ(shop->priceText->text, "") << "the store's answer, not the fallback";
-    Click(shop->btn_buy);
+    EXPECT_EQ(shop->priceText->text, BuyCoinsPopup::kUnavailable);
+    EXPECT_FALSE(shop->btn_buy->IsInteractable());
+    EXPECT_TRUE(shop->btn_noTks->IsInteractable());
+    shop->btn_buy->onRefusedClick.Invoke();
     host.Step();
+    EXPECT_TRUE(host.Logged(std::string("GameToast: ") + BuyCoinsPopup::kStoreDown));
     EXPECT_FALSE(DialogShown());
-    EXPECT_EQ(Count("action_shop_purchase_failure"), 1);
-    Close();
+    EXPECT_TRUE(Shown(shop));
+    Click(shop->btn_noTks);
+    host.Advance(0.5);
     EXPECT_FALSE(Shown(shop));
     EXPECT_TRUE(Shown(getCoins));
 }

@@ -209,13 +209,20 @@ TEST_F(WinPopupTest, SaveDataDailyAnchorsTodayAndResetsTheLevelsWords) {
     EXPECT_EQ(Stored().dayChallenge, kToday.day);
 }
 
+// The doubled reward is usable only while a video is available too.
 TEST_F(WinPopupTest, VisibleButtonDailySwitchesBothButtons) {
+    ScriptedRewarded rewarded;
+    ads->RewardedVideoAdController = &rewarded;
     Start(1, true);
     Open();
-    for (const bool visible : {false, true}) {
-        popup->VisibleButtonDaily(visible);
-        EXPECT_EQ(popup->btn_x2Reward->interactable, visible);
-        EXPECT_EQ(popup->btn_noTks->interactable, visible);
+    for (const bool available : {true, false}) {
+        rewarded.available = available;
+        for (const bool visible : {false, true}) {
+            SCOPED_TRACE(std::to_string(available) + " " + std::to_string(visible));
+            popup->VisibleButtonDaily(visible);
+            EXPECT_EQ(popup->btn_x2Reward->interactable, visible && available);
+            EXPECT_EQ(popup->btn_noTks->interactable, visible);
+        }
     }
 }
 
