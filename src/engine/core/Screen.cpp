@@ -8,6 +8,7 @@ void Screen::SetWindow(int pixelWidth, int pixelHeight) {
     safeArea = {0.0f, 0.0f, static_cast<float>(pixelWidth), static_cast<float>(pixelHeight)};
     cutouts.clear();
     cornerRadius = 0.0f;
+    window = WindowFit(pixelWidth, pixelHeight, pixelWidth, pixelHeight);
 }
 
 void Screen::SetDevice(const DeviceProfile& device) {
@@ -16,6 +17,7 @@ void Screen::SetDevice(const DeviceProfile& device) {
     safeArea = device.safeArea;
     cutouts = device.cutouts;
     cornerRadius = device.cornerRadius;
+    window = WindowFit(device.width, device.height, device.width, device.height);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/Screen.h"
+#include "engine/core/WindowFit.h"
 #include "engine/input/EventSystem.h"
 
 namespace engine {
@@ -29,20 +30,25 @@ State& S() {
 
 void Queue(PointerEvent::Type type, Vector2 screen) { S().queue.push_back({type, screen}); }
 
-// SDL window coordinates (origin top-left) to screen pixels; the drawable may be larger than
-// the window on high-density displays.
+// SDL window coordinates (origin top-left) to a screen point, through the way the window shows
+// the screen; the window's pixels may be denser than its coordinates on high-density displays.
 Vector2 MouseToScreen(uint32_t windowId, int x, int y) {
-    Vector2 scale{1.0f, 1.0f};
+    const WindowFit& fit = Screen::window;
+    Vector2 density{1.0f, 1.0f};
     if (SDL_Window* window = SDL_GetWindowFromID(windowId)) {
         int w = 0, h = 0;
         SDL_GetWindowSize(window, &w, &h);
-        if (w > 0 && h > 0) scale = {static_cast<float>(Screen::width) / static_cast<float>(w), static_cast<float>(Screen::height) / static_cast<float>(h)};
+        if (w > 0 && h > 0) {
+            density = {static_cast<float>(fit.WindowWidth()) / static_cast<float>(w), static_cast<float>(fit.WindowHeight()) / static_cast<float>(h)};
+        }
     }
-    return {static_cast<float>(x) * scale.x, static_cast<float>(Screen::height) - static_cast<float>(y) * scale.y};
+    return fit.ToScreen({static_cast<float>(x) * density.x, static_cast<float>(y) * density.y});
 }
 
+// A finger's position is a fraction of the window's size.
 Vector2 FingerToScreen(const SDL_TouchFingerEvent& finger) {
-    return {finger.x * static_cast<float>(Screen::width), (1.0f - finger.y) * static_cast<float>(Screen::height)};
+    const WindowFit& fit = Screen::window;
+    return fit.ToScreen({finger.x * static_cast<float>(fit.WindowWidth()), finger.y * static_cast<float>(fit.WindowHeight())});
 }
 
 void HandleMouse(const SDL_Event& event) {

@@ -43,15 +43,12 @@ Engine::Engine(const EngineConfig& config) : config_(config) {
         rc.width = config.device ? config.device->width : config.width;
         rc.height = config.device ? config.device->height : config.height;
         rc.windowed = !config.headless;
+        rc.fixedSize = config.device.has_value();
         rc.title = config.title;
         renderer_ = std::make_unique<Renderer>(rc);
         if (!renderer_->Ok()) renderer_.reset();
     }
-    if (config.device) {
-        Screen::SetDevice(*config.device);
-    } else {
-        Screen::SetWindow(renderer_ ? renderer_->Width() : config.width, renderer_ ? renderer_->Height() : config.height);
-    }
+    SetScreen();
     AudioSystem::Init(!config.headless);
 }
 
@@ -132,7 +129,7 @@ void Engine::HandleSystemEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             if (!renderer_) return;
             renderer_->Resize(event.window.data1, event.window.data2);
-            Screen::SetWindow(renderer_->Width(), renderer_->Height());
+            SetScreen();
             return;
         case SDL_WINDOWEVENT_FOCUS_LOST: SetApplicationFocus(false); return;
         case SDL_WINDOWEVENT_FOCUS_GAINED: SetApplicationFocus(true); return;
@@ -140,6 +137,15 @@ void Engine::HandleSystemEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_RESTORED: SetApplicationPaused(false); return;
         default: return;
     }
+}
+
+void Engine::SetScreen() {
+    if (config_.device) {
+        Screen::SetDevice(*config_.device);
+    } else {
+        Screen::SetWindow(renderer_ ? renderer_->Width() : config_.width, renderer_ ? renderer_->Height() : config_.height);
+    }
+    if (renderer_) Screen::window = renderer_->Fit();
 }
 
 void Engine::DeliverApplicationState() {

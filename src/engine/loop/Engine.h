@@ -18,7 +18,8 @@ struct EngineConfig {
     int width = 1080;   // window or off-screen image, pixels
     int height = 1920;
     // Stands in for a phone or tablet: its size replaces width and height, and the screen has its
-    // safe area, cutouts and API level. Without one the whole window is safe.
+    // safe area, cutouts and API level; a window shows that screen scaled to fit, letterboxed.
+    // Without one the screen is the window's pixels, all of it safe.
     std::optional<DeviceProfile> device;
     bool headless = true;  // no window, no sound; renders off-screen
     bool render = true;    // false: skip drawing (batch tools)
@@ -92,6 +93,9 @@ public:
 
 private:
     void HandleSystemEvent(const SDL_Event& event);
+    // The screen the game lays out for: the device's, or else the image's; and how the window
+    // shows it.
+    void SetScreen();
     // Delivers the focus and pause changes asked for since the last delivery.
     void DeliverApplicationState();
 

@@ -51,11 +51,14 @@ uint64_t NextTextureSerial() {
 
 struct Renderer::Impl {
     bool windowed = false;
+    bool fixedSize = false;
     SDL_Window* window = nullptr;
     SDL_Surface* surface = nullptr;  // the off-screen image
     SDL_Renderer* renderer = nullptr;
-    int width = 0;
+    int width = 0;  // the image
     int height = 0;
+    int outputWidth = 0;  // the window's pixels; the image's off-screen
+    int outputHeight = 0;
 
     TextureCache textures{kTextureBytes};  // sprites and stable texts
     TextureCache changingTexts{kChangingTextBytes};
@@ -91,8 +94,8 @@ struct Renderer::Impl {
         if (surface == nullptr) return false;
         renderer = SDL_CreateSoftwareRenderer(surface);
         if (renderer == nullptr) return false;
-        width = w;
-        height = h;
+        width = outputWidth = w;
+        height = outputHeight = h;
         return true;
     }
 
@@ -112,14 +115,23 @@ struct Renderer::Impl {
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         if (renderer == nullptr) return false;
+        width = config.width;
+        height = config.height;
         ReadOutputSize();
         return true;
     }
 
-    // Reads the window's size in pixels and makes the canvas of that size.
+    WindowFit Fit() const { return {outputWidth, outputHeight, width, height}; }
+
+    // Reads the window's size in pixels, sizes the image to it unless its size is fixed, and makes
+    // the canvas of the image's size.
     void ReadOutputSize() {
         SDL_SetRenderTarget(renderer, nullptr);
-        SDL_GetRendererOutputSize(renderer, &width, &height);
+        SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
+        if (!fixedSize) {
+            width = outputWidth;
+            height = outputHeight;
+        }
         if (canvas != nullptr) SDL_DestroyTexture(canvas);
         canvas = nullptr;
         if (SDL_RenderTargetSupported(renderer) == SDL_TRUE) {
@@ -129,9 +141,30 @@ struct Renderer::Impl {
             SDL_DestroyTexture(canvas);
             canvas = nullptr;
         }
-        if (canvas != nullptr) SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);
+        if (canvas != nullptr) {
+            SDL_SetTextureBlendMode(canvas, SDL_BLENDMODE_NONE);
+            SDL_SetTextureScaleMode(canvas, SDL_ScaleModeLinear);
+        } else {
+            // Without a kept image the frames are drawn straight into the window, scaled there.
+            const WindowFit fit = Fit();
+            const float scale = fit.Drawn().width / static_cast<float>(width);
+            SDL_RenderSetScale(renderer, scale, scale);
+            const SDL_Rect viewport{static_cast<int>(std::lround(fit.Drawn().x / scale)), static_cast<int>(std::lround(fit.Drawn().y / scale)),
+                                    width, height};
+            SDL_RenderSetViewport(renderer, &viewport);
+        }
         imageValid = false;
     }
+
+    // Blackens the whole target, the bars beside a fitted image included (a clear ignores the
+    // viewport and the clip).
+    void ClearWindow() {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+    }
+
+    // The window's pixels show the image one to one.
+    bool ImageIsOutput() const { return width == outputWidth && height == outputHeight; }
 
     void DestroyTarget() {
         frame.Clear();
@@ -292,6 +325,7 @@ struct Renderer::Impl {
         } else {
             redrawn = frame.DirtyRects(previous, width, height);
         }
+        if (windowed && canvas == nullptr && !redrawn.empty()) ClearWindow();
         Draw(frame, clear, redrawn);
         imageValid = true;
         previousClear = clear;
@@ -332,6 +366,7 @@ struct Renderer::Impl {
 
 Renderer::Renderer(const RendererConfig& config) : impl_(std::make_unique<Impl>()) {
     impl_->windowed = config.windowed;
+    impl_->fixedSize = config.fixedSize;
     TTF_Init();
     if (ImageUsers()++ == 0) IMG_Init(IMG_INIT_PNG);
     const bool created =
@@ -360,6 +395,7 @@ Renderer* Renderer::Current() { return LiveRenderers().empty() ? nullptr : LiveR
 bool Renderer::Ok() const { return impl_->renderer != nullptr; }
 int Renderer::Width() const { return impl_->width; }
 int Renderer::Height() const { return impl_->height; }
+WindowFit Renderer::Fit() const { return impl_->Fit(); }
 
 double Renderer::FramePeriod() const {
     SDL_DisplayMode mode;
@@ -415,7 +451,10 @@ bool Renderer::EndFrame() {
     if (impl_->canvas != nullptr) {
         SDL_SetRenderTarget(impl_->renderer, nullptr);
         SDL_RenderSetClipRect(impl_->renderer, nullptr);
-        SDL_RenderCopy(impl_->renderer, impl_->canvas, nullptr, nullptr);
+        impl_->ClearWindow();
+        const Rect drawn = impl_->Fit().Drawn();
+        const SDL_Rect to{static_cast<int>(drawn.x), static_cast<int>(drawn.y), static_cast<int>(drawn.width), static_cast<int>(drawn.height)};
+        SDL_RenderCopy(impl_->renderer, impl_->canvas, nullptr, &to);
         SDL_RenderPresent(impl_->renderer);
         SDL_SetRenderTarget(impl_->renderer, impl_->canvas);
         impl_->ApplyClip();
@@ -668,6 +707,10 @@ void Renderer::PopClip() {
 
 std::vector<uint8_t> Renderer::ReadPixels() const {
     if (!Ok()) return {};
+    if (impl_->canvas == nullptr && !impl_->ImageIsOutput()) {
+        Log::Error("Renderer cannot read pixels: the window shows the image scaled and keeps no copy of it");
+        return {};
+    }
     impl_->Flush();
     std::vector<uint8_t> pixels(static_cast<size_t>(impl_->width) * static_cast<size_t>(impl_->height) * 4);
     if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), impl_->width * 4) != 0) {

@@ -8,6 +8,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Vector2.h"
+#include "engine/core/WindowFit.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -21,6 +22,9 @@ struct RendererConfig {
     int width = 1080;
     int height = 1920;
     bool windowed = false;  // false: an off-screen image, no video device needed
+    // A window's image keeps width x height and the window shows it scaled to fit (a device's
+    // screen); otherwise the image is the window's own pixels and follows its size.
+    bool fixedSize = false;
     std::string title = "Lexicomb";
 };
 
@@ -45,12 +49,13 @@ struct Vertex {
 };
 
 // One render target, a window or an off-screen image, with the texture and text caches.
-// All positions are output pixels, origin top-left, y down.
+// All positions are the image's pixels, origin top-left, y down.
 //
 // Draw calls between BeginFrame and EndFrame are recorded, not drawn at once. EndFrame compares
 // them with the previous frame's and redraws only the rectangles that changed; a frame that
 // changed nothing draws and presents nothing. The image always shows the whole frame: a window
-// draws into a kept canvas texture that each presented frame copies to the screen.
+// draws into a kept canvas texture that each presented frame copies to the screen, scaled to fit
+// where the image is not the window's size.
 class Renderer {
 public:
     explicit Renderer(const RendererConfig& config);
@@ -62,11 +67,15 @@ public:
     static Renderer* Current();
 
     bool Ok() const;
+    // The image's size in pixels.
     int Width() const;
     int Height() const;
+    // How the window shows the image; 1:1 off-screen.
+    WindowFit Fit() const;
     // The display's frame time in seconds (1/60 off-screen or when the display does not say).
     double FramePeriod() const;
-    // Re-reads the window size (windowed) or reallocates the image (off-screen).
+    // Re-reads the window size (windowed; the image follows it unless its size is fixed) or
+    // reallocates the image (off-screen).
     void Resize(int width, int height);
 
     // Opens a frame cleared to clear (ending an open one without presenting it).

@@ -353,7 +353,8 @@ void LexicombContainerManager::OnDrag(engine::PointerEventData& event) {
 
 void LexicombContainerManager::OnPointerUp(engine::PointerEventData&) {
     if (!BoardOpen()) return;
-    Session()->SelectedWrongWord();
+    // A touch that never reached a tile made no attempt.
+    if (!lexicombSelectedContainer.empty()) Session()->SelectedWrongWord();
     ClearSelectWord();
 }
 
@@ -370,15 +371,15 @@ LexicombObj* LexicombContainerManager::NearestTile() const {
     if (layer == nullptr) return nullptr;
     const engine::Vector2 touch = touchPoint->GetPosition().XY();
     LexicombObj* nearest = nullptr;
-    float best = kTouchSearchDistance;
+    float best = 0.0f;
     for (const engine::Ref<LexicombObj>& ref : layer->GetLexicombObjsInGame()) {
         LexicombObj* tile = ref.Get();
         // A found tile has left the board for its hint slot.
         if (tile == nullptr || tile->isCompleted) continue;
-        if (nearest == nullptr) nearest = tile;
-        // Strictly nearer only: a tie goes to the earlier tile.
         const float distance = engine::Vector2::Distance(tile->transform->GetPosition().XY(), touch);
-        if (distance < best) {
+        if (distance > tile->TouchRadius()) continue;
+        // Strictly nearer only: a tie goes to the earlier tile.
+        if (nearest == nullptr || distance < best) {
             best = distance;
             nearest = tile;
         }

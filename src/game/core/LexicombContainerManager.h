@@ -26,8 +26,6 @@ public:
     // The resource folder of the position files.
     static constexpr const char* kPositionFolder = "LevelPosition/";
     static constexpr const char* kPositionSuffix = "_Position";
-    // A touch designates the nearest tile; the search starts with this distance, in world units.
-    static constexpr float kTouchSearchDistance = 99.0f;
     // Layers wait here, out of sight, until their opening animation places them.
     static constexpr engine::Vector3 kParkedPosition{9999.0f, 9999.0f, 0.0f};
     // From a layer's drop-out to the check for an empty level.
@@ -106,7 +104,8 @@ public:
     bool TutorialStarted() const { return tutorialStarted_; }
     // The touch's world position on the board plane; the touch marker moves there.
     engine::Vector2 GetTouchPosition(engine::Vector2 screenPosition);
-    // Extends or steps back the path with the tile nearest to the touch marker.
+    // Extends or steps back the path with the tile under the touch marker; off the tiles nothing
+    // changes.
     void SelectLexicomb(engine::Vector2 touchPosition);
 
     void OnPointerDown(engine::PointerEventData& event) override;
@@ -118,7 +117,8 @@ private:
     LexicombContainer* LevelLayer(int index) const;
     // Loads the current level's position file into datasBoardInLevel.
     void LoadPositionFile();
-    // The in-play tile nearest to the touch marker by the search rules, or null.
+    // The in-play tile nearest to the touch marker among those whose touch radius reaches it, or
+    // null.
     LexicombObj* NearestTile() const;
     // Wins the level when it has no layer left, kEmptyLevelCheckDelay from now; once per level,
     // however many layers dropped out.

@@ -146,6 +146,14 @@ engine::RectTransform* LexicombObj::GetRectT() {
     return rectT_.Get();
 }
 
+float LexicombObj::TouchRadius() {
+    engine::Vector2 corners[4];
+    GetRectT()->GetWorldCorners(corners);
+    const float width = engine::Vector2::Distance(corners[0], corners[3]);
+    const float height = engine::Vector2::Distance(corners[0], corners[1]);
+    return 0.5f * std::max(width, height);
+}
+
 engine::Image* LexicombObj::GetLexicombImage() {
     if (!lexicombImage_ && gameObject->ChildCount() > 0) lexicombImage_ = gameObject->GetChild(0)->GetComponent<engine::Image>();
     return lexicombImage_.Get();

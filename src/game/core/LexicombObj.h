@@ -120,6 +120,9 @@ public:
     const std::vector<engine::Ref<LexicombObj>>& GetLexicombsConnectAround() const { return lexicombsConnectAround; }
     // The tile's own rectangle, cached on first use.
     engine::RectTransform* GetRectT();
+    // How far from its centre a touch reaches the tile, in world units: half the longer side of
+    // the rectangle it is drawn in, at its current scale.
+    float TouchRadius();
     // The background block: the image of the tile's first child, found on first use.
     engine::Image* GetLexicombImage();
 

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "support/TestHost.h"
 
@@ -158,6 +159,25 @@ TEST_F(InputTest, LeftMouseIsThePointerAndTouchMouseEventsAreNotDoubled) {
     right.button.button = SDL_BUTTON_RIGHT;
     Input::HandleSdlEvent(right);
     EXPECT_TRUE(Input::TakePointerEvents().empty());
+}
+
+// A window that shows a 1080 x 2340 device screen letterboxed: a press lands where the picture
+// under it is drawn.
+TEST_F(InputTest, MouseAndFingersMapThroughTheWayTheWindowShowsTheScreen) {
+    Screen::window = WindowFit(1000, 1170, 1080, 2340);  // drawn at (230, 0), 540 x 1170
+    Input::HandleSdlEvent(Mouse(SDL_MOUSEBUTTONDOWN, 230, 0));
+    Input::HandleSdlEvent(Mouse(SDL_MOUSEMOTION, 500, 585));
+    Input::HandleSdlEvent(Mouse(SDL_MOUSEBUTTONUP, 770, 1170));
+    Input::HandleSdlEvent(Finger(SDL_FINGERDOWN, 1, 0.5f, 0.25f));
+    Input::HandleSdlEvent(Finger(SDL_FINGERUP, 1, 0.1f, 0.25f));
+    const std::vector<PointerEvent> events = Input::TakePointerEvents();
+    ASSERT_EQ(events.size(), 5u);
+    EXPECT_EQ(events[0].position, (Vector2{0, 2340}));
+    EXPECT_EQ(events[1].position, (Vector2{540, 1170}));
+    EXPECT_EQ(events[2].position, (Vector2{1080, 0}));
+    EXPECT_EQ(events[3].position, (Vector2{540, 1755}));
+    // Over the bar: beyond the screen's left edge, where nothing is hit.
+    EXPECT_EQ(events[4].position, (Vector2{-260, 1755}));
 }
 
 }  // namespace

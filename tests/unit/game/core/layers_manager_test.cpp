@@ -98,29 +98,44 @@ TEST_F(LayersManagerTest, ATileThatIsNoNeighbourOfTheLastLeavesThePathUnchanged)
 }
 
 TEST_F(LayersManagerTest, TheNearestTileIsTakenAndTiesGoToTheEarlierTileOfTheLayer) {
-    // (3, 4) and (4, 3) lie point-symmetric about the board's centre, the world origin.
+    // The touch lands offset from the tile on near; with stacked set, the word's second tile is
+    // moved onto its first, so that every distance ties exactly.
     struct Case {
         std::vector<Cell> path;
-        engine::Vector2 touchAt;
-        Cell expected;
+        bool stacked;
+        Cell near;
+        engine::Vector2 offset;
+        std::optional<Cell> expected;
     };
     const std::vector<Case> cases = {
-        {{{4, 3}, {3, 4}}, {0.0f, 0.0f}, {4, 3}},
-        {{{3, 4}, {4, 3}}, {0.0f, 0.0f}, {3, 4}},
-        // No tile within 99 units: the first tile of the list.
-        {{{3, 4}, {4, 3}}, {500.0f, 500.0f}, {3, 4}},
-        {{{4, 3}, {3, 4}}, {-500.0f, 0.0f}, {4, 3}},
+        {{{4, 3}, {3, 4}}, true, {4, 3}, {0.01f, 0.02f}, Cell{4, 3}},
+        {{{3, 4}, {4, 3}}, true, {3, 4}, {0.01f, 0.02f}, Cell{3, 4}},
+        // The nearer tile, though it comes later.
+        {{{3, 4}, {4, 3}}, false, {4, 3}, {0.01f, 0.02f}, Cell{4, 3}},
+        // Far from every tile: none.
+        {{{3, 4}, {4, 3}}, false, {3, 4}, {500.0f, 500.0f}, std::nullopt},
+        {{{4, 3}, {3, 4}}, false, {4, 3}, {-500.0f, 0.0f}, std::nullopt},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.path.front().first << "," << c.path.front().second << " first, touch at "
-                                          << c.touchAt.x << "," << c.touchAt.y);
+        SCOPED_TRACE(::testing::Message() << c.path.front().first << "," << c.path.front().second << " first, touch off "
+                                          << c.near.first << "," << c.near.second << " by " << c.offset.x << "," << c.offset.y
+                                          << (c.stacked ? ", stacked" : ""));
         session->allLevel.clear();
         AddLevel({{{"AB"}, {c.path}}});
         PlayUntilOpen(1);
-        manager->touchPoint->SetPosition(c.touchAt);
+        // The layers are pooled: the moved tile goes back for the next case.
+        engine::RectTransform* moved = TileAt(c.path[1])->gameObject->Parent()->transform;
+        const engine::Vector2 place = moved->anchoredPosition;
+        if (c.stacked) {
+            moved->anchoredPosition = TileAt(c.path[0])->gameObject->Parent()->transform->anchoredPosition;
+            ASSERT_EQ(At(c.path[0]), At(c.path[1]));
+        }
+        manager->touchPoint->SetPosition(At(c.near) + c.offset);
         manager->SelectLexicomb({});
-        EXPECT_EQ(manager->lexicombSelected.Get(), TileAt(c.expected));
+        EXPECT_EQ(manager->lexicombSelected.Get(), c.expected ? TileAt(*c.expected) : nullptr);
+        EXPECT_EQ(manager->lexicombSelectedContainer.size(), c.expected ? 1u : 0u);
         Release();
+        moved->anchoredPosition = place;
     }
 }
 
