@@ -302,7 +302,7 @@ bool ScreenTour::ShootDailyChallenge(std::string& message) {
         }
         if (!BackToMenu(message)) return false;
     }
-    engine::GameObject* button = AutoPlayer::Menu()->gameObject->Find("DailyChallengeButton");
+    engine::GameObject* button = AutoPlayer::Menu()->_dailyChallengeButton.Get();
     const DailyChallenge* daily = button != nullptr ? button->GetComponent<DailyChallenge>() : nullptr;
     if (daily == nullptr || !StepUntil([daily] { return daily->canPlay; })) {
         message = "the menu's daily challenge did not open";

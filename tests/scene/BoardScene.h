@@ -10,7 +10,9 @@
 #include "drive/AutoPlayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Clock.h"
 #include "engine/core/SceneManager.h"
+#include "engine/io/JsonRecord.h"
 #include "engine/io/Prefs.h"
 #include "game/core/GameManager.h"
 #include "game/core/LexicombContainer.h"
@@ -21,6 +23,16 @@
 #include "support/TouchDriver.h"
 
 namespace board_scene {
+
+// Stores a returning player at lastLevel who took the gift of the day today.
+inline void StoreReturningPlayer(int lastLevel, const engine::DateTime& today) {
+    DataInGame stored;
+    stored.lastLevel = lastLevel;
+    stored.dayGift = today.day;
+    stored.monthGift = today.month;
+    stored.yearGift = today.year;
+    engine::Prefs::SetString("Data", engine::JsonRecord::ToString(stored));
+}
 
 // The real game scene, booted headless on a fresh store, with touches at tiles' world positions.
 class BoardScene : public ::testing::Test {
