@@ -7,8 +7,10 @@
 #include "content/MenuLook.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "game/screens/AchievementItem.h"
 
 using engine::GameObject;
@@ -23,7 +25,8 @@ constexpr float kTextX = -75.0f;   // the middle of the text column
 constexpr float kTextWidth = 420.0f;
 constexpr float kRightX = 370.0f;  // the middle of the gold and claim column
 constexpr engine::Vector2 kClaimSize{240.0f, 130.0f};  // finger-sized
-constexpr float kClaimCentre = 160.0f;
+constexpr float kCoinSize = 64.0f;
+constexpr float kSideGap = 14.0f;
 constexpr engine::Color kTrack = engine::Color::Hex(0x1a1038, 0.45f);
 constexpr engine::Color kFill = GameLook::kGold;
 constexpr engine::Color kBuyDisc = DialogLook::kOrange;
@@ -62,22 +65,37 @@ void AddProgress(GameObject* row, AchievementItem& item) {
     item.proccessText = count;
 }
 
+// The right column, a centred stack: the step's gold, and under it the claim button while the step
+// is ready, or the tick once the ladder is finished.
 void AddReward(GameObject* row, AchievementItem& item) {
-    engine::Image* coin = GameLook::AddImage(row, "Coin", GameLook::Art("coin"));
-    GameLook::PlaceFromTop(coin->transform, kRightX - 60.0f, 62.0f, {64.0f, 64.0f});
-    engine::Text* gold = GameLook::AddText(row, "Gold", "", 48.0f, GameLook::kGold);
-    GameLook::PlaceFromTop(gold->transform, kRightX + 30.0f, 62.0f, {120.0f, 64.0f});
-    gold->alignment = engine::TextAnchor::MiddleLeft;
+    GameObject* side = GameObject::Create("Side", row);
+    constexpr float kPanel = AchievementItemTemplate::kHeight - kRowGap;
+    GameLook::PlaceFromTop(side->transform, kRightX, kPanel / 2.0f, {kClaimSize.x, kPanel});
+    auto* stack = side->AddComponent<engine::VerticalLayoutGroup>();
+    stack->spacing = kSideGap;
+    stack->childAlignment = engine::ChildAlignment::MiddleCenter;
+
+    // The coin and the amount beside it, centred together.
+    GameObject* reward = GameObject::Create("Reward", side);
+    reward->transform->sizeDelta = {kClaimSize.x, kCoinSize};
+    auto* pair = reward->AddComponent<engine::HorizontalLayoutGroup>();
+    pair->spacing = 10.0f;
+    pair->childAlignment = engine::ChildAlignment::MiddleCenter;
+    pair->childControlWidth = true;
+    engine::Image* coin = GameLook::AddImage(reward, "Coin", GameLook::Art("coin"));
+    coin->transform->sizeDelta = {kCoinSize, kCoinSize};
+    engine::Text* gold = GameLook::AddText(reward, "Gold", "", 48.0f, GameLook::kGold);
+    gold->transform->sizeDelta = {0.0f, kCoinSize};
+    gold->wrap = false;
     item.goldReward = gold;
 
-    engine::Button* claim = DialogLook::AddButton(row, "Claim", "Claim", DialogLook::kGreen, kClaimSize, {0.0f, 0.0f});
-    GameLook::PlaceFromTop(claim->transform, kRightX, kClaimCentre, kClaimSize);
+    engine::Button* claim = DialogLook::AddButton(side, "Claim", "Claim", DialogLook::kGreen, kClaimSize, {0.0f, 0.0f});
     DialogLook::Label(*claim)->fontSize = 44.0f;
     claim->onClick.Add(&item, &AchievementItem::OnClickReward);
     item.buttonClaim = claim;
 
-    engine::Image* done = GameLook::AddImage(row, "Finished", GameLook::LoadArt("art/ui/circle"), MenuLook::kRowCompleted);
-    GameLook::PlaceFromTop(done->transform, kRightX, kClaimCentre, {100.0f, 100.0f});
+    engine::Image* done = GameLook::AddImage(side, "Finished", GameLook::LoadArt("art/ui/circle"), MenuLook::kRowCompleted);
+    done->transform->sizeDelta = {100.0f, 100.0f};
     engine::Image* tick = GameLook::AddImage(done->gameObject, "Tick", MenuLook::Art("tick"));
     tick->transform->sizeDelta = {70.0f, 70.0f};
     done->gameObject->SetActive(false);

@@ -9,12 +9,14 @@
 #include "content/ScreenFitLook.h"
 #include "content/SettingsPanelBuilder.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/framework/ScreenObjManager.h"
 #include "game/screens/DailyChallenge.h"
 #include "game/screens/MenuScreenObj.h"
+#include "game/screens/SettingPopup.h"
 
 using engine::GameObject;
 
@@ -32,11 +34,25 @@ constexpr float kSubtitleCentre = 740.0f;
 // between its notch and the banner, draw them closer together, clear of the banner.
 constexpr float kPlayDown = 0.66f;
 constexpr engine::Vector2 kPlaySize{600.0f, 190.0f};
+// The play button's two lines, as insets from its bottom and top: "PLAY" and the level it starts.
+constexpr float kPlayLabelBottom = 62.0f;
+constexpr float kPlayLabelTop = 20.0f;
+constexpr float kPlayLevelBottom = 30.0f;
+constexpr float kPlayLevelTop = 116.0f;
+// The round buttons: a centred row of the ones shown, kRoundButtonGap apart.
 constexpr float kRoundButtonsDown = 0.828f;
 constexpr float kRoundButtonSize = 180.0f;
-constexpr float kRoundButtonGap = 130.0f;
+constexpr float kRoundButtonGap = 120.0f;
+constexpr float kRoundButtonsWidth = 3.0f * kRoundButtonSize + 2.0f * kRoundButtonGap;
 constexpr float kDailyTextWidth = 220.0f;
 constexpr float kDailyTextHeight = 90.0f;
+
+// Every caption of the menu in capitals, whatever the text it is given.
+engine::Text* AddCaption(GameObject* parent, const std::string& name, const std::string& content, float size, engine::Color colour) {
+    engine::Text* caption = GameLook::AddText(parent, name, content, size, colour);
+    caption->allCaps = true;
+    return caption;
+}
 
 // The game's name, one letter per hex tile, the tiles staggered like the board's columns; narrow
 // screens scale the row down to keep the side margins.
@@ -56,7 +72,7 @@ void BuildTitle(GameObject* screen) {
         engine::Text* letter = GameLook::AddText(tile->gameObject, "Letter", std::string(1, name[i]), 64.0f, GameLook::kInk);
         letter->transform->Stretch(0.0f, 0.0f, 0.0f, 6.0f);
     }
-    engine::Text* subtitle = GameLook::AddText(screen, "Subtitle", "HEX WORD PUZZLE", 46.0f, GameLook::kLightSoft);
+    engine::Text* subtitle = AddCaption(screen, "Subtitle", "Hex word puzzle", 46.0f, GameLook::kLightSoft);
     GameLook::PlaceFromTop(subtitle->transform, 0.0f, kSubtitleCentre, {900.0f, 70.0f});
 }
 
@@ -66,32 +82,39 @@ void PlaceDown(engine::RectTransform* rect, float x, float down, engine::Vector2
     rect->anchoredPosition = {x, 0.0f};
 }
 
-engine::Button* BuildPlayButton(GameObject* screen, MenuScreenObj& menu) {
+// "PLAY" over the level it starts.
+void BuildPlayButton(GameObject* screen, MenuScreenObj& menu) {
     engine::Button* play = MenuLook::AddButton(screen, "Play", MenuLook::Art("play_button"), kPlaySize);
     PlaceDown(play->transform, 0.0f, kPlayDown, kPlaySize);
-    engine::Text* label = GameLook::AddText(play->gameObject, "Label", "PLAY", 86.0f, GameLook::kLight);
-    label->transform->Stretch(0.0f, 0.0f, 18.0f, 0.0f);
+    engine::Text* label = AddCaption(play->gameObject, "Label", "Play", 86.0f, GameLook::kLight);
+    label->transform->Stretch(0.0f, 0.0f, kPlayLabelBottom, kPlayLabelTop);
+    engine::Text* level = AddCaption(play->gameObject, "Level", "", 40.0f, GameLook::kLightSoft);
+    level->transform->Stretch(0.0f, 0.0f, kPlayLevelBottom, kPlayLevelTop);
     play->onClick.Add(&menu, &MenuScreenObj::OnEventPlay);
-    return play;
+    menu.playLevelText = level;
 }
 
-// A round button with an icon and a caption under it.
-engine::Button* BuildRoundButton(GameObject* screen, const std::string& name, const std::string& icon, const std::string& caption,
-                                 float x) {
-    engine::Button* button =
-        MenuLook::AddButton(screen, name, GameLook::Art("booster_button"), {kRoundButtonSize, kRoundButtonSize});
-    PlaceDown(button->transform, x, kRoundButtonsDown, {kRoundButtonSize, kRoundButtonSize});
+// A round button of the row with an icon and a caption under it.
+engine::Button* BuildRoundButton(GameObject* row, const std::string& name, const std::string& icon, const std::string& caption) {
+    engine::Button* button = MenuLook::AddButton(row, name, GameLook::Art("booster_button"), {kRoundButtonSize, kRoundButtonSize});
     engine::Image* picture = GameLook::AddImage(button->gameObject, "Icon", MenuLook::Art(icon));
     picture->transform->sizeDelta = {kRoundButtonSize * 0.6f, kRoundButtonSize * 0.6f};
     picture->transform->anchoredPosition = {0.0f, 3.0f};
-    engine::Text* label = GameLook::AddText(button->gameObject, "Caption", caption, 34.0f, GameLook::kLightSoft);
+    engine::Text* label = AddCaption(button->gameObject, "Caption", caption, 34.0f, GameLook::kLightSoft);
     label->transform->SetAnchor({0.5f, 0.0f}, {320.0f, 50.0f});
     label->transform->anchoredPosition = {0.0f, -34.0f};
     return button;
 }
 
-void BuildAchievements(GameObject* screen, MenuScreenObj& menu, GameManager& session, const std::string& screenId) {
-    engine::Button* button = BuildRoundButton(screen, "Achievements", "trophy", "ACHIEVEMENTS", -kRoundButtonGap);
+// The pack list, as the settings column's packs button opens it.
+void BuildPacks(GameObject* row, MenuScreenObj& menu, SettingPopup& settings) {
+    engine::Button* button = BuildRoundButton(row, "Packs", "packs", "Packs");
+    button->onClick.Add(&settings, &SettingPopup::OnEventChapter);
+    menu._packsButton = button->gameObject;
+}
+
+void BuildAchievements(GameObject* row, MenuScreenObj& menu, GameManager& session, const std::string& screenId) {
+    engine::Button* button = BuildRoundButton(row, "Achievements", "trophy", "Achievements");
     button->onClick.Add(&session, &GameManager::AnyButtonClicked);
     button->onClick.Add([screenId] {
         if (ScreenObjManager* screens = ScreenObjManager::Instance()) screens->Show(screenId);
@@ -107,11 +130,9 @@ void BuildAchievements(GameObject* screen, MenuScreenObj& menu, GameManager& ses
     menu.inforAchievement = count;
 }
 
-// The daily challenge, beside the achievements button, with its state under it. The menu hides
-// its own daily button at start; the challenge's button takes its place.
-void BuildDailyChallenge(GameObject* screen, MenuScreenObj& menu) {
-    menu._dailyChallengeButton = BuildRoundButton(screen, "DailyChallenge", "play", "DAILY", kRoundButtonGap)->gameObject;
-    engine::Button* button = BuildRoundButton(screen, "DailyChallengeButton", "calendar", "DAILY", kRoundButtonGap);
+// The daily challenge, with its state under it.
+void BuildDailyChallenge(GameObject* row, MenuScreenObj& menu) {
+    engine::Button* button = BuildRoundButton(row, "DailyChallengeButton", "calendar", "Daily");
     auto* daily = button->gameObject->AddComponent<DailyChallenge>();
     daily->txtRemainTime = button->gameObject->Find("Caption")->GetComponent<engine::Text>();
     // The longer states take two lines, hanging from under the button.
@@ -120,6 +141,20 @@ void BuildDailyChallenge(GameObject* screen, MenuScreenObj& menu) {
     daily->txtRemainTime->alignment = engine::TextAnchor::UpperCenter;
     daily->txtRemainTime->wrap = true;
     button->onClick.Add(daily, &DailyChallenge::OnDailyGameButtonClicked);
+    menu._dailyChallengeButton = button->gameObject;
+}
+
+// The round buttons, in a row that centres the ones the switches leave shown.
+void BuildRoundButtons(GameObject* screen, MenuScreenObj& menu, GameManager& session, SettingPopup& settings,
+                       const std::string& achievementsScreenId) {
+    GameObject* row = GameObject::Create("Buttons", screen);
+    PlaceDown(row->transform, 0.0f, kRoundButtonsDown, {kRoundButtonsWidth, kRoundButtonSize});
+    auto* layout = row->AddComponent<engine::HorizontalLayoutGroup>();
+    layout->spacing = kRoundButtonGap;
+    layout->childAlignment = engine::ChildAlignment::MiddleCenter;
+    BuildPacks(row, menu, settings);
+    BuildAchievements(row, menu, session, achievementsScreenId);
+    BuildDailyChallenge(row, menu);
 }
 
 }  // namespace
@@ -132,8 +167,7 @@ MenuScreenObj* MenuScreenBuilder::Build(GameObject* canvas, GameManager& session
     GoldCounterBuilder::AddListed(header->gameObject, session);
     BuildTitle(screen);
     BuildPlayButton(screen, *menu);
-    BuildAchievements(screen, *menu, session, achievementsScreenId);
-    BuildDailyChallenge(screen, *menu);
+    BuildRoundButtons(screen, *menu, session, settings, achievementsScreenId);
     HouseAdBannerBuilder::Add(screen);
 
     // Last, so that the open column draws over the screen.

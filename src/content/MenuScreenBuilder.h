@@ -10,8 +10,8 @@ class GameObject;
 }
 
 // The start screen "menu": the header with the settings gear, the game's name on a row of hex
-// tiles, the play button, the achievements button with its badge and the (hidden) daily-challenge
-// button.
+// tiles, the play button over the level it starts, and a row of round buttons: the pack list, the
+// achievements with their badge and the daily challenge. Every caption is in capitals.
 class MenuScreenBuilder {
 public:
     // The screen under canvas. The achievements button shows achievementsScreenId.

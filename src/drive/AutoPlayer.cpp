@@ -106,27 +106,27 @@ bool AutoPlayer::PlayLevel(std::string& message) {
         NoteWaitingMoments();
         Step();
     }
-    for (float waited = 0.0f; ClaimAchievement(); waited += frameTime_) {
-        if (waited > kWaitLimit) {
-            message = LevelLabel() + ": an achievement's claim dialog did not close";
-            return false;
-        }
-    }
     const WinPopup* win = Win();
     engine::GameObject* next = win != nullptr && win->normalWinObj ? win->normalWinObj->Find("NextLevel") : nullptr;
     if (next == nullptr || !next->ActiveInHierarchy()) {
         message = LevelLabel() + ": the win popup shows no next-level button";
         return false;
     }
-    Tap(*next);
-    // The button starts the next level and closes the popup.
+    // The button starts the next level and closes the popup. A rating sheet or a claim dialog up
+    // first, or coming up as the finger lands and taking the touch, is seen to, then the button is
+    // tapped again.
     for (float waited = 0.0f; WinShowing(); waited += frameTime_) {
         if (waited > kWaitLimit) {
-            message = LevelLabel() + ": the next-level button did not close the win popup";
+            message = LevelLabel() + (ClaimDialogUp() ? ": an achievement's claim dialog did not close"
+                                                      : ": the next-level button did not close the win popup");
             return false;
         }
-        DismissRatingSheet();
-        Step();
+        if (RatingSheetShowing()) {
+            DismissRatingSheet();
+            Step();
+        } else if (!ClaimAchievement()) {
+            Tap(*next);
+        }
     }
     return true;
 }

@@ -61,14 +61,15 @@ constexpr float kWinSettle = GameManager::kWinPopupDelay + 1.5f;
 // The achievements' progress of the tour's player: partial bars, and the first row ready to claim
 // (its dialog already seen).
 void SetUpAchievements(AchievementScreenObj& achievements) {
-    // The coins' ladder on its third step, clear of the tour's later gold.
+    // The coins' ladder on its third step, clear of the tour's later gold. A count is the player's
+    // total, the earlier steps claimed at their goals.
     struct Progress {
         AchievementsType kind;
         size_t step;
         int count;
     };
     const Progress progress[] = {
-        {AchievementsType::WIN_GAME, 0, 6},           {AchievementsType::EARN_COIN, 2, 3200}, {AchievementsType::USE_HINT_ONE_LETTER, 0, 4},
+        {AchievementsType::WIN_GAME, 0, 6},           {AchievementsType::EARN_COIN, 2, 5200}, {AchievementsType::USE_HINT_ONE_LETTER, 0, 4},
         {AchievementsType::USE_HINT_FULL_LETTER, 0, 1}, {AchievementsType::USE_SHUFFLE, 0, 2},
     };
     for (const Progress& entry : progress) {
@@ -76,8 +77,10 @@ void SetUpAchievements(AchievementScreenObj& achievements) {
         const auto group = std::find_if(achievements.achievementGroups.begin(), achievements.achievementGroups.end(),
                                         [&entry](const AchievementGroup& candidate) { return candidate.achievementsType == entry.kind; });
         if (data == nullptr || group == achievements.achievementGroups.end() || entry.step >= group->achievementObjects.size()) continue;
-        data->achievementObject = group->achievementObjects[entry.step];
-        data->achievementObject.numCurrentAchievement = entry.count;
+        AchievementObject& step = data->achievementObject;
+        step = group->achievementObjects[entry.step];
+        step.numCountedBefore = entry.step > 0 ? group->achievementObjects[entry.step - 1].numRequestComplete : 0;
+        step.numCurrentAchievement = entry.count - step.numCountedBefore;
     }
     if (AchievementData* ready = achievements.GetCurrentAchievement(AchievementsType::PLAYED)) {
         ready->achievementObject.numCurrentAchievement = ready->achievementObject.numRequestComplete;
@@ -299,7 +302,7 @@ bool ScreenTour::ShootDailyChallenge(std::string& message) {
         }
         if (!BackToMenu(message)) return false;
     }
-    engine::GameObject* button = AutoPlayer::Menu()->gameObject->Find("DailyChallengeButton");
+    engine::GameObject* button = AutoPlayer::Menu()->_dailyChallengeButton.Get();
     const DailyChallenge* daily = button != nullptr ? button->GetComponent<DailyChallenge>() : nullptr;
     if (daily == nullptr || !StepUntil([daily] { return daily->canPlay; })) {
         message = "the menu's daily challenge did not open";

@@ -24,6 +24,16 @@
 
 namespace board_scene {
 
+// Stores a returning player at lastLevel who took the gift of the day today.
+inline void StoreReturningPlayer(int lastLevel, const engine::DateTime& today) {
+    DataInGame stored;
+    stored.lastLevel = lastLevel;
+    stored.dayGift = today.day;
+    stored.monthGift = today.month;
+    stored.yearGift = today.year;
+    engine::Prefs::SetString("Data", engine::JsonRecord::ToString(stored));
+}
+
 // The real game scene, booted headless on a fresh store, with touches at tiles' world positions.
 class BoardScene : public ::testing::Test {
 protected:

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/GameScene.h"
+#include "content/MenuLook.h"
 #include "drive/AutoPlayer.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
@@ -66,6 +67,18 @@ protected:
         return *dynamic_cast<ClaimAchievementCoinsPopup*>(PopupManager::instance->GetPopupById(ClaimAchievementCoinsPopup::kId));
     }
     static AchievementObject& Step(Kind kind) { return Achievements().GetCurrentAchievement(kind)->achievementObject; }
+    // The row of the list at index, once the list shows it.
+    static AchievementItem* Row(int index) { return dynamic_cast<AchievementItem*>(Achievements().expandableListHandler->ItemAt(index)); }
+    // From the menu, settled, by its achievements button to the screen's first row laid out.
+    AchievementItem* OpenFirstRow() {
+        MenuScreenObj* menu = AutoPlayer::Menu();
+        if (!host.StepUntil([menu] { return AutoPlayer::ScreenShown(menu); })) return nullptr;
+        host.Advance(MenuLook::kSwipeDuration);
+        Tap(menu->_achievementsButton.Get());
+        if (!host.StepUntil([] { return AutoPlayer::ScreenShown(&Achievements()); })) return nullptr;
+        host.Advance(0.3);
+        return Row(0);
+    }
     static DataInGame& Record() { return *Session().GetDataInGame(); }
     static BoosterManager& Boosters() { return *BoosterManager::Instance(); }
 
@@ -174,13 +187,64 @@ TEST_F(AchievementScene, AReadyRowOfTheScreenIsClaimedFromTheMenusButtonAndTheBa
     ASSERT_TRUE(WaitForClaimDialogGone());
     EXPECT_EQ(Record().gold, gold + 50);
     EXPECT_EQ(ready->inforText->text, "PLAYED 5");
-    EXPECT_EQ(ready->proccessText->text, "0/5");
+    EXPECT_EQ(ready->proccessText->text, "1/5") << "the level played counts on";
     EXPECT_FALSE(ready->buttonClaim->interactable);
     EXPECT_FALSE(menu->notifAchievementObj->ActiveSelf());
 
     Tap(Achievements()._backButton.Get());
     ASSERT_TRUE(host.StepUntil([menu] { return AutoPlayer::ScreenShown(menu); }));
     EXPECT_FALSE(menu->notifAchievementObj->ActiveInHierarchy());
+    EXPECT_TRUE(host.Errors().empty());
+}
+
+TEST_F(AchievementScene, ARowCountsThePlayersTotalAcrossItsStepsAndShowsClaimOnlyWhenReady) {
+    Load({Ladder(Kind::PLAYED, {10, 50})});
+    MenuScreenObj* menu = AutoPlayer::Menu();
+    ASSERT_TRUE(host.StepUntil([menu] { return AutoPlayer::ScreenShown(menu); }));
+    // Twelve levels started: the first step claimed two past its goal, then three more.
+    for (int played = 0; played < 12; ++played) AchievementScreenObj::SetAchievement(Kind::PLAYED, 1);
+    ASSERT_EQ(WaitForClaimDialog(), "PLAYED 10");
+    Tap(Claim().btn_claim->gameObject);
+    ASSERT_TRUE(WaitForClaimDialogGone());
+    for (int played = 0; played < 3; ++played) AchievementScreenObj::SetAchievement(Kind::PLAYED, 1);
+
+    AchievementItem* row = OpenFirstRow();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->inforText->text, "PLAYED 50");
+    EXPECT_EQ(row->proccessText->text, "15/50");
+    EXPECT_FLOAT_EQ(row->proccessImage->fillAmount, 0.3f);
+    EXPECT_TRUE(row->proccessImage->gameObject->ActiveInHierarchy());
+    EXPECT_TRUE(row->goldReward->gameObject->ActiveInHierarchy()) << "the next reward";
+    EXPECT_FALSE(row->buttonClaim->gameObject->ActiveInHierarchy()) << "nothing to claim yet";
+
+    AchievementScreenObj::SetAchievement(Kind::PLAYED, 35);
+    ASSERT_EQ(WaitForClaimDialog(), "PLAYED 50");
+    engine::Input::InjectBackKey();
+    ASSERT_TRUE(WaitForClaimDialogGone());
+    EXPECT_EQ(row->proccessText->text, "50/50");
+    ASSERT_TRUE(row->buttonClaim->gameObject->ActiveInHierarchy());
+    const int gold = Record().gold;
+    Tap(row->buttonClaim->gameObject);
+    ASSERT_EQ(WaitForClaimDialog(), "PLAYED 50");
+    Tap(Claim().btn_claim->gameObject);
+    ASSERT_TRUE(WaitForClaimDialogGone());
+    EXPECT_EQ(Record().gold, gold + 50);
+    EXPECT_TRUE(host.Errors().empty());
+}
+
+TEST_F(AchievementScene, AStateStoredBeforeCountsWereCarriedOnShowsThePlayersTotal) {
+    // The second step, counted from nothing after the first was claimed at its goal of 10.
+    engine::Prefs::SetString(AchievementScreenObj::kStoreKey,
+                             "{\"private_ad\":[{\"achievementsType\":10,\"nameAchievement\":\"PLAYED\",\"goldReward\":50,\"isActive\":true,"
+                             "\"achievementObject\":{\"achievementsType\":10,\"numCurrentAchievement\":5,\"numRequestComplete\":50,"
+                             "\"inforAchievement\":\"PLAYED 50\",\"level\":2,\"clickedReward\":false,\"showAchievement\":false}}]}");
+    Load({Ladder(Kind::PLAYED, {10, 50})});
+    AchievementItem* row = OpenFirstRow();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->proccessText->text, "15/50");
+    EXPECT_FALSE(row->buttonClaim->gameObject->ActiveInHierarchy());
+    EXPECT_NE(engine::Prefs::GetString(AchievementScreenObj::kStoreKey).find("\"numCountedBefore\":10"), std::string::npos)
+        << "stored again as a total at once: " << engine::Prefs::GetString(AchievementScreenObj::kStoreKey);
     EXPECT_TRUE(host.Errors().empty());
 }
 

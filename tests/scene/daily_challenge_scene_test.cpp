@@ -52,7 +52,7 @@ protected:
         GameScene::Register();
         engine::SceneManager::LoadSceneNow(GameScene::kPath);
         ASSERT_TRUE(host.StepUntil([] { return AutoPlayer::ScreenShown(AutoPlayer::Menu()); }, 900));
-        button = AutoPlayer::Menu()->gameObject->Find("DailyChallengeButton");
+        button = AutoPlayer::Menu()->_dailyChallengeButton.Get();
         ASSERT_NE(button, nullptr);
         daily = button->GetComponent<DailyChallenge>();
         // The button's fixed steps.

@@ -65,6 +65,7 @@ protected:
 
 TEST_F(HouseAdBannerScene, TheStripFillsTheMenusBannerBandAndGoesWithTheMenu) {
     DataModel::UserDataStorage::SetIsAchievementsAvailable(true);
+    DataModel::UserDataStorage::SetIsChaptersAvailable(true);
     GameScene::Register();
     engine::SceneManager::LoadSceneNow(GameScene::kPath);
     engine::GameObject::Create("AdsShower")->AddComponent<AdsShower>();
@@ -83,7 +84,7 @@ TEST_F(HouseAdBannerScene, TheStripFillsTheMenusBannerBandAndGoesWithTheMenu) {
     EXPECT_GT(strip.top - strip.bottom, 0.1f);
     EXPECT_LE(strip.top, safeArea.bottom + kSlack) << "below what the menu shows";
     EXPECT_GE(strip.bottom, unsafeBottom - kSlack) << "above the rounded corners";
-    // The menu's buttons and captions, the achievements' and the daily challenge's among them, stay above it.
+    // The menu's buttons and captions, the packs', the achievements' and the daily challenge's among them, stay above it.
     int above = 0;
     const std::vector<engine::Text*> bannerTexts = banner->gameObject->GetComponentsInChildren<engine::Text>(true);
     for (engine::Text* text : AutoPlayer::Menu()->gameObject->GetComponentsInChildren<engine::Text>()) {
@@ -91,7 +92,7 @@ TEST_F(HouseAdBannerScene, TheStripFillsTheMenusBannerBandAndGoesWithTheMenu) {
         EXPECT_GE(VerticalSpan(*text->gameObject).bottom, strip.top - kSlack) << text->gameObject->name << " '" << text->text << "'";
         ++above;
     }
-    EXPECT_GE(above, 4);
+    EXPECT_GE(above, 6);
 
     AutoPlayer finger(host.GetEngine(), testing_support::TestHost::kDt);
     std::string message;

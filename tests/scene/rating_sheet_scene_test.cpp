@@ -13,7 +13,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
-#include "engine/io/JsonRecord.h"
 #include "engine/io/Prefs.h"
 #include "game/core/GameManager.h"
 #include "game/framework/PopupManager.h"
@@ -23,6 +22,7 @@
 #include "platform/PlatformConfig.h"
 #include "platform/ReviewService.h"
 #include "platform/overlays/RatingSheet.h"
+#include "scene/BoardScene.h"
 #include "support/TestHost.h"
 #include "support/TouchDriver.h"
 #include "support/platform/ServiceReset.h"
@@ -42,13 +42,7 @@ protected:
         platform::PlatformConfig::Current() = platform::PlatformConfig{};
         platform::PlatformConfig::Current().dataDir = data_.Path().string();
         testing_support::ResetAllServices();
-        // A returning player on level 5 who took today's gift.
-        DataInGame stored;
-        stored.lastLevel = kLevel;
-        stored.dayGift = kNow.day;
-        stored.monthGift = kNow.month;
-        stored.yearGift = kNow.year;
-        engine::Prefs::SetString("Data", engine::JsonRecord::ToString(stored));
+        board_scene::StoreReturningPlayer(kLevel, kNow);
         DataModel::UserDataStorage::SetIsTutorialComplete(true);
     }
     void TearDown() override {

@@ -23,6 +23,7 @@
 #include "game/framework/ScreenObjManager.h"
 #include "game/screens/GameScreenObj.h"
 #include "game/screens/WinPopup.h"
+#include "game/services/UserDataStorage.h"
 #include "support/TestHost.h"
 
 namespace {
@@ -117,6 +118,9 @@ protected:
 };
 
 TEST_F(SafeAreaSceneTest, MenuGameScreenAndWinPopupClearTheNotchAndCorners) {
+    // Every button of the menu shown.
+    DataModel::UserDataStorage::SetIsChaptersAvailable(true);
+    DataModel::UserDataStorage::SetIsAchievementsAvailable(true);
     GameScene::Register();
     engine::SceneManager::LoadSceneNow(GameScene::kPath);
     ASSERT_TRUE(host.StepUntil([] { return AutoPlayer::ScreenShown(AutoPlayer::Menu()); }));

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -31,6 +33,14 @@ std::vector<std::string> Paragraphs(const std::string& text) {
         }
     }
     return out;
+}
+
+// The letters a to z as capitals; every other byte as it is.
+std::string Capitals(std::string text) {
+    for (char& c : text) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return text;
 }
 
 size_t CodePointLength(unsigned char lead) {
@@ -89,7 +99,7 @@ Text::Text() : font(Resources::DefaultFont()) { raycastTarget = false; }
 
 void Text::UpdateLayout(Renderer& renderer) {
     const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize / Canvas::CanvasUnitsPerPixel())));
-    LayoutKey key{text, font, fontSize, transform->GetSize().x, wrap, pixelSize};
+    LayoutKey key{text, font, fontSize, transform->GetSize().x, wrap, allCaps, pixelSize};
     if (key == layoutKey_) return;
     layoutKey_ = std::move(key);
 
@@ -104,7 +114,9 @@ void Text::UpdateLayout(Renderer& renderer) {
 
     std::vector<std::string> texts;
     if (!text.empty()) {
-        for (const std::string& paragraph : Paragraphs(text)) {
+        for (std::string paragraph : Paragraphs(text)) {
+            // After the split, so that a "<br>" still breaks.
+            if (allCaps) paragraph = Capitals(std::move(paragraph));
             if (wrap && width > 0.0f) {
                 WrapParagraph(paragraph, measure, limit, texts);
             } else {

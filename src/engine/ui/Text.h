@@ -30,6 +30,7 @@ public:
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool wrap = true;
     float lineSpacing = 1.0f;  // multiplies the font's line height between lines
+    bool allCaps = false;      // draws the letters a to z as capitals, whatever the case of text
 
     // Width of the longest line and height of all lines, for layouts; zero without a renderer.
     Vector2 GetPreferredSize();
@@ -56,6 +57,7 @@ private:
         float fontSize = 0.0f;
         float width = 0.0f;
         bool wrap = false;
+        bool allCaps = false;
         int pixelSize = 0;
         bool operator==(const LayoutKey&) const = default;
     };

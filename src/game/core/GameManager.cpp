@@ -204,7 +204,7 @@ void GameManager::SetUpGame(int level, bool dailyChallenge) {
     if (dailyChallenge) {
         ShowHeaderInfor({"daily challenge", currentLevelData->levelName});
     } else {
-        ShowHeaderInfor({"Level " + std::to_string(playPosition_), currentLevelData->levelName});
+        ShowHeaderInfor({LevelTitle(playPosition_), currentLevelData->levelName});
     }
     // Closed until the layers' opening sequence ends.
     SetBoardOpen(false);
@@ -221,9 +221,13 @@ void GameManager::SetUpGame(int level, bool dailyChallenge) {
     SaveData();
 }
 
+int GameManager::LastLevelPlayPosition() const { return std::max(dataInGame->lastLevel, 1); }
+
+std::string GameManager::LevelTitle(int playPosition) { return "Level " + std::to_string(playPosition); }
+
 void GameManager::PlayGameLastLevel() {
     if (AdsShower* ads = AdsShower::Instance()) ads->CheckToShowAd();
-    SetUpGame(dataInGame->lastLevel - 1, false);
+    SetUpGame(LastLevelPlayPosition() - 1, false);
     ShowScreen(GameScreenObj::kId);
     OnAnyButtonClick.Invoke();
 }

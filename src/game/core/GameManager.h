@@ -134,6 +134,10 @@ public:
     void SetUpGame(int level, bool dailyChallenge);
     // The 1-based play position of the level being played, as started (before the wrap).
     int PlayPosition() const { return playPosition_; }
+    // The 1-based play position the play button starts: the furthest reached.
+    int LastLevelPlayPosition() const;
+    // "Level 23": how the header and the play button name a play position.
+    static std::string LevelTitle(int playPosition);
     // The play button: the furthest level reached.
     void PlayGameLastLevel();
     // A level of the level list; level is a 1-based play position.

@@ -22,7 +22,7 @@ void AchievementItem::Setup(const AchievementData& record, bool /*isExpanded*/) 
     if (proccessText) proccessText->text = std::to_string(step.GetCurrentAchievement()) + "/" + std::to_string(step.numRequestComplete);
     if (buttonClaim) {
         buttonClaim->interactable = step.Claimable();
-        buttonClaim->gameObject->SetActive(!step.clickedReward);
+        buttonClaim->gameObject->SetActive(step.Claimable());
     }
     if (engine::GameObject* finished = finishedObj.Get()) finished->SetActive(step.clickedReward);
     if (proccessImage) {

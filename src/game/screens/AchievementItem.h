@@ -11,9 +11,9 @@
 #include "game/framework/ExpandableListItem.h"
 #include "game/screens/AchievementData.h"
 
-// One row of the achievements list: the current step's text, its progress as "x/y" and as a
-// filled bar, the kind's gold and the claim button, which takes touches while the step can be
-// claimed.
+// One row of the achievements list: the current step's text, the player's count of the kind
+// against the step's goal as "x/y" and as a filled bar, the kind's gold, and the claim button,
+// shown only while the step can be claimed.
 class AchievementItem : public ExpandableListItem<AchievementData> {
 public:
     // The picture of a kind: an icon on a tinted disc.

@@ -12,7 +12,7 @@ struct AchievementObject {
     int achievementsType = 0;
     // Progress counted so far on this step.
     int numCurrentAchievement = 0;
-    // The goal.
+    // The goal: the player's total of the kind that completes the step.
     int numRequestComplete = 1;
     // The step's description shown to the player.
     std::string inforAchievement;
@@ -22,9 +22,14 @@ struct AchievementObject {
     bool clickedReward = false;
     // The claim dialog has been queued for this step.
     bool showAchievement = false;
+    // What the earlier steps of the ladder counted, carried on at each claim: the goal and the
+    // progress shown are the player's total, this and numCurrentAchievement together.
+    int numCountedBefore = 0;
 
-    int GetCurrentAchievement() const { return std::min(numCurrentAchievement, numRequestComplete); }
-    bool CheckCompleteAchievement() const { return numCurrentAchievement >= numRequestComplete; }
+    // The player's count of the kind so far.
+    long long Total() const { return static_cast<long long>(numCountedBefore) + numCurrentAchievement; }
+    int GetCurrentAchievement() const { return static_cast<int>(std::min<long long>(Total(), numRequestComplete)); }
+    bool CheckCompleteAchievement() const { return Total() >= numRequestComplete; }
     // The goal is reached and its gold not taken yet. A claimed current step is the finished last
     // step of its ladder (a claim moves any other step on).
     bool Claimable() const { return CheckCompleteAchievement() && !clickedReward; }
@@ -35,5 +40,6 @@ struct AchievementObject {
         engine::JsonField("numRequestComplete", &AchievementObject::numRequestComplete),
         engine::JsonField("inforAchievement", &AchievementObject::inforAchievement),
         engine::JsonField("level", &AchievementObject::level), engine::JsonField("clickedReward", &AchievementObject::clickedReward),
-        engine::JsonField("showAchievement", &AchievementObject::showAchievement));
+        engine::JsonField("showAchievement", &AchievementObject::showAchievement),
+        engine::JsonField("numCountedBefore", &AchievementObject::numCountedBefore));
 };

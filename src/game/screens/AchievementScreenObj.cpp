@@ -19,9 +19,11 @@
 
 namespace {
 
-void WarnStored(const std::string& problem) {
-    engine::Log::Warning(std::string("AchievementScreenObj: stored '") + AchievementScreenObj::kStoreKey + "' " + problem);
+std::string StoredLine(const std::string& problem) {
+    return std::string("AchievementScreenObj: stored '") + AchievementScreenObj::kStoreKey + "' " + problem;
 }
+
+void WarnStored(const std::string& problem) { engine::Log::Warning(StoredLine(problem)); }
 
 }  // namespace
 
@@ -168,10 +170,25 @@ AchievementData AchievementScreenObj::Repaired(const AchievementGroup& group, co
     }
     step.clickedReward = from.clickedReward;
     step.showAchievement = from.showAchievement;
+    // The steps before counted at least the goal of the one before; a state stored before the
+    // count was carried on from step to step holds none, and is read as that goal.
+    const int least = level > 1 ? group.achievementObjects[static_cast<size_t>(level - 2)].numRequestComplete : 0;
+    step.numCountedBefore = from.numCountedBefore;
+    if (level > 1 ? from.numCountedBefore < least : from.numCountedBefore != 0) {
+        const std::string problem = kind + " count before step " + std::to_string(level) + " is " +
+                                    std::to_string(from.numCountedBefore) + "; read as " + std::to_string(least);
+        if (level > 1 && from.numCountedBefore == 0) {
+            engine::Log::Info(StoredLine(problem + ", as stored before counts were carried on"));
+        } else {
+            WarnStored(problem);
+        }
+        step.numCountedBefore = least;
+        repaired = true;
+    }
     // Only the last step stays once claimed.
     if (step.clickedReward && level < steps) {
         WarnStored(kind + " step " + std::to_string(level) + " is claimed but not left; read as the next step");
-        step = group.achievementObjects[static_cast<size_t>(level)];
+        step = StepAfter(group, step);
         repaired = true;
     }
     return data;
@@ -196,12 +213,16 @@ void AchievementScreenObj::UpdateList() {
 }
 
 AchievementData& AchievementScreenObj::LoadNextAchievement(AchievementData& data) const {
-    const AchievementGroup* group = FindGroup(data.Type());
-    const int level = data.achievementObject.level;
-    if (group != nullptr && level >= 1 && level < static_cast<int>(group->achievementObjects.size())) {
-        data.achievementObject = group->achievementObjects[static_cast<size_t>(level)];
-    }
+    if (const AchievementGroup* group = FindGroup(data.Type())) data.achievementObject = StepAfter(*group, data.achievementObject);
     return data;
+}
+
+AchievementObject AchievementScreenObj::StepAfter(const AchievementGroup& group, const AchievementObject& step) {
+    const int level = step.level;
+    if (level < 1 || level >= static_cast<int>(group.achievementObjects.size())) return step;
+    AchievementObject next = group.achievementObjects[static_cast<size_t>(level)];
+    next.numCountedBefore = static_cast<int>(std::min<long long>(step.Total(), INT_MAX));
+    return next;
 }
 
 std::optional<AchievementData> AchievementScreenObj::ClaimReward(AchievementsType type) {

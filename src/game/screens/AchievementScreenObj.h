@@ -21,8 +21,9 @@
 // dialogs that opens them one after another on any screen. The whole feature follows the
 // achievements switch: while it is off nothing is counted.
 //
-// A ladder's last step counts and pays like the others; once claimed the ladder is finished: it
-// stays on that step, claimed, and counts no more.
+// A step's goal is the player's total of its kind ("Play 50 levels"): a claim carries the count on
+// to the next step. A ladder's last step counts and pays like the others; once claimed the ladder
+// is finished: it stays on that step, claimed, and counts no more.
 class AchievementScreenObj : public ScreenObj {
 public:
     static constexpr const char* kId = "achievements";
@@ -77,7 +78,7 @@ public:
     void SaveDataAchievement() const;
     // Shows the active entries in the list, made on first use.
     void UpdateList();
-    // data moved to the next step of its ladder; the last step stays.
+    // data moved to the next step of its ladder, the count so far carried on; the last step stays.
     AchievementData& LoadNextAchievement(AchievementData& data) const;
     // Takes the gold of type's current step when it is claimable: marks it claimed, moves the kind
     // on and stores the state before anything else (a kind of the one-at-a-time list then hands
@@ -93,9 +94,12 @@ private:
     // Sets repaired when anything could not be read.
     static std::vector<AchievementData> ReadStored(bool& repaired);
     // The stored entry of group made valid against it: the catalogue's step at the stored level
-    // (clamped into the ladder) with the stored progress (at least 0) and flags. Each repair is
-    // logged and sets repaired.
+    // (clamped into the ladder) with the stored progress (at least 0), the count before it (at
+    // least the previous step's goal) and flags. Each repair is logged and sets repaired.
     static AchievementData Repaired(const AchievementGroup& group, const AchievementData& stored, bool& repaired);
     static AchievementData Fresh(const AchievementGroup& group);
+    // The step of group's ladder after step, counting on from step's total; step itself when it
+    // is the last.
+    static AchievementObject StepAfter(const AchievementGroup& group, const AchievementObject& step);
     void StateChanged();
 };

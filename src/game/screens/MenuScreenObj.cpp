@@ -13,13 +13,12 @@
 #include "game/services/UserDataStorage.h"
 
 void MenuScreenObj::Awake() {
-    if (!DataModel::UserDataStorage::IsChaptersAvailable()) {
-        SettingsButtonColumn(_settingsButtonContainer.Get()).EnableButton(_chaptersButton.Get(), false);
-    }
-    if (engine::GameObject* achievements = _achievementsButton.Get()) {
-        achievements->SetActive(DataModel::UserDataStorage::IsAchievementsAvailable());
-    }
-    if (engine::GameObject* daily = _dailyChallengeButton.Get()) daily->SetActive(false);
+    const bool packs = DataModel::UserDataStorage::IsChaptersAvailable();
+    if (!packs) SettingsButtonColumn(_settingsButtonContainer.Get()).EnableButton(_chaptersButton.Get(), false);
+    if (engine::GameObject* packsButton = _packsButton.Get()) packsButton->SetActive(packs);
+    const bool achievements = DataModel::UserDataStorage::IsAchievementsAvailable();
+    if (engine::GameObject* button = _achievementsButton.Get()) button->SetActive(achievements);
+    if (engine::GameObject* daily = _dailyChallengeButton.Get()) daily->SetActive(achievements);
     ShowAchievementNotifi();
     AchievementScreenObj::OnAchievementsChanged.Remove(this, &MenuScreenObj::ShowAchievementNotifi);
     AchievementScreenObj::OnAchievementsChanged.Add(this, &MenuScreenObj::ShowAchievementNotifi);
@@ -32,6 +31,7 @@ void MenuScreenObj::Show(bool back, bool immediate) {
     });
     if (GameManager* session = GameManager::Instance()) session->ShowHeaderInfor({""});
     ShowAchievementNotifi();
+    ShowPlayLevel();
     ScreenObj::Show(back, immediate);
 }
 
@@ -40,6 +40,13 @@ void MenuScreenObj::ShowScreenAnalytics() { MonitoringActions::ScreenMainMenu();
 void MenuScreenObj::OnEventPlay() {
     MonitoringActions::EventButtonHomePressed();
     if (GameManager* session = GameManager::Instance()) session->PlayGameLastLevel();
+}
+
+void MenuScreenObj::ShowPlayLevel() {
+    const GameManager* session = GameManager::Instance();
+    if (playLevelText && session != nullptr && session->GetDataInGame()) {
+        playLevelText->text = GameManager::LevelTitle(session->LastLevelPlayPosition());
+    }
 }
 
 void MenuScreenObj::ShowAchievementNotifi() {

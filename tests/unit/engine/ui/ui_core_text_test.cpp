@@ -57,6 +57,27 @@ TEST_F(TextTest, LineBreaksStartNewLines) {
     EXPECT_EQ(MakeText("a<br>b", 1000)->GetLines(), (std::vector<std::string>{"a", "b"}));
 }
 
+TEST_F(TextTest, AllCapsDrawsTheLettersAsCapitalsAndKeepsTheText) {
+    struct Case {
+        std::string text;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {"Join and get reward", {"JOIN AND GET REWARD"}},
+        {"Level 23", {"LEVEL 23"}},
+        {"one<br>two", {"ONE", "TWO"}},
+        {"caf\xC3\xA9 +1", {"CAF\xC3\xA9 +1"}},
+    };
+    for (const Case& c : cases) {
+        Text* text = MakeText(c.text, 1000);
+        text->allCaps = true;
+        EXPECT_EQ(text->GetLines(), c.lines) << c.text;
+        EXPECT_EQ(text->text, c.text);
+        text->allCaps = false;
+        EXPECT_EQ(text->GetLines().front(), MakeText(c.text, 1000)->GetLines().front()) << "as written again: " << c.text;
+    }
+}
+
 TEST_F(TextTest, PreferredHeightCountsLinesWithSpacing) {
     const float one = MakeText("Ag", 1000)->GetPreferredSize().y;
     EXPECT_GT(one, 30.0f);  // a 40-unit font's line

@@ -48,7 +48,9 @@ protected:
     }
     AchievementObject& Step(Kind kind) { return screen->GetCurrentAchievement(kind)->achievementObject; }
     // Counts kind up to its current goal.
-    void Complete(Kind kind) { AchievementScreenObj::SetAchievement(kind, Step(kind).numRequestComplete - Step(kind).numCurrentAchievement); }
+    void Complete(Kind kind) {
+        AchievementScreenObj::SetAchievement(kind, Step(kind).numRequestComplete - Step(kind).GetCurrentAchievement());
+    }
     std::vector<std::string> Warnings() const { return log_.Warnings(); }
 
     testing_support::TestHost host;
@@ -103,10 +105,10 @@ TEST_F(AchievementScreenTest, TheStoreHoldsEveryEntryAsAJsonArrayWithItsMembersI
               "{\"private_ad\":["
               "{\"achievementsType\":3,\"nameAchievement\":\"USE_SHUFFLE\",\"goldReward\":30,\"isActive\":true,\"achievementObject\":"
               "{\"achievementsType\":3,\"numCurrentAchievement\":1,\"numRequestComplete\":3,\"inforAchievement\":\"USE_SHUFFLE 3\","
-              "\"level\":1,\"clickedReward\":false,\"showAchievement\":false}},"
+              "\"level\":1,\"clickedReward\":false,\"showAchievement\":false,\"numCountedBefore\":0}},"
               "{\"achievementsType\":10,\"nameAchievement\":\"PLAYED\",\"goldReward\":50,\"isActive\":true,\"achievementObject\":"
               "{\"achievementsType\":10,\"numCurrentAchievement\":0,\"numRequestComplete\":10,\"inforAchievement\":\"PLAYED 10\","
-              "\"level\":1,\"clickedReward\":false,\"showAchievement\":false}}]}");
+              "\"level\":1,\"clickedReward\":false,\"showAchievement\":false,\"numCountedBefore\":0}}]}");
     // A new run reads it back.
     Build({Ladder(Kind::USE_SHUFFLE, {3}, 30), Ladder(Kind::PLAYED, {10}, 50)});
     host.Step();
@@ -181,11 +183,41 @@ TEST_F(AchievementScreenTest, TheOneAtATimeListKeepsEachClaimAndGoesRoundWithinT
     EXPECT_EQ(Step(Kind::BUY_HINT_ONE_LETTER).numCurrentAchievement, 1);
 }
 
-// One stored entry of USE_SHUFFLE (ladder 3, 10, 30) with some members replaced.
-std::string StoredShuffle(const std::string& type, const std::string& progress, const std::string& goal, const std::string& level) {
+TEST_F(AchievementScreenTest, AClaimCarriesTheCountOnSoThatEveryGoalIsThePlayersTotal) {
+    Build({Ladder(Kind::USE_SHUFFLE, {3, 10, 30})});
+    host.Step();
+    AchievementScreenObj::SetAchievement(Kind::USE_SHUFFLE, 4);
+    ASSERT_TRUE(screen->ClaimReward(Kind::USE_SHUFFLE));
+    EXPECT_EQ(Step(Kind::USE_SHUFFLE).level, 2);
+    EXPECT_EQ(Step(Kind::USE_SHUFFLE).numCountedBefore, 4) << "the use past the goal counts on";
+    EXPECT_EQ(Step(Kind::USE_SHUFFLE).numCurrentAchievement, 0);
+    EXPECT_EQ(Step(Kind::USE_SHUFFLE).GetCurrentAchievement(), 4);
+
+    screen->datasSendPopup.clear();
+    AchievementScreenObj::SetAchievement(Kind::USE_SHUFFLE, 5);
+    EXPECT_FALSE(Step(Kind::USE_SHUFFLE).CheckCompleteAchievement()) << "9 of 10";
+    AchievementScreenObj::SetAchievement(Kind::USE_SHUFFLE, 1);
+    EXPECT_TRUE(Step(Kind::USE_SHUFFLE).CheckCompleteAchievement());
+    EXPECT_EQ(screen->datasSendPopup.size(), 1u);
+    ASSERT_TRUE(screen->ClaimReward(Kind::USE_SHUFFLE));
+    EXPECT_EQ(Step(Kind::USE_SHUFFLE).numCountedBefore, 10);
+
+    // A new run reads the total back as it was.
+    Build({Ladder(Kind::USE_SHUFFLE, {3, 10, 30})});
+    host.Step();
+    EXPECT_EQ(Step(Kind::USE_SHUFFLE).level, 3);
+    EXPECT_EQ(Step(Kind::USE_SHUFFLE).GetCurrentAchievement(), 10);
+    EXPECT_TRUE(Warnings().empty());
+}
+
+// One stored entry of USE_SHUFFLE (ladder 3, 10, 30) with some members replaced; without a count
+// before its step, as stored before counts were carried on, when before is empty.
+std::string StoredShuffle(const std::string& type, const std::string& progress, const std::string& goal, const std::string& level,
+                          const std::string& before = "") {
     return "{\"private_ad\":[{\"achievementsType\":" + type + ",\"nameAchievement\":\"x\",\"goldReward\":9999,\"isActive\":true,"
            "\"achievementObject\":{\"achievementsType\":" + type + ",\"numCurrentAchievement\":" + progress + ",\"numRequestComplete\":" +
-           goal + ",\"inforAchievement\":\"x\",\"level\":" + level + ",\"clickedReward\":false,\"showAchievement\":false}}]}";
+           goal + ",\"inforAchievement\":\"x\",\"level\":" + level + ",\"clickedReward\":false,\"showAchievement\":false" +
+           (before.empty() ? "" : ",\"numCountedBefore\":" + before) + "}}]}";
 }
 
 struct RepairCase {
@@ -193,19 +225,25 @@ struct RepairCase {
     std::string stored;
     int progress;
     int level;
+    int before;           // the count read before the step
     const char* warning;  // a fragment of a warning; null for none
 };
 
 TEST_F(AchievementScreenTest, DamagedStoredStateIsRepairedFromTheCatalogueAndLogged) {
     const RepairCase cases[] = {
-        {"sound", StoredShuffle("3", "2", "10", "2"), 2, 2, nullptr},
-        {"a goal, gold and text of its own", StoredShuffle("3", "2", "1", "1"), 2, 1, nullptr},
-        {"an unknown kind", StoredShuffle("42", "2", "3", "1"), 0, 1, "kind 42, not in the catalogue; dropped"},
-        {"negative progress", StoredShuffle("3", "-5", "3", "1"), 0, 1, "USE_SHUFFLE progress -5 is negative; read as 0"},
-        {"a step past the ladder", StoredShuffle("3", "4", "3", "7"), 4, 3, "USE_SHUFFLE step 7 is outside its ladder of 3; read as 3"},
-        {"a step before the ladder", StoredShuffle("3", "1", "3", "0"), 1, 1, "USE_SHUFFLE step 0 is outside its ladder of 3; read as 1"},
-        {"a member of the wrong type", StoredShuffle("3", "\"many\"", "3", "1"), 0, 1, "numCurrentAchievement' is unreadable"},
-        {"unparsable text", "{\"private_ad\":[{", 0, 1, "is unreadable; kept as 'achievement.damaged-1'"},
+        {"sound", StoredShuffle("3", "2", "10", "2"), 2, 2, 3, nullptr},
+        {"sound, counting on from the step before", StoredShuffle("3", "2", "10", "2", "4"), 2, 2, 4, nullptr},
+        {"a goal, gold and text of its own", StoredShuffle("3", "2", "1", "1"), 2, 1, 0, nullptr},
+        {"an unknown kind", StoredShuffle("42", "2", "3", "1"), 0, 1, 0, "kind 42, not in the catalogue; dropped"},
+        {"negative progress", StoredShuffle("3", "-5", "3", "1"), 0, 1, 0, "USE_SHUFFLE progress -5 is negative; read as 0"},
+        {"a step past the ladder", StoredShuffle("3", "4", "3", "7"), 4, 3, 10, "USE_SHUFFLE step 7 is outside its ladder of 3; read as 3"},
+        {"a step before the ladder", StoredShuffle("3", "1", "3", "0"), 1, 1, 0, "USE_SHUFFLE step 0 is outside its ladder of 3; read as 1"},
+        {"a count before the first step", StoredShuffle("3", "2", "3", "1", "7"), 2, 1, 0,
+         "USE_SHUFFLE count before step 1 is 7; read as 0"},
+        {"a count below the goal of the step before", StoredShuffle("3", "2", "30", "3", "5"), 2, 3, 10,
+         "USE_SHUFFLE count before step 3 is 5; read as 10"},
+        {"a member of the wrong type", StoredShuffle("3", "\"many\"", "3", "1"), 0, 1, 0, "numCurrentAchievement' is unreadable"},
+        {"unparsable text", "{\"private_ad\":[{", 0, 1, 0, "is unreadable; kept as 'achievement.damaged-1'"},
     };
     for (const RepairCase& c : cases) {
         engine::Prefs::DeleteAll();
@@ -217,6 +255,7 @@ TEST_F(AchievementScreenTest, DamagedStoredStateIsRepairedFromTheCatalogueAndLog
         const AchievementData& data = *screen->GetCurrentAchievement(Kind::USE_SHUFFLE);
         EXPECT_EQ(data.achievementObject.numCurrentAchievement, c.progress) << c.name;
         EXPECT_EQ(data.achievementObject.level, c.level) << c.name;
+        EXPECT_EQ(data.achievementObject.numCountedBefore, c.before) << c.name;
         EXPECT_EQ(data.achievementObject.numRequestComplete, (std::vector<int>{3, 10, 30})[static_cast<size_t>(c.level - 1)]) << c.name;
         EXPECT_EQ(data.goldReward, 50) << c.name;
         const std::vector<std::string> warnings = Warnings();

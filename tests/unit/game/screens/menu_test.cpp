@@ -45,6 +45,8 @@ TEST_F(MenuTest, FeatureSwitchesShapeTheMenuAtStart) {
         EXPECT_EQ(menu->_chaptersButton->ActiveSelf(), test.chapters);
         EXPECT_FLOAT_EQ(column->sizeDelta.y, test.chapters ? authored : authored / 4.0f * 3.0f);
         EXPECT_EQ(menu->_achievementsButton->ActiveSelf(), test.achievements);
+        EXPECT_EQ(menu->_dailyChallengeButton->ActiveSelf(), test.achievements);
+        EXPECT_EQ(menu->_packsButton->ActiveSelf(), test.chapters);
     }
 }
 
