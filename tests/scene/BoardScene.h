@@ -18,20 +18,23 @@
 #include "game/core/LexicombContainer.h"
 #include "game/core/LexicombContainerManager.h"
 #include "game/framework/PopupManager.h"
+#include "game/hints/LayersTip.h"
 #include "game/screens/WinPopup.h"
 #include "support/TestHost.h"
 #include "support/TouchDriver.h"
 
 namespace board_scene {
 
-// Stores a returning player at lastLevel who took the gift of the day today.
-inline void StoreReturningPlayer(int lastLevel, const engine::DateTime& today) {
+// Stores a returning player at lastLevel whose last gift was on giftDay, and who has seen the
+// one-time layers tip.
+inline void StoreReturningPlayer(int lastLevel, const engine::DateTime& giftDay) {
     DataInGame stored;
     stored.lastLevel = lastLevel;
-    stored.dayGift = today.day;
-    stored.monthGift = today.month;
-    stored.yearGift = today.year;
+    stored.dayGift = giftDay.day;
+    stored.monthGift = giftDay.month;
+    stored.yearGift = giftDay.year;
     engine::Prefs::SetString("Data", engine::JsonRecord::ToString(stored));
+    engine::Prefs::SetInt(LayersTip::kShownKey, 1);
 }
 
 // The real game scene, booted headless on a fresh store, with touches at tiles' world positions.
@@ -57,15 +60,6 @@ protected:
         std::string message;
         ASSERT_TRUE(player.EnterFromMenu(message)) << message;
         ASSERT_TRUE(WaitForBoard());
-    }
-    // A returning player at lastLevel whose last gift was on giftDay.
-    static void StoreReturningPlayer(int lastLevel, const engine::DateTime& giftDay) {
-        DataInGame stored;
-        stored.lastLevel = lastLevel;
-        stored.dayGift = giftDay.day;
-        stored.monthGift = giftDay.month;
-        stored.yearGift = giftDay.year;
-        engine::Prefs::SetString("Data", engine::JsonRecord::ToString(stored));
     }
     // Loads the scene and steps until its menu has come in and settled.
     void LoadToMenu() {

@@ -46,7 +46,7 @@ protected:
     }
     // A returning player at lastLevel who took today's gift, on the board.
     void LoadToBoard(int lastLevel) {
-        StoreReturningPlayer(lastLevel, kToday);
+        board_scene::StoreReturningPlayer(lastLevel, kToday);
         LoadToMenu();
         std::string message;
         ASSERT_TRUE(finger.EnterFromMenu(message)) << message;

@@ -39,7 +39,7 @@ protected:
         engine::Clock::UseSystem();
     }
     // A returning player at lastLevel who took today's gift.
-    static void StoreReturningPlayer(int lastLevel) { BoardScene::StoreReturningPlayer(lastLevel, kToday); }
+    static void StoreReturningPlayer(int lastLevel) { board_scene::StoreReturningPlayer(lastLevel, kToday); }
     static engine::GameObject* MenuColumnButton(const std::string& name) {
         return AutoPlayer::Menu()->gameObject->Find("SettingsWindow")->Find("SettingsColumn")->Find(name);
     }
