@@ -80,7 +80,7 @@ public:
         engine::Ref<engine::RectTransform> iconPoint;
     };
     // The other headers' counters (scene): each shows what goldText shows, and coins fly to the one
-    // on screen.
+    // of the current screen.
     std::vector<GoldCounter> goldCounters;
     // Shown only with the game screen (scene).
     std::vector<engine::Ref<engine::GameObject>> objsNotShowOnMenu;
@@ -185,7 +185,7 @@ public:
     const std::shared_ptr<LevelData>& GetCurrentLevelData() const { return currentLevelData; }
     const std::vector<std::vector<std::shared_ptr<WordData>>>& GetAllWordsInLevel() const { return allWordsInLevel; }
     engine::RectTransform* GetGoldIconPoint() const { return goldIconPoint.Get(); }
-    // Where coins land: the listed counter on screen, else goldIconPoint.
+    // Where coins land: the counter of the current screen among goldCounters, else goldIconPoint.
     engine::Vector3 GoldTarget() const;
     bool GetMakeLevelPosition() const { return makeLevelPosition; }
 
