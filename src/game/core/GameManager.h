@@ -172,6 +172,8 @@ public:
     static engine::Routine ScaleAnimation(engine::Ref<engine::RectTransform> rect, float scale);
     // The landing of a flying coin: its sound, and the gold display counts its gold in.
     void GoldMoveEffectUpdateGold(int value);
+    // Coins of a reward are still flying to the gold display.
+    bool GoldInFlight() const { return goldInFlight_ > 0; }
     // Hides every header line, then shows one per entry with its text.
     void ShowHeaderInfor(const std::vector<std::string>& infors);
     void VisibleShowObjOnMenu(bool visible);

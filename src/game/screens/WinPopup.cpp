@@ -52,6 +52,7 @@ void WinPopup::OnShowing(const Values* /*inData*/) {
     }
     if (progressText) progressText->text = std::to_string(record.ProgressEarnReward) + "/" + std::to_string(total);
     CurrentFillAmount = Fill(record.ProgressEarnReward, total);
+    barFilling_ = true;
     StartRoutine(AnimationProgressSlider());
 
     if (progressSliderObj) progressSliderObj->SetActive(firstWin);
@@ -135,6 +136,7 @@ engine::Routine WinPopup::AnimationProgressSlider() {
     DataInGame& record = *session->GetDataInGame();
     if (record.ProgressEarnReward >= session->COMPLETED_STAGES_EARN_GOLD) PayCompletionBonus();
     if (progressSlider) progressSlider->fillAmount = CurrentFillAmount;
+    barFilling_ = false;
 }
 
 void WinPopup::OnEventNextLevel() {

@@ -49,6 +49,8 @@ public:
     float CurrentFillAmount = 0.0f;
 
     void OnShowing(const Values* inData) override;
+    // Until the bar has filled and paid what it completes.
+    bool PayingOut() const override { return barFilling_; }
 
     // The next-level button; its binding also closes the dialog.
     void OnEventNextLevel();
@@ -79,4 +81,7 @@ private:
     // kDailyCloseDelay later: shows the menu and closes the dialog.
     void ScheduleCloseToMenu();
     void PayDailyReward(int gold, const engine::Ref<engine::RectTransform>& from);
+
+    // AnimationProgressSlider has not ended yet.
+    bool barFilling_ = false;
 };
