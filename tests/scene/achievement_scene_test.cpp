@@ -22,11 +22,19 @@
 #include "game/hints/EffectManager.h"
 #include "game/screens/AchievementItem.h"
 #include "game/screens/AchievementScreenObj.h"
+#include "game/screens/BuyCoinsPopup.h"
 #include "game/screens/ClaimAchievementCoinsPopup.h"
+#include "game/screens/DailyGiftPopup.h"
 #include "game/screens/MenuScreenObj.h"
 #include "game/services/UserDataStorage.h"
+#include "platform/DataFiles.h"
+#include "platform/PlatformConfig.h"
+#include "platform/Store.h"
 #include "scene/BoardScene.h"
+#include "support/platform/ServiceReset.h"
+#include "unit/engine/io/IoTestSupport.h"
 #include "unit/game/screens/AchievementLadder.h"
+#include "unit/game/services/AnalyticsRecorder.h"
 
 namespace {
 
@@ -91,6 +99,9 @@ protected:
         ASSERT_TRUE(host.StepUntil([] { return Boosters().buttonShuffle->IsInteractable(); }));
         Tap(Boosters().buttonShuffle->gameObject);
     }
+
+    // The services' files.
+    io_test::TempDir data_;
 };
 
 TEST_F(AchievementScene, TheThirdShuffleQueuesOneClaimDialogAndAFourthNone) {
@@ -253,6 +264,47 @@ TEST_F(AchievementScene, TheTenthWinsBonusLandsBeforeTheClaimOfTenWinsComesUp) {
     Tap(Claim().btn_claim->gameObject);
     ASSERT_TRUE(WaitForClaimDialogGone());
     EXPECT_EQ(Step(Kind::WIN_GAME).level, 2);
+    EXPECT_TRUE(host.Errors().empty());
+}
+
+// Gold paid at a start for what an earlier run left unpaid counts towards the coins earned, and a
+// purchase credited then is reported, as when they are paid at once.
+TEST_F(AchievementScene, GoldLeftUnpaidByAnEarlierRunCountsAndIsReportedAtTheNextStart) {
+    struct Case {
+        const char* what;
+        // A coin purchase pending with the store; otherwise a gift opened and left unchosen.
+        bool purchase;
+        int gold;
+        int purchaseReports;
+    };
+    const std::vector<Case> cases = {
+        {"a gift opened and left unchosen", false, 30, 0},
+        {"a purchase bought before a kill", true, 900, 1},
+    };
+    const std::string purchase = R"({"transactionId":"T1-1","productId":")" + std::string(BuyCoinsPopup::kProductId) + R"("})";
+    const std::string stored = engine::Prefs::GetString("Data");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Prefs::DeleteAll();
+        DataModel::UserDataStorage::SetIsAchievementsAvailable(true);
+        engine::Prefs::SetString("Data", stored);
+        if (!c.purchase) engine::Prefs::SetInt(DailyGiftPopup::kPendingKey, c.gold);
+        platform::PlatformConfig::Current().dataDir = data_.Path().string();
+        platform::PlatformConfig::Current().assetsDir = LEXICOMB_ASSETS_DIR;
+        const std::string pending = R"({"nextTransaction":2,"pending":[)" + (c.purchase ? purchase : "") + "]}";
+        std::string error;
+        ASSERT_TRUE(platform::DataFiles::Replace(platform::DataFiles::PathOf(platform::Store::kPendingFile), pending, &error)) << error;
+        testing_support::ResetAllServices();
+        const analytics_test::AnalyticsRecorder analytics;
+
+        Load({Ladder(Kind::EARN_COIN, {5000})});
+        host.Advance(1.0);
+        EXPECT_EQ(Record().gold, GameScene::kStartingGold + c.gold);
+        EXPECT_EQ(Step(Kind::EARN_COIN).numCurrentAchievement, c.gold);
+        EXPECT_EQ(analytics.Count("action_buy_coins_success"), c.purchaseReports);
+    }
+    platform::PlatformConfig::Current() = platform::PlatformConfig{};
+    testing_support::ResetAllServices();
     EXPECT_TRUE(host.Errors().empty());
 }
 

@@ -71,11 +71,14 @@ GameManager::GameManager() { OnAnyButtonClick.Add([] {}); }
 
 void GameManager::Awake() { LoadData(); }
 
+void GameManager::Start() {
+    if (!makeLevelPosition) DailyGiftPopup::PayPendingGift(*this, rewardDailyGifts);
+}
+
 void GameManager::LoadData() {
     const bool stored = !makeLevelPosition && engine::Prefs::HasKey(kPlayerRecordKey);
     if (stored && ReadStoredRecord()) {
         UpdateGold(0, false);
-        DailyGiftPopup::PayPendingGift(*this, rewardDailyGifts);
         if (GiftDayHasPassed(*dataInGame)) OpenDailyGift();
         return;
     }

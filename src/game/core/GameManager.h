@@ -110,6 +110,9 @@ public:
 
     // Loads the player record only; the session does not register itself here.
     void Awake() override;
+    // Pays a gift that an earlier run opened and left unchosen, once every manager of the scene is
+    // awake: it counts towards the achievements like a gift paid at once.
+    void Start() override;
 
     // Reads the player record, or installs the starting one, and opens the daily gift on a new day.
     void LoadData();

@@ -39,7 +39,8 @@ private:
     static engine::Routine TryPurchaseProduct(engine::Ref<BuyCoinsPopup> popup, const Purchasing::PurchasingProductData* product);
     // A coin purchase nobody waits for: one delivered again at start, or a second report.
     void OnUnattendedPurchase(const Purchasing::PurchasingProductData* product);
-    // Credits one delivered coin purchase with amount gold flying from the buy button.
+    // Credits one delivered coin purchase with amount gold flying from the buy button, and reports
+    // the purchase; false when none waits.
     bool Credit(const Purchasing::PurchasingProductData& product, int amount);
 
     std::string _priceFormat = "${0}";
