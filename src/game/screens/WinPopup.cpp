@@ -9,10 +9,10 @@
 #include "engine/core/Time.h"
 #include "engine/io/Prefs.h"
 #include "engine/routine/Wait.h"
-#include "engine/ui/ParticleSystem.h"
 #include "game/core/GameManager.h"
 #include "game/framework/ScreenObjManager.h"
 #include "game/framework/Timer.h"
+#include "game/hints/UIParticleSystem.h"
 #include "game/screens/MenuScreenObj.h"
 #include "game/screens/SoundManager.h"
 #include "game/services/AdsShower.h"
@@ -108,12 +108,7 @@ void WinPopup::ShowLevelWords() {
 }
 
 void WinPopup::PlayWinEffect() {
-    if (!effWin) return;
-    effWin->SetActive(true);
-    for (engine::ParticleSystem* particles : effWin->GetComponentsInChildren<engine::ParticleSystem>()) {
-        particles->Clear();
-        particles->Play();
-    }
+    if (effWin) UIParticleSystem::PlayAll(*effWin);
 }
 
 void WinPopup::HideWinEffect() {
