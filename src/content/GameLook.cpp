@@ -6,6 +6,7 @@
 
 #include "engine/io/Resources.h"
 #include "engine/ui/Canvas.h"
+#include "game/hints/UIParticleSystem.h"
 
 namespace {
 
@@ -83,6 +84,31 @@ engine::Image* GameLook::AddHeader(engine::GameObject* screen) {
     engine::Image* bar = AddImage(screen, "Header", Art("header_bar"));
     PlaceBand(bar->transform, kHeaderTop, kHeaderHeight, kMargin);
     return bar;
+}
+
+engine::ParticleSystem* GameLook::AddBurst(engine::GameObject* parent, const std::string& name, const Burst& burst) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    go->transform->sizeDelta = {0.0f, 0.0f};
+    auto* particles = go->AddComponent<engine::ParticleSystem>();
+    particles->raycastTarget = false;
+    particles->playOnAwake = false;
+    particles->loop = false;
+    particles->maxParticles = burst.count;
+    particles->duration = 0.2f;
+    particles->rateOverTime = static_cast<float>(burst.count) / particles->duration;
+    particles->startLifetime = burst.lifetime;
+    particles->startSpeed = burst.speed;
+    particles->startSize = burst.size;
+    particles->startRotation = burst.rotation;
+    particles->angularVelocity = burst.angularVelocity;
+    particles->sizeOverLifetimeEnd = burst.sizeAtEnd;
+    particles->shapeArc = burst.arc;
+    particles->shapeRadius = burst.radius;
+    particles->gravity = burst.gravity;
+    particles->startColor = burst.colour;
+    particles->colorOverLifetimeEnd = engine::Color::White().WithAlpha(0.0f);
+    go->AddComponent<UIParticleSystem>()->particleSprite = burst.sprite;
+    return particles;
 }
 
 engine::Animation* GameLook::AddAnimation(engine::GameObject* go, engine::AnimationClip clip) {

@@ -9,6 +9,7 @@
 #include "engine/ui/Animation.h"
 #include "engine/ui/AnimationClip.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Text.h"
 
 // The game's look: its palette and the small builders every scene and template part uses, so that
@@ -61,6 +62,24 @@ public:
     static engine::Image* AddHeader(engine::GameObject* screen);
     // An animation on go that plays clip when asked (not when enabled).
     static engine::Animation* AddAnimation(engine::GameObject* go, engine::AnimationClip clip);
+    // A burst of particles: how many, and how each starts; every particle fades out over its life.
+    struct Burst {
+        std::shared_ptr<engine::Sprite> sprite;
+        size_t count = 10;
+        engine::ParticleRange lifetime{1.0f, 1.0f};
+        engine::ParticleRange speed{100.0f, 100.0f};
+        engine::ParticleRange size{20.0f, 20.0f};
+        engine::ParticleRange rotation{0.0f, 0.0f};
+        float angularVelocity = 0.0f;
+        float sizeAtEnd = 1.0f;
+        float arc = 360.0f;
+        float radius = 0.0f;
+        float gravity = 0.0f;
+        engine::Color colour = engine::Color::White();
+    };
+    // A particle system that throws the burst within a short emission and stops; it plays when
+    // asked (not when enabled).
+    static engine::ParticleSystem* AddBurst(engine::GameObject* parent, const std::string& name, const Burst& burst);
     // A child text in the bundled bold font, not catching touches.
     static engine::Text* AddText(engine::GameObject* parent, const std::string& name, const std::string& content, float size,
                                  engine::Color color);

@@ -53,7 +53,8 @@ using engine::GameObject;
 
 namespace {
 
-const char* const kEffects[] = {"Button", "complete_level", "gold_earn", "hint_used", "word_correct", "word_wrong", "tile_tick"};
+const char* const kEffects[] = {"Button",     "complete_level", "gold_earn", "hint_used",
+                                "word_correct", "word_wrong",   "tile_tick", "gift_open"};
 constexpr float kMusicVolume = 0.45f;
 // The coin pack: its price shows through the shop's own format when the store gives none; the shop
 // credits the remote amount, not this one.

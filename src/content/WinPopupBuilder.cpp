@@ -10,10 +10,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/ParticleSystem.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/framework/PopupManager.h"
-#include "game/hints/UIParticleSystem.h"
 #include "game/hints/WordMeaningList.h"
 #include "game/screens/WinPopup.h"
 #include "game/services/RewardedButton.h"
@@ -108,21 +106,6 @@ void BuildDailyButtons(GameObject* panel, WinPopup& popup) {
     popup.noTksPoint = plain->transform;
 }
 
-// A particle system that throws its particles within a short emission and stops.
-engine::ParticleSystem* AddBurst(GameObject* parent, const std::string& name, const std::string& sprite, size_t count) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform->sizeDelta = {0.0f, 0.0f};
-    auto* burst = go->AddComponent<engine::ParticleSystem>();
-    burst->raycastTarget = false;
-    burst->playOnAwake = false;
-    burst->loop = false;
-    burst->maxParticles = count;
-    burst->duration = 0.2f;
-    burst->rateOverTime = static_cast<float>(count) / burst->duration;
-    go->AddComponent<UIParticleSystem>()->particleSprite = GameLook::Art(sprite);
-    return burst;
-}
-
 // Confetti in the tile colours thrown up from below the panel, and sunbursts flashing around it.
 GameObject* BuildEffect(GameObject* root) {
     GameObject* effect = GameObject::Create("WinEffect", root);
@@ -130,26 +113,15 @@ GameObject* BuildEffect(GameObject* root) {
     effect->transform->anchoredPosition = {0.0f, -200.0f};
     // One burst per tile colour.
     for (const Color colour : GameLook::kTileColours) {
-        engine::ParticleSystem* confetti = AddBurst(effect, "Confetti", "confetti", 30);
-        confetti->startLifetime = {1.3f, 1.9f};
-        confetti->startSpeed = {900.0f, 1800.0f};
-        confetti->startSize = {26.0f, 40.0f};
-        confetti->startRotation = {0.0f, 360.0f};
-        confetti->angularVelocity = 300.0f;
-        confetti->shapeArc = 110.0f;
-        confetti->gravity = 1600.0f;
-        confetti->startColor = colour;
-        confetti->colorOverLifetimeEnd = Color::White().WithAlpha(0.0f);
+        GameLook::AddBurst(effect, "Confetti",
+                           {.sprite = GameLook::Art("confetti"), .count = 30, .lifetime = {1.3f, 1.9f}, .speed = {900.0f, 1800.0f},
+                            .size = {26.0f, 40.0f}, .rotation = {0.0f, 360.0f}, .angularVelocity = 300.0f, .arc = 110.0f,
+                            .gravity = 1600.0f, .colour = colour});
     }
-    engine::ParticleSystem* sparkles = AddBurst(effect, "Sparkles", "win_burst", 14);
-    sparkles->startLifetime = {0.6f, 1.0f};
-    sparkles->startSpeed = {150.0f, 520.0f};
-    sparkles->startSize = {50.0f, 110.0f};
-    sparkles->startRotation = {0.0f, 90.0f};
-    sparkles->sizeOverLifetimeEnd = 0.2f;
-    sparkles->shapeRadius = 260.0f;
-    sparkles->startColor = Color::Hex(0xfff6c9);
-    sparkles->colorOverLifetimeEnd = Color::White().WithAlpha(0.0f);
+    GameLook::AddBurst(effect, "Sparkles",
+                       {.sprite = GameLook::Art("win_burst"), .count = 14, .lifetime = {0.6f, 1.0f}, .speed = {150.0f, 520.0f},
+                        .size = {50.0f, 110.0f}, .rotation = {0.0f, 90.0f}, .sizeAtEnd = 0.2f, .radius = 260.0f,
+                        .colour = Color::Hex(0xfff6c9)});
     return effect;
 }
 

@@ -2,9 +2,11 @@
 // achievements screen's rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "content/AchievementCatalogue.h"
 #include "content/GameScene.h"
 #include "content/MenuLook.h"
 #include "drive/AutoPlayer.h"
@@ -18,13 +20,22 @@
 #include "game/framework/PopupManager.h"
 #include "game/framework/ScreenObjManager.h"
 #include "game/hints/BoosterManager.h"
+#include "game/hints/EffectManager.h"
 #include "game/screens/AchievementItem.h"
 #include "game/screens/AchievementScreenObj.h"
+#include "game/screens/BuyCoinsPopup.h"
 #include "game/screens/ClaimAchievementCoinsPopup.h"
+#include "game/screens/DailyGiftPopup.h"
 #include "game/screens/MenuScreenObj.h"
 #include "game/services/UserDataStorage.h"
+#include "platform/DataFiles.h"
+#include "platform/PlatformConfig.h"
+#include "platform/Store.h"
 #include "scene/BoardScene.h"
+#include "support/platform/ServiceReset.h"
+#include "unit/engine/io/IoTestSupport.h"
 #include "unit/game/screens/AchievementLadder.h"
+#include "unit/game/services/AnalyticsRecorder.h"
 
 namespace {
 
@@ -101,6 +112,9 @@ protected:
         ASSERT_TRUE(host.StepUntil([] { return Boosters().buttonShuffle->IsInteractable(); }));
         Tap(Boosters().buttonShuffle->gameObject);
     }
+
+    // The services' files.
+    io_test::TempDir data_;
 };
 
 TEST_F(AchievementScene, TheThirdShuffleQueuesOneClaimDialogAndAFourthNone) {
@@ -262,6 +276,100 @@ TEST_F(AchievementScene, TheMenuOpensWithTheBadgeOfAStoredReadyStep) {
     EXPECT_TRUE(menu->notifAchievementObj->ActiveInHierarchy());
     EXPECT_EQ(menu->inforAchievement->text, "1");
     EXPECT_FALSE(Claim().IsShowing()) << "its dialog was queued in an earlier run";
+}
+
+// The tenth level won pays the pack bonus and completes the first step of wins: the bar fills and
+// pays, and its coins land on the game screen's counter, before the claim dialog comes up over the
+// win popup.
+TEST_F(AchievementScene, TheTenthWinsBonusLandsBeforeTheClaimOfTenWinsComesUp) {
+    DataInGame stored = engine::JsonRecord::Parse<DataInGame>(engine::Prefs::GetString("Data")).value();
+    stored.lastLevel = 10;
+    stored.ProgressEarnReward = 9;
+    engine::Prefs::SetString("Data", engine::JsonRecord::ToString(stored));
+    for (int id = 1; id <= 9; ++id) engine::Prefs::SetInt("LevelCompleted_" + std::to_string(id), 1);
+    Load(AchievementCatalogue::Make());
+    Step(Kind::WIN_GAME).numCurrentAchievement = 9;
+    Enter();
+    // The level's words, dragged along their tiles as the board takes them, until the win popup.
+    for (int frame = 0; !WinShowing(); ++frame) {
+        ASSERT_LT(frame, 3000) << "the level was not won";
+        const std::string word = AutoPlayer::BoardOpen() ? AutoPlayer::NextWord(Layer()) : "";
+        if (word.empty()) {
+            host.Step();
+        } else {
+            DragAlong(PathOf(word));
+        }
+    }
+    const int gold = Record().gold;
+    const engine::Vector3 counter = Session().goldIconPoint->GetPosition();
+    const auto coinsFlying = [] {
+        const auto& coins = EffectManager::Instance()->goldMoveEffects;
+        return std::any_of(coins.begin(), coins.end(), [](const auto& coin) { return coin && coin->isUpdate; });
+    };
+    bool paid = false;
+    bool landed = false;
+    for (int frame = 0; !Claim().gameObject->ActiveInHierarchy(); ++frame) {
+        ASSERT_LT(frame, 300) << "no claim dialog";
+        if (!paid && Record().ProgressEarnReward == 0) {
+            paid = true;
+            const auto& coins = EffectManager::Instance()->goldMoveEffects;
+            ASSERT_FALSE(coins.empty());
+            EXPECT_FLOAT_EQ(coins.front()->p2.x, counter.x) << "the coins fly to the game screen's counter";
+            EXPECT_FLOAT_EQ(coins.front()->p2.y, counter.y);
+        }
+        if (paid && !coinsFlying()) landed = true;
+        host.Step();
+    }
+    EXPECT_TRUE(paid) << "the bar pays before the claim dialog comes up";
+    EXPECT_TRUE(landed) << "its coins land before the claim dialog comes up";
+    EXPECT_EQ(Session().goldText->text, std::to_string(gold + Session().GOLD_REWARD_COMPLETED_WORD));
+    EXPECT_TRUE(WinShowing()) << "the claim comes up over the win popup";
+    EXPECT_EQ(WaitForClaimDialog(), "Win 10 levels");
+    Tap(Claim().btn_claim->gameObject);
+    ASSERT_TRUE(WaitForClaimDialogGone());
+    EXPECT_EQ(Step(Kind::WIN_GAME).level, 2);
+    EXPECT_TRUE(host.Errors().empty());
+}
+
+// Gold paid at a start for what an earlier run left unpaid counts towards the coins earned, and a
+// purchase credited then is reported, as when they are paid at once.
+TEST_F(AchievementScene, GoldLeftUnpaidByAnEarlierRunCountsAndIsReportedAtTheNextStart) {
+    struct Case {
+        const char* what;
+        // A coin purchase pending with the store; otherwise a gift opened and left unchosen.
+        bool purchase;
+        int gold;
+        int purchaseReports;
+    };
+    const std::vector<Case> cases = {
+        {"a gift opened and left unchosen", false, 30, 0},
+        {"a purchase bought before a kill", true, 900, 1},
+    };
+    const std::string purchase = R"({"transactionId":"T1-1","productId":")" + std::string(BuyCoinsPopup::kProductId) + R"("})";
+    const std::string stored = engine::Prefs::GetString("Data");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Prefs::DeleteAll();
+        DataModel::UserDataStorage::SetIsAchievementsAvailable(true);
+        engine::Prefs::SetString("Data", stored);
+        if (!c.purchase) engine::Prefs::SetInt(DailyGiftPopup::kPendingKey, c.gold);
+        platform::PlatformConfig::Current().dataDir = data_.Path().string();
+        platform::PlatformConfig::Current().assetsDir = LEXICOMB_ASSETS_DIR;
+        const std::string pending = R"({"nextTransaction":2,"pending":[)" + (c.purchase ? purchase : "") + "]}";
+        std::string error;
+        ASSERT_TRUE(platform::DataFiles::Replace(platform::DataFiles::PathOf(platform::Store::kPendingFile), pending, &error)) << error;
+        testing_support::ResetAllServices();
+        const analytics_test::AnalyticsRecorder analytics;
+
+        Load({Ladder(Kind::EARN_COIN, {5000})});
+        host.Advance(1.0);
+        EXPECT_EQ(Record().gold, GameScene::kStartingGold + c.gold);
+        EXPECT_EQ(Step(Kind::EARN_COIN).numCurrentAchievement, c.gold);
+        EXPECT_EQ(analytics.Count("action_buy_coins_success"), c.purchaseReports);
+    }
+    platform::PlatformConfig::Current() = platform::PlatformConfig{};
+    testing_support::ResetAllServices();
+    EXPECT_TRUE(host.Errors().empty());
 }
 
 TEST_F(AchievementScene, AClaimDialogComingUpDuringPlayIsClaimedByTheBotsTouch) {

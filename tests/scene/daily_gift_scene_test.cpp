@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "drive/AutoPlayer.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/JsonRecord.h"
 #include "engine/io/Prefs.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ParticleSystem.h"
 #include "game/framework/PopupManager.h"
 #include "game/framework/ScreenObjManager.h"
 #include "game/screens/BuyCoinsPopup.h"
@@ -85,6 +89,46 @@ TEST_F(GiftScene, ANewPlayersFirstStartOpensTheGiftWhosePayFliesToTheMenusCounte
         << "the coins fly to the counter on screen";
     EXPECT_EQ(CounterText(MenuScreenObj::kId), std::to_string(GameScene::kStartingGold + drawn));
     EXPECT_EQ(Session().goldText->text, std::to_string(GameScene::kStartingGold + drawn));
+    EXPECT_EQ(host.Errors(), std::vector<std::string>{});
+}
+
+// From the tap to the choice something of the gift is always on screen: the box as its lid flies
+// off, the burst it throws out, then the opened gift with its amount counting up.
+TEST_F(GiftScene, TheTapOpensTheBoxWithASoundAndABurstAndTheAmountCountsUp) {
+    Load();
+    ASSERT_TRUE(Shown(DailyGiftPopup::kId));
+    engine::GameObject* lid = Gift().giftContainer->Find("Box/Lid");
+    ASSERT_NE(lid, nullptr);
+    const float lidAtRest = lid->transform->anchoredPosition.y;
+    sounds.clear();
+    finger.Tap(*Gift().giftContainer->Find("Box"));
+    EXPECT_EQ(Played(DailyGiftPopup::kOpenSound), 1);
+
+    const auto particles = [] {
+        size_t live = 0;
+        for (const engine::ParticleSystem* system : Gift().giftOpenEffect->GetComponentsInChildren<engine::ParticleSystem>()) {
+            live += system->ParticleCount();
+        }
+        return live;
+    };
+    const auto alpha = [](const engine::Ref<engine::GameObject>& part) { return engine::CanvasGroup::EffectiveAlpha(*part); };
+    std::vector<std::string> amounts;
+    float lidHighest = lidAtRest;
+    for (int frame = 0; !Gift().btn_noTks->IsInteractable(); ++frame) {
+        ASSERT_LT(frame, 60) << "the opened gift takes touches 0.45 s after the tap";
+        SCOPED_TRACE(frame);
+        EXPECT_TRUE(alpha(Gift().giftContainer) > 0.0f || alpha(Gift().giftInfor) > 0.0f || particles() > 0) << "a blank frame";
+        lidHighest = std::max(lidHighest, lid->transform->anchoredPosition.y);
+        if (alpha(Gift().giftInfor) > 0.0f && (amounts.empty() || amounts.back() != Gift().rewardText->text)) {
+            amounts.push_back(Gift().rewardText->text);
+        }
+        host.Step();
+    }
+    EXPECT_GT(lidHighest, lidAtRest + 100.0f) << "the lid flies off";
+    EXPECT_GT(particles(), 0u) << "the burst is still in the air as the choice comes";
+    ASSERT_GE(amounts.size(), 3u) << "the amount counts up";
+    for (size_t i = 1; i < amounts.size(); ++i) EXPECT_LT(std::stoi(amounts[i - 1]), std::stoi(amounts[i]));
+    EXPECT_EQ(Gift().rewardText->text, std::to_string(Gift().goldEarn));
     EXPECT_EQ(host.Errors(), std::vector<std::string>{});
 }
 

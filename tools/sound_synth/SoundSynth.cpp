@@ -25,7 +25,7 @@ const SoundSynth::Timbre SoundSynth::kBrass{
 
 const std::vector<std::string>& SoundSynth::Names() {
     static const std::vector<std::string> names{"Button",     "complete_level", "gold_earn", "hint_used", "word_correct",
-                                                "word_wrong", "tile_tick",      "music"};
+                                                "word_wrong", "tile_tick",      "gift_open", "music"};
     return names;
 }
 
@@ -39,6 +39,7 @@ SoundSynth::Buffer SoundSynth::Render(const std::string& name) {
     if (name == "word_correct") return WordCorrect();
     if (name == "word_wrong") return WordWrong();
     if (name == "tile_tick") return TileTick();
+    if (name == "gift_open") return GiftOpen();
     if (name == "music") return Music();
     return {};
 }
@@ -240,6 +241,23 @@ SoundSynth::Buffer SoundSynth::GoldEarn() {
     high.release = 0.08;
     AddNote(out, high);
     AddSparkles(out, 7, 0.08, 0.38, 0.18);
+    Normalize(out, 0.8f);
+    return out;
+}
+
+// A box torn open: a papery pop, a rising whoosh as the lid flies off, then a quick bright
+// arpeggio of bells in a shower of sparkles.
+SoundSynth::Buffer SoundSynth::GiftOpen() {
+    Buffer out(Samples(0.8), 0.0f);
+    AddNoise(out, 0.0, 0.06, 0.9);
+    AddNote(out, {.frequency = 320.0, .glideTo = 1100.0, .length = 0.2, .attack = 0.01, .decay = 10.0, .release = 0.08, .gain = 0.35});
+    const int arpeggio[] = {91, 95, 98, 103};  // G6 B6 D7 G7
+    for (int i = 0; i < 4; ++i) {
+        AddNote(out, {.start = 0.1 + 0.045 * i, .frequency = Midi(arpeggio[i]), .length = 0.5, .attack = 0.002, .decay = 0.16, .release = 0.1,
+                      .gain = i == 3 ? 0.8 : 0.6, .timbre = &kBell});
+    }
+    AddSparkles(out, 9, 0.14, 0.55, 0.16);
+    LowPass(out, 9000.0);
     Normalize(out, 0.8f);
     return out;
 }

@@ -10,7 +10,7 @@ public:
     static constexpr int kSampleRate = 44100;
     using Buffer = std::vector<float>;
 
-    // The resource names made here: the seven effects, then the music loop "music".
+    // The resource names made here: the effects, then the music loop "music".
     static const std::vector<std::string>& Names();
     // The samples of a named sound; empty for a name not in Names().
     Buffer Render(const std::string& name);
@@ -62,6 +62,7 @@ private:
     Buffer GoldEarn();
     Buffer HintUsed();
     Buffer CompleteLevel();
+    Buffer GiftOpen();
     Buffer Music();
 
     uint64_t randomState_ = 0;

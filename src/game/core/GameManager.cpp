@@ -64,11 +64,14 @@ GameManager::GameManager() { OnAnyButtonClick.Add([] {}); }
 
 void GameManager::Awake() { LoadData(); }
 
+void GameManager::Start() {
+    if (!makeLevelPosition) DailyGiftPopup::PayPendingGift(*this, rewardDailyGifts);
+}
+
 void GameManager::LoadData() {
     const bool stored = !makeLevelPosition && engine::Prefs::HasKey(kPlayerRecordKey);
     if (stored && ReadStoredRecord()) {
         UpdateGold(0, false);
-        DailyGiftPopup::PayPendingGift(*this, rewardDailyGifts);
         if (GiftDayHasPassed()) OpenDailyGift();
         return;
     }
@@ -471,8 +474,15 @@ void GameManager::ShowGold() {
 }
 
 engine::Vector3 GameManager::GoldTarget() const {
+    // Every screen stays active when it is not shown: the one on top is the current screen.
+    const ScreenObjManager* screens = ScreenObjManager::Instance();
+    const std::string current = screens != nullptr ? screens->CurrentScreenId() : std::string();
+    const auto onCurrentScreen = [&current](const engine::Ref<engine::RectTransform>& point) {
+        const ScreenObj* screen = point ? point->gameObject->GetComponentInParent<ScreenObj>() : nullptr;
+        return screen != nullptr && screen->Id() == current;
+    };
     for (const GoldCounter& counter : goldCounters) {
-        if (counter.iconPoint && counter.iconPoint->gameObject->ActiveInHierarchy()) return counter.iconPoint->GetPosition();
+        if (onCurrentScreen(counter.iconPoint)) return counter.iconPoint->GetPosition();
     }
     return goldIconPoint ? goldIconPoint->GetPosition() : engine::Vector3{};
 }

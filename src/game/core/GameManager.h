@@ -82,7 +82,7 @@ public:
         engine::Ref<engine::RectTransform> iconPoint;
     };
     // The other headers' counters (scene): each shows what goldText shows, and coins fly to the one
-    // on screen.
+    // of the current screen.
     std::vector<GoldCounter> goldCounters;
     // Shown only with the game screen (scene).
     std::vector<engine::Ref<engine::GameObject>> objsNotShowOnMenu;
@@ -112,6 +112,9 @@ public:
 
     // Loads the player record only; the session does not register itself here.
     void Awake() override;
+    // Pays a gift that an earlier run opened and left unchosen, once every manager of the scene is
+    // awake: it counts towards the achievements like a gift paid at once.
+    void Start() override;
 
     // Reads the player record, or installs the starting one, and opens the daily gift on a new day.
     void LoadData();
@@ -180,6 +183,8 @@ public:
     static engine::Routine ScaleAnimation(engine::Ref<engine::RectTransform> rect, float scale);
     // The landing of a flying coin: its sound, and the gold display counts its gold in.
     void GoldMoveEffectUpdateGold(int value);
+    // Coins of a reward are still flying to the gold display.
+    bool GoldInFlight() const { return goldInFlight_ > 0; }
     // Hides every header line, then shows one per entry with its text.
     void ShowHeaderInfor(const std::vector<std::string>& infors);
     void VisibleShowObjOnMenu(bool visible);
@@ -193,7 +198,7 @@ public:
     const std::shared_ptr<LevelData>& GetCurrentLevelData() const { return currentLevelData; }
     const std::vector<std::vector<std::shared_ptr<WordData>>>& GetAllWordsInLevel() const { return allWordsInLevel; }
     engine::RectTransform* GetGoldIconPoint() const { return goldIconPoint.Get(); }
-    // Where coins land: the listed counter on screen, else goldIconPoint.
+    // Where coins land: the counter of the current screen among goldCounters, else goldIconPoint.
     engine::Vector3 GoldTarget() const;
     bool GetMakeLevelPosition() const { return makeLevelPosition; }
 

@@ -39,6 +39,9 @@ public:
     // The text form of an input value: a text as it is, a whole number in decimal; empty otherwise.
     static std::string ValueText(const std::any& value);
 
+    // Still paying its reward out: a reward dialog queued behind it waits.
+    virtual bool PayingOut() const { return false; }
+
     virtual void Initialize() {}
     virtual void OnShowing(const Values* /*inData*/) {}
     virtual void OnShowing(const Action& /*action*/) {}

@@ -1,5 +1,6 @@
 #include "game/framework/PopupManager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -49,6 +50,11 @@ Popup* PopupManager::GetPopupById(const std::string& id) const {
         if (info.popupId == id) return info.popup.Get();
     }
     return nullptr;
+}
+
+bool PopupManager::AnyPayingOut() const {
+    return std::any_of(activePopups_.begin(), activePopups_.end(),
+                       [](const engine::Ref<Popup>& popup) { return popup && popup->IsShowing() && popup->PayingOut(); });
 }
 
 Popup* PopupManager::FindPopupOrLog(const std::string& id) const {

@@ -36,6 +36,8 @@ public:
     void OnPopupHiding(const Popup* popup);
     // No message when there is none.
     Popup* GetPopupById(const std::string& id) const;
+    // An open popup is still paying its reward out.
+    bool AnyPayingOut() const;
 
     void Awake() override;
 

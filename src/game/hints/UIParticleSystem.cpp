@@ -2,6 +2,14 @@
 
 #include "engine/core/GameObject.h"
 
+void UIParticleSystem::PlayAll(engine::GameObject& effect) {
+    effect.SetActive(true);
+    for (engine::ParticleSystem* particles : effect.GetComponentsInChildren<engine::ParticleSystem>()) {
+        particles->Clear();
+        particles->Play();
+    }
+}
+
 void UIParticleSystem::Awake() {
     if (!Initialize()) SetEnabled(false);
 }

@@ -15,6 +15,9 @@ public:
     std::shared_ptr<engine::Sprite> particleTexture;
     std::shared_ptr<engine::Sprite> particleSprite;
 
+    // Activates effect and starts every particle system under it afresh.
+    static void PlayAll(engine::GameObject& effect);
+
     // Stays enabled only when Initialize succeeds.
     void Awake() override;
 

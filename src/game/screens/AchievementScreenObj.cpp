@@ -43,10 +43,16 @@ void AchievementScreenObj::Awake() {
 
 void AchievementScreenObj::Update() {
     if (achieventPopupObj && achieventPopupObj->ActiveInHierarchy()) return;
-    if (datasSendPopup.empty()) return;
+    if (datasSendPopup.empty() || RewardOnItsWay()) return;
     const Popup::Values request{AchievementsTypeName(datasSendPopup.front())};
     datasSendPopup.pop_front();
     if (PopupManager* popups = PopupManager::instance.Get()) popups->Show(kClaimPopupId, &request);
+}
+
+bool AchievementScreenObj::RewardOnItsWay() {
+    const GameManager* session = GameManager::Instance();
+    const PopupManager* popups = PopupManager::instance.Get();
+    return (session != nullptr && session->GoldInFlight()) || (popups != nullptr && popups->AnyPayingOut());
 }
 
 void AchievementScreenObj::Show(bool back, bool immediate) {

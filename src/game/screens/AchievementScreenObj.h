@@ -62,7 +62,7 @@ public:
     static void SetAchievement(AchievementsType type, int addValue);
 
     void Awake() override;
-    // Opens the oldest queued claim dialog once none is up.
+    // Opens the oldest queued claim dialog once none is up and the reward before it has landed.
     void Update() override;
     void Show(bool back, bool immediate) override;
     void Hide(bool back, bool immediate) override;
@@ -87,6 +87,8 @@ public:
 
 private:
     void Count(AchievementsType type, int addValue);
+    // A reward is still on its way to the player: its coins flying, or a popup paying it out.
+    static bool RewardOnItsWay();
     const AchievementGroup* FindGroup(AchievementsType type) const;
     // Whether the kind is active now: always, unless it is in the one-at-a-time list.
     bool IsActiveNow(AchievementsType type) const;

@@ -105,10 +105,7 @@ engine::Routine BuyCoinsPopup::TryPurchaseProduct(engine::Ref<BuyCoinsPopup> pop
 
     if (popup) {
         BuyCoinsPopup* self = popup.Get();
-        if (**result) {
-            self->Credit(*product, self->shownAmount_);
-            MonitoringActions::EventShopPurchase();
-        }
+        if (**result) self->Credit(*product, self->shownAmount_);
         self->purchaseResult_.reset();
         Timer::Schedule(self, kCloseDelay, [self, success = **result] {
             self->_purchaseSuccess = success;
@@ -141,5 +138,7 @@ bool BuyCoinsPopup::Credit(const PurchasingProductData& product, int amount) {
     GameManager* session = GameManager::Instance();
     if (store == nullptr || session == nullptr) return false;
     const engine::Vector3 from = btn_buy ? btn_buy->transform->GetPosition() : engine::Vector3{};
-    return store->CreditPurchase(product, [session, amount, from] { session->EarnRewardGold(amount, from); });
+    if (!store->CreditPurchase(product, [session, amount, from] { session->EarnRewardGold(amount, from); })) return false;
+    MonitoringActions::EventShopPurchase();
+    return true;
 }

@@ -45,7 +45,8 @@ private:
     void OnUnattendedPurchase(const Purchasing::PurchasingProductData* product);
     void OnBuyRefused();
     static bool StoreReady();
-    // Credits one delivered coin purchase with amount gold flying from the buy button.
+    // Credits one delivered coin purchase with amount gold flying from the buy button, and reports
+    // the purchase; false when none waits.
     bool Credit(const Purchasing::PurchasingProductData& product, int amount);
 
     std::string _priceFormat = "${0}";

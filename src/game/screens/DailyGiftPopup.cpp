@@ -1,6 +1,7 @@
 #include "game/screens/DailyGiftPopup.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/io/Prefs.h"
 #include "engine/routine/Async.h"
 #include "engine/routine/Wait.h"
@@ -15,6 +17,8 @@
 #include "game/framework/PopupManager.h"
 #include "game/framework/Timer.h"
 #include "game/framework/UIAnimation.h"
+#include "game/hints/UIParticleSystem.h"
+#include "game/screens/SoundManager.h"
 #include "game/services/AdsShower.h"
 #include "game/services/MonitoringActions.h"
 
@@ -61,7 +65,7 @@ void DailyGiftPopup::OnEventGiftClicked() {
     }
 
     SetUsable(giftContainerGroup.Get(), false);
-    if (rewardText) rewardText->text = std::to_string(goldEarn);
+    PlayOpening();
     if (giftContainer) UIAnimation::Alpha(giftContainer.Get(), 0.0f, kBoxFadeTime)->Play();
     Timer::Schedule(this, kPanelDelay, [this] { OpenPanel(); });
 }
@@ -73,9 +77,24 @@ bool DailyGiftPopup::IsDue(const GameManager& session) {
     return gift != nullptr && gift->IsShowing() && !gift->boxOpened_;
 }
 
+void DailyGiftPopup::PlayOpening() {
+    if (SoundManager* sounds = SoundManager::Instance()) sounds->SoundPlayOneShot(kOpenSound);
+    if (giftOpenAnimation) giftOpenAnimation->Play();
+    if (giftOpenEffect) UIParticleSystem::PlayAll(*giftOpenEffect);
+}
+
 void DailyGiftPopup::OpenPanel() {
     if (giftInfor) UIAnimation::Alpha(giftInfor.Get(), 1.0f, kPanelFadeTime)->Play();
-    Timer::Schedule(this, kPanelUsableDelay, [this] { SetUsable(giftInforGroup.Get(), true); });
+    StartRoutine(CountUp());
+}
+
+engine::Routine DailyGiftPopup::CountUp() {
+    for (float elapsed = 0.0f; elapsed < kPanelUsableDelay; elapsed += engine::Time::deltaTime) {
+        if (rewardText) rewardText->text = std::to_string(std::lround(static_cast<float>(goldEarn) * elapsed / kPanelUsableDelay));
+        co_await engine::NextFrame();
+    }
+    if (rewardText) rewardText->text = std::to_string(goldEarn);
+    SetUsable(giftInforGroup.Get(), true);
 }
 
 void DailyGiftPopup::OnEarnReward() {

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
+#include "engine/ui/Animation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -15,7 +16,8 @@
 class GameManager;
 
 // The daily gift (popup "gift"): a closed box that opens on a tap and pays an amount drawn from
-// the session's rewardDailyGifts, doubled for a rewarded advert. The day's gift counts as taken
+// the session's rewardDailyGifts, doubled for a rewarded advert. The tap opens the box with a
+// sound, its opening animation and a burst; the amount counts up as the opened gift comes in. The day's gift counts as taken
 // from the tap on; an amount shown and not yet chosen is kept until it is paid, so a quit before the
 // choice pays it plainly at the next start.
 class DailyGiftPopup : public Popup {
@@ -24,7 +26,9 @@ public:
     // The amount of an opened gift not yet paid.
     static constexpr const char* kPendingKey = "DailyGiftPending";
     static constexpr AdsPlacement RewardedAdsId = AdsPlacement::BoostedDailyGiftRewarded;
-    // The box fades out, then the panel fades in and, a little after its fade began, takes touches.
+    static constexpr const char* kOpenSound = "gift_open";
+    // The box fades out, then the panel fades in while the amount counts up from 0 and, once it
+    // stands, takes touches.
     static constexpr float kBoxFadeTime = 0.3f;
     static constexpr float kPanelDelay = 0.3f;
     static constexpr float kPanelFadeTime = 0.2f;
@@ -37,6 +41,9 @@ public:
     engine::Ref<engine::CanvasGroup> giftContainerGroup;
     engine::Ref<engine::GameObject> giftInfor;
     engine::Ref<engine::CanvasGroup> giftInforGroup;
+    // The box's opening, played at the tap, and the burst it throws out.
+    engine::Ref<engine::Animation> giftOpenAnimation;
+    engine::Ref<engine::GameObject> giftOpenEffect;
     // The doubled and the plain reward; the gold flies from the one pressed.
     engine::Ref<engine::Button> btn_x2Reward;
     engine::Ref<engine::Button> btn_noTks;
@@ -67,7 +74,10 @@ public:
 
 private:
     static engine::Routine EarnX2Reward(engine::Ref<DailyGiftPopup> popup);
+    void PlayOpening();
+    // Fades the panel in and counts the amount up over kPanelUsableDelay, then makes it usable.
     void OpenPanel();
+    engine::Routine CountUp();
     void PayAndClose(int gold, const engine::Ref<engine::Button>& from);
     void ScheduleClose();
 

@@ -9,10 +9,10 @@
 #include "engine/core/Time.h"
 #include "engine/io/Prefs.h"
 #include "engine/routine/Wait.h"
-#include "engine/ui/ParticleSystem.h"
 #include "game/core/GameManager.h"
 #include "game/framework/ScreenObjManager.h"
 #include "game/framework/Timer.h"
+#include "game/hints/UIParticleSystem.h"
 #include "game/screens/MenuScreenObj.h"
 #include "game/screens/SoundManager.h"
 #include "game/services/AdsShower.h"
@@ -52,6 +52,7 @@ void WinPopup::OnShowing(const Values* /*inData*/) {
     }
     if (progressText) progressText->text = std::to_string(record.ProgressEarnReward) + "/" + std::to_string(total);
     CurrentFillAmount = Fill(record.ProgressEarnReward, total);
+    barFilling_ = true;
     StartRoutine(AnimationProgressSlider());
 
     if (progressSliderObj) progressSliderObj->SetActive(firstWin);
@@ -107,12 +108,7 @@ void WinPopup::ShowLevelWords() {
 }
 
 void WinPopup::PlayWinEffect() {
-    if (!effWin) return;
-    effWin->SetActive(true);
-    for (engine::ParticleSystem* particles : effWin->GetComponentsInChildren<engine::ParticleSystem>()) {
-        particles->Clear();
-        particles->Play();
-    }
+    if (effWin) UIParticleSystem::PlayAll(*effWin);
 }
 
 void WinPopup::HideWinEffect() {
@@ -135,6 +131,7 @@ engine::Routine WinPopup::AnimationProgressSlider() {
     DataInGame& record = *session->GetDataInGame();
     if (record.ProgressEarnReward >= session->COMPLETED_STAGES_EARN_GOLD) PayCompletionBonus();
     if (progressSlider) progressSlider->fillAmount = CurrentFillAmount;
+    barFilling_ = false;
 }
 
 void WinPopup::OnEventNextLevel() {

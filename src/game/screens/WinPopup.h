@@ -52,6 +52,8 @@ public:
     float CurrentFillAmount = 0.0f;
 
     void OnShowing(const Values* inData) override;
+    // Until the bar has filled and paid what it completes.
+    bool PayingOut() const override { return barFilling_; }
 
     // The next-level button; its binding also closes the dialog.
     void OnEventNextLevel();
@@ -84,4 +86,7 @@ private:
     void ScheduleCloseToMenu();
     // Pays gold (none for 0) from the point and anchors the challenge (SaveDataDaily), in one write.
     void ClaimDailyReward(int gold, const engine::Ref<engine::RectTransform>& from);
+
+    // AnimationProgressSlider has not ended yet.
+    bool barFilling_ = false;
 };

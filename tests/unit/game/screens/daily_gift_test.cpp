@@ -137,14 +137,18 @@ TEST_F(DailyGiftTest, TheTapStoresTheDayAtOnceThenTheBoxFadesAndThePanelComesIn)
     EXPECT_FALSE(gift->giftContainerGroup->interactable);
     EXPECT_FALSE(gift->giftContainerGroup->blocksRaycasts);
     EXPECT_TRUE(gift->goldEarn == 10 || gift->goldEarn == 20) << gift->goldEarn;
-    EXPECT_EQ(gift->rewardText->text, std::to_string(gift->goldEarn));
 
     host.Advance(0.31);
     EXPECT_FLOAT_EQ(gift->giftContainerGroup->alpha, 0.0f);
     EXPECT_FALSE(Usable(gift->btn_noTks));
-    host.Advance(0.1);
+    host.Advance(0.05);
+    const int counted = std::stoi(gift->rewardText->text);
+    EXPECT_GT(counted, 0) << "the amount counts up as the panel comes in";
+    EXPECT_LT(counted, gift->goldEarn);
+    host.Advance(0.05);
     EXPECT_FALSE(Usable(gift->btn_noTks)) << "usable 0.45 s after the tap";
     host.Advance(0.06);
+    EXPECT_EQ(gift->rewardText->text, std::to_string(gift->goldEarn)) << "the amount stands once the choice can be made";
     EXPECT_TRUE(Usable(gift->btn_noTks));
     EXPECT_TRUE(Usable(gift->btn_x2Reward));
     host.Advance(0.1);
