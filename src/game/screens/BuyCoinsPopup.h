@@ -39,7 +39,7 @@ public:
     void VisibleButtonDaily(bool visible);
 
 private:
-    // The Part's purchase: it waits for the store's answer, credits the amount shown, and closes.
+    // The attended purchase: it waits for the store's answer, credits the amount shown, and closes.
     static engine::Routine TryPurchaseProduct(engine::Ref<BuyCoinsPopup> popup, const Purchasing::PurchasingProductData* product);
     // A coin purchase nobody waits for: one delivered again at start, or a second report.
     void OnUnattendedPurchase(const Purchasing::PurchasingProductData* product);
