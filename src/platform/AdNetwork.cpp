@@ -152,7 +152,7 @@ void RecordShow(const std::string& placement) {
     nlohmann::json json = nlohmann::json::object();
     for (const auto& [name, list] : Shows()) json[name] = list;
     std::string error;
-    if (!DataFiles::Write(AdNetwork::kCappingFile, json.dump(), &error)) engine::Log::Warning("AdNetwork: " + error);
+    if (!DataFiles::Write(AdNetwork::kCappingFile, json.dump(), DataFiles::Durability::Lazy, &error)) engine::Log::Warning("AdNetwork: " + error);
 }
 
 // Runs task frames frames from now, unless the network was reset meanwhile.

@@ -221,7 +221,7 @@ void RemoteConfig::Save() const {
     document["values"] = ToJson(cache_ ? cache_->values : Values{});
     document["active"] = ToJson(active_);
     std::string error;
-    if (!DataFiles::Write(kCacheFile, document.dump(2, ' ', false, Json::error_handler_t::replace), &error)) engine::Log::Warning("RemoteConfig: " + error);
+    if (!DataFiles::Write(kCacheFile, document.dump(2, ' ', false, Json::error_handler_t::replace), DataFiles::Durability::Lazy, &error)) engine::Log::Warning("RemoteConfig: " + error);
 }
 
 }  // namespace platform

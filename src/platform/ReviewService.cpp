@@ -102,7 +102,7 @@ void ReviewService::Rate(int stars) {
     }
     const nlohmann::ordered_json record = {{kStarsMember, stars}, {kTimeMember, engine::Clock::UtcNow().ToIso8601()}};
     std::string error;
-    if (!DataFiles::Write(kRatingFile, record.dump() + "\n", &error)) {
+    if (!DataFiles::Write(kRatingFile, record.dump() + "\n", DataFiles::Durability::Lazy, &error)) {
         engine::Log::Warning("ReviewService: the rating could not be kept: " + error);
     }
     engine::Log::Info("ReviewService: rated " + std::to_string(stars) + " stars");

@@ -102,7 +102,7 @@ void WritePending() {
     }
     const Json root = {{"nextTransaction", S().nextTransaction}, {"pending", pending}};
     std::string error;
-    if (!DataFiles::Replace(DataFiles::PathOf(Store::kPendingFile), root.dump(), &error)) {
+    if (!DataFiles::Replace(DataFiles::PathOf(Store::kPendingFile), root.dump(), DataFiles::Durability::Synced, &error)) {
         engine::Log::Warning("Store: " + std::string(Store::kPendingFile) + " not written: " + error);
     }
 }
@@ -130,7 +130,7 @@ void ReadPending() {
     if (readable) return;
     engine::Log::Warning("Store: " + std::string(Store::kPendingFile) + " unreadable, kept as " + Store::kDamagedPendingFile);
     std::string error;
-    DataFiles::Replace(DataFiles::PathOf(Store::kDamagedPendingFile), *text, &error);
+    DataFiles::Replace(DataFiles::PathOf(Store::kDamagedPendingFile), *text, DataFiles::Durability::Synced, &error);
     s.pending.clear();
 }
 

@@ -214,7 +214,7 @@ TEST_F(StoreTest, PurchasesNotConfirmedAreDeliveredAgainAtTheNextStartWithNewIds
 
 TEST_F(StoreTest, AnUnreadablePendingFileIsKeptAsideAndTheStoreStartsEmpty) {
     std::string error;
-    ASSERT_TRUE(platform::DataFiles::Replace(platform::DataFiles::PathOf(Store::kPendingFile), "{broken", &error));
+    ASSERT_TRUE(platform::DataFiles::Replace(platform::DataFiles::PathOf(Store::kPendingFile), "{broken", platform::DataFiles::Durability::Lazy, &error));
     Initialize();
     EXPECT_TRUE(Store::PendingPurchases().empty());
     EXPECT_EQ(platform::DataFiles::Read(platform::DataFiles::PathOf(Store::kDamagedPendingFile)).value_or(""), "{broken");
