@@ -10,6 +10,8 @@ namespace {
 constexpr engine::Color kPanel = engine::Color::Hex(0x2b1d52);
 constexpr const char* kSaveFailureTitle = "Progress can't be saved right now";
 constexpr const char* kSaveFailureBody = "The game keeps trying to save it";
+constexpr const char* kPurchaseRefusedTitle = "Your device is full";
+constexpr const char* kPurchaseRefusedBody = "The purchase was not made and cost nothing";
 
 }  // namespace
 
@@ -32,4 +34,6 @@ void NotificationToastBuilder::Add(engine::GameObject& parent) {
     notice->toast = toast;
     notice->title = kSaveFailureTitle;
     notice->body = kSaveFailureBody;
+    notice->purchaseTitle = kPurchaseRefusedTitle;
+    notice->purchaseBody = kPurchaseRefusedBody;
 }
