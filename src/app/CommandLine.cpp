@@ -8,7 +8,10 @@
 #include "engine/core/DeviceProfile.h"
 #include "game/screens/AchievementScreenObj.h"
 #include "game/screens/DailyChallenge.h"
+#include "game/services/AdsPlacement.h"
+#include "game/services/CloudServicesController.h"
 #include "game/services/UserDataStorage.h"
+#include "platform/AdNetwork.h"
 
 namespace {
 
@@ -35,6 +38,20 @@ std::optional<std::pair<std::string_view, std::string_view>> SplitSetting(std::s
     const size_t equals = text.find('=');
     if (equals == 0 || equals == std::string_view::npos) return std::nullopt;
     return std::pair{text.substr(0, equals), text.substr(equals + 1)};
+}
+
+// The advert network's check, and a cap must name one of the game's placements.
+std::string AdsSettingProblem(const std::string& key, const std::string& value) {
+    const std::string problem = platform::AdNetwork::SettingProblem(key, value);
+    if (!problem.empty() || !key.starts_with("cap.")) return problem;
+    std::string names = platform::AdNetwork::kDefaultPlacement;
+    if (key == "cap." + names) return "";
+    for (int p = 0; !AdsPlacementName(static_cast<AdsPlacement>(p)).empty(); ++p) {
+        const std::string name = AdsPlacementName(static_cast<AdsPlacement>(p));
+        if (key == "cap." + name) return "";
+        names += ", " + name;
+    }
+    return "is not a placement of the game (" + names + ")";
 }
 
 }  // namespace
@@ -71,8 +88,9 @@ const char* CommandLine::Usage() {
            "                       (e.g. TutorialComplete=0); may be repeated. The remote\n"
            "                       settings overwrite the switches they own at every start;\n"
            "                       the keys of text records (Data, LevelData_N, ...) are refused\n"
-           "  --remote KEY=VALUE   serve VALUE as the remote setting KEY (e.g.\n"
-           "                       is_chapters_available=true); may be repeated\n"
+           "  --remote KEY=VALUE   serve VALUE as the remote setting KEY for this run (e.g.\n"
+           "                       is_chapters_available=true): a key of the remote defaults\n"
+           "                       and a value of its kind; may be repeated\n"
            "  --remote-config FILE the remote settings' server values (a JSON object); default:\n"
            "                       remote_config.json in the data folder, else the shipped one\n"
            "  --ads KEY=VALUE      the advert network's setting KEY (see assets/ads/ads.json):\n"
@@ -162,7 +180,15 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
                 error = std::string(arg) + " needs KEY=VALUE, got '" + std::string(v) + "'";
                 return std::nullopt;
             }
-            (arg == "--ads" ? cl.ads : cl.remote).emplace_back(setting->first, setting->second);
+            const std::string key(setting->first);
+            const std::string text(setting->second);
+            const std::string problem =
+                arg == "--ads" ? AdsSettingProblem(key, text) : CloudServicesController::RemoteValueProblem(key, text);
+            if (!problem.empty()) {
+                error = std::string(arg) + " " + std::string(v) + ": " + problem;
+                return std::nullopt;
+            }
+            (arg == "--ads" ? cl.ads : cl.remote).emplace_back(key, text);
         } else if (arg == "--store") {
             if (!value(v)) return std::nullopt;
             if (v != "init=fail" && v != "purchase=decline") {

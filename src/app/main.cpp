@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
 
@@ -15,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Prefs.h"
 #include "engine/loop/Engine.h"
+#include "platform/DataFolderLock.h"
 #include "platform/PlatformConfig.h"
 
 namespace {
@@ -28,6 +31,8 @@ constexpr const char* kSecondaryApiKeyVariable = "LEXICOMB_SECONDARY_API_KEY";
 constexpr const char* kServicesSettings = "services/services.json";
 constexpr const char* kSecondaryApiKeySetting = "secondary_api_key";
 constexpr const char* kAdsAppKeySetting = "ads_app_key";
+// The exit status of a run refused because another one holds the data folder.
+constexpr int kFolderInUseExit = 3;
 
 // Assets beside the binary (an installed or copied build), else the build tree's.
 std::string AssetsRoot() {
@@ -39,12 +44,25 @@ std::string AssetsRoot() {
     return LEXICOMB_ASSETS_DIR;
 }
 
-std::string DataDir(const CommandLine& cl) {
-    if (!cl.dataDir.empty()) return cl.dataDir;
-    std::string dir = ".";
-    if (char* pref = SDL_GetPrefPath("Lexicomb", "Lexicomb")) {
+// The data folder, made when missing; nothing, with the reason in error, when there is none to
+// use: the platform's per-user folder needs a home (HOME, or XDG_DATA_HOME), never the current
+// folder in its stead.
+std::optional<std::string> DataDir(const CommandLine& cl, std::string& error) {
+    std::string dir = cl.dataDir;
+    if (dir.empty()) {
+        char* pref = SDL_GetPrefPath("Lexicomb", "Lexicomb");
+        if (pref == nullptr) {
+            error = std::string("no data folder: the per-user folder needs a home (") + SDL_GetError() + "); give one with --data-dir DIR";
+            return std::nullopt;
+        }
         dir = pref;
         SDL_free(pref);
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) {
+        error = "cannot create the data folder " + dir + " (" + ec.message() + ")";
+        return std::nullopt;
     }
     return dir;
 }
@@ -106,6 +124,23 @@ int main(int argc, char** argv) {
     if (!cl.makeLevelPositions.empty()) {
         return RunModes::MakeLevelPositions(AssetsRoot(), cl.makeLevelPositions);
     }
+    const std::optional<std::string> dataDir = DataDir(cl, error);
+    if (!dataDir) {
+        std::fprintf(stderr, "lexicomb: %s\n", error.c_str());
+        return 2;
+    }
+    // Before anything in the folder is opened: a second run on it would overwrite what this one
+    // stores.
+    platform::DataFolderLock lock;
+    switch (lock.Take(*dataDir, error)) {
+        case platform::DataFolderLock::Result::Taken: break;
+        case platform::DataFolderLock::Result::HeldElsewhere:
+            std::fprintf(stderr, "lexicomb: the game is already running with the data folder %s\n", dataDir->c_str());
+            return kFolderInUseExit;
+        case platform::DataFolderLock::Result::Failed:
+            std::fprintf(stderr, "lexicomb: %s\n", error.c_str());
+            return 2;
+    }
     // A bot run counts the errors from the first line on, the store's opening among them.
     int errors = 0;
     int listener = -1;
@@ -114,8 +149,7 @@ int main(int argc, char** argv) {
             if (level == engine::LogLevel::Error) ++errors;
         });
     }
-    const std::string dataDir = DataDir(cl);
-    engine::Log::OpenFile(dataDir);
+    engine::Log::OpenFile(*dataDir);
     if (!cl.headless && !DisplayAvailable()) {
         engine::Log::Warning("lexicomb: no display found; running headless");
         cl.headless = true;
@@ -125,8 +159,8 @@ int main(int argc, char** argv) {
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
 
-    engine::Prefs::Open(dataDir);
-    ConfigureServices(cl, dataDir);
+    engine::Prefs::Open(*dataDir);
+    ConfigureServices(cl, *dataDir);
     for (const auto& [key, value] : cl.prefs) engine::Prefs::SetInt(key, value);
     engine::EngineConfig config;
     config.headless = cl.headless;

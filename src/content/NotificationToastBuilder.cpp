@@ -10,6 +10,8 @@ namespace {
 
 constexpr const char* kSaveFailureTitle = "Progress can't be saved right now";
 constexpr const char* kSaveFailureBody = "The game keeps trying to save it";
+constexpr const char* kPurchaseRefusedTitle = "Your device is full";
+constexpr const char* kPurchaseRefusedBody = "The purchase was not made and cost nothing";
 
 }  // namespace
 
@@ -30,4 +32,6 @@ void NotificationToastBuilder::Add(engine::GameObject& parent) {
     notice->toast = toast;
     notice->title = kSaveFailureTitle;
     notice->body = kSaveFailureBody;
+    notice->purchaseTitle = kPurchaseRefusedTitle;
+    notice->purchaseBody = kPurchaseRefusedBody;
 }

@@ -2,8 +2,8 @@
 #include "engine/core/GameObject.h"
 
 // The banner that shows a delivered notification over every screen: a dark rounded panel near the
-// top with the title in gold and the body below it. It also carries, once per run, the notice that
-// progress cannot be saved.
+// top with the title in gold and the body below it. It also carries the notices of what the device
+// could not store: once per run that progress cannot be saved, and each purchase refused for it.
 class NotificationToastBuilder {
 public:
     static constexpr int kSortingOrder = 100;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <system_error>
 
 #include "content/MenuScreenBuilder.h"
 #include "drive/AutoPlayer.h"
@@ -42,6 +43,16 @@ MenuScreenObj* StepUntilMenu(engine::Engine& engine, int frames) {
     return nullptr;
 }
 
+// Makes the folder a run writes its files into; false, with the reason on stderr, when it cannot.
+bool MakeFolder(const std::string& dir, const char* option) {
+    std::error_code error;
+    std::filesystem::create_directories(dir, error);
+    if (!error && std::filesystem::is_directory(dir, error)) return true;
+    std::fprintf(stderr, "lexicomb: cannot create the folder %s of %s (%s)\n", dir.c_str(), option,
+                 error ? error.message().c_str() : "a file has its name");
+    return false;
+}
+
 // Steps frames of kFrameTime until about seconds of game time have passed.
 void Wait(engine::Engine& engine, float seconds) {
     for (float waited = 0.0f; waited < seconds; waited += RunModes::kFrameTime) engine.Step(RunModes::kFrameTime);
@@ -55,7 +66,7 @@ int RunModes::Autoplay(engine::Engine& engine, int levels, const std::string& sh
     AutoPlayer bot(engine, shotsDir.empty() ? AutoPlayer::kDefaultFrameTime : kFrameTime);
     bool shotsOk = true;
     if (!shotsDir.empty()) {
-        std::filesystem::create_directories(shotsDir);
+        if (!MakeFolder(shotsDir, "--shots")) return kFolderExit;
         bot.onMoment = [&](AutoPlayer::Moment moment) {
             shotsOk = WriteScreenshot(engine, (std::filesystem::path(shotsDir) / MomentFile(moment)).string()) && shotsOk;
         };
@@ -74,7 +85,7 @@ int RunModes::Autoplay(engine::Engine& engine, int levels, const std::string& sh
 }
 
 int RunModes::Tour(engine::Engine& engine, const std::string& dir) {
-    std::filesystem::create_directories(dir);
+    if (!MakeFolder(dir, "--tour")) return kFolderExit;
     ScreenTour tour(engine, kFrameTime, [&](const std::string& file) {
         return WriteScreenshot(engine, (std::filesystem::path(dir) / file).string());
     });
@@ -141,6 +152,7 @@ int RunModes::Frames(engine::Engine& engine, int frames) {
 }
 
 int RunModes::MakeLevelPositions(const std::string& assetsRoot, const std::string& outDir) {
+    if (!MakeFolder(outDir, "--make-level-positions")) return kFolderExit;
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
     return LevelPositionBatch::Run(assetsRoot, outDir);

@@ -1,8 +1,11 @@
 #include "platform/AdNetwork.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
+#include <limits>
 #include <map>
 #include <set>
 #include <sstream>
@@ -23,6 +26,8 @@ namespace {
 using Format = AdNetwork::Format;
 constexpr size_t kAppKeyLength = 9;
 constexpr int kDefaultLoadFrames = 10;
+constexpr int kMaxLoadFrames = 3600;
+constexpr Format kFormats[] = {Format::RewardedVideo, Format::Interstitial, Format::Banner};
 
 struct NetworkState {
     bool initialized = false;
@@ -32,7 +37,7 @@ struct NetworkState {
     std::optional<std::map<std::string, std::string>> settings;
     // Settings already reported as not numbers.
     std::set<std::string> badSettings;
-    std::optional<std::map<std::string, std::vector<long long>>> shows;
+    std::optional<AdNetwork::ShowTimes> shows;
     bool rewardedReady = false;
     bool interstitialReady = false;
     bool bannerLoaded = false;
@@ -111,23 +116,15 @@ std::string SettingText(const std::string& key, const std::string& fallback) {
     return found != Settings().end() ? found->second : fallback;
 }
 
-std::map<std::string, std::vector<long long>>& Shows() {
+AdNetwork::ShowTimes& Shows() {
     NetworkState& s = S();
     if (!s.shows) {
-        s.shows.emplace();
         const std::string path = DataFiles::PathOf(AdNetwork::kCappingFile);
         const std::optional<std::string> text = path.empty() ? std::nullopt : DataFiles::Read(path);
-        if (!text) return *s.shows;
-        const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
-        if (!json.is_object()) {
+        s.shows = text ? AdNetwork::ParseCapping(*text) : AdNetwork::ShowTimes{};
+        if (!s.shows) {
             engine::Log::Warning(std::string("AdNetwork: ") + AdNetwork::kCappingFile + " is unreadable; the caps start again");
-            return *s.shows;
-        }
-        for (const auto& [placement, times] : json.items()) {
-            if (!times.is_array()) continue;
-            for (const auto& time : times) {
-                if (time.is_number_integer()) (*s.shows)[placement].push_back(time.get<long long>());
-            }
+            s.shows.emplace();
         }
     }
     return *s.shows;
@@ -150,10 +147,11 @@ void RecordShow(const std::string& placement) {
     std::vector<long long>& times = Shows()[placement];
     std::erase_if(times, [now](long long t) { return t > now || now - t >= AdNetwork::kCapWindowSeconds; });
     times.push_back(now);
-    nlohmann::json json = nlohmann::json::object();
-    for (const auto& [name, list] : Shows()) json[name] = list;
     std::string error;
-    if (!DataFiles::Write(AdNetwork::kCappingFile, json.dump(), &error)) engine::Log::Warning("AdNetwork: " + error);
+    // Lazy: a cap forgotten in a power loss costs the player nothing.
+    if (!DataFiles::Write(AdNetwork::kCappingFile, AdNetwork::CappingText(Shows()), DataFiles::Durability::Lazy, &error)) {
+        engine::Log::Warning("AdNetwork: " + error);
+    }
 }
 
 // Runs task frames frames from now, unless the network was reset meanwhile.
@@ -436,6 +434,62 @@ double AdNetwork::Setting(const std::string& key, double fallback) {
         return fallback;
     }
     return value;
+}
+
+std::string AdNetwork::SettingProblem(const std::string& key, const std::string& value) {
+    // Read as Setting reads it.
+    const auto number = [&value]() -> std::optional<double> {
+        char* end = nullptr;
+        const double parsed = std::strtod(value.c_str(), &end);
+        if (value.empty() || end != value.c_str() + value.size() || !std::isfinite(parsed)) return std::nullopt;
+        return parsed;
+    };
+    const auto whole = [&number](double least, double most) {
+        const std::optional<double> parsed = number();
+        return parsed && *parsed == std::floor(*parsed) && *parsed >= least && *parsed <= most;
+    };
+    const size_t dot = key.find('.');
+    const std::string section = key.substr(0, dot);
+    const std::string member = dot == std::string::npos ? std::string() : key.substr(dot + 1);
+    const bool format = std::any_of(std::begin(kFormats), std::end(kFormats), [&](Format f) { return FormatKey(f) == member; });
+    if (key == "load_frames") return whole(1, kMaxLoadFrames) ? "" : "needs a whole number of frames from 1 to " + std::to_string(kMaxLoadFrames);
+    if ((section == "fill" || section == "revenue" || section == "instance") && !format) {
+        return "is not a setting: " + section + " has rewarded, interstitial and banner";
+    }
+    if (section == "fill") {
+        const std::optional<double> fill = number();
+        return fill && *fill >= 0.0 && *fill <= 1.0 ? "" : "needs a fill from 0 to 1";
+    }
+    if (section == "revenue") {
+        const std::optional<double> revenue = number();
+        return revenue && *revenue >= 0.0 ? "" : "needs a revenue of 0 or more";
+    }
+    if (section == "instance") return value.empty() ? "needs an instance name" : "";
+    if (section == "cap" && !member.empty()) {
+        return whole(0, std::numeric_limits<int>::max()) ? "" : "needs a whole number of shows an hour, 0 or more";
+    }
+    return "is not a setting (load_frames, fill.*, revenue.*, instance.*, cap.PLACEMENT)";
+}
+
+std::optional<AdNetwork::ShowTimes> AdNetwork::ParseCapping(const std::string& text) {
+    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    if (!json.is_object()) return std::nullopt;
+    ShowTimes shows;
+    for (const auto& [placement, times] : json.items()) {
+        if (!times.is_array()) continue;
+        for (const auto& time : times) {
+            if (time.is_number_unsigned() && time.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<long long>::max())) {
+                shows[placement].push_back(time.get<long long>());
+            }
+        }
+    }
+    return shows;
+}
+
+std::string AdNetwork::CappingText(const ShowTimes& shows) {
+    nlohmann::json json = nlohmann::json::object();
+    for (const auto& [placement, times] : shows) json[placement] = times;
+    return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 void AdNetwork::ResetForTests() {

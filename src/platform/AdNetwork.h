@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -69,6 +70,9 @@ public:
     static constexpr const char* kCappingFile = "ads_capping.json";
     static constexpr long long kCapWindowSeconds = 3600;
 
+    // The times of the shows (seconds of the engine clock) of each placement.
+    using ShowTimes = std::map<std::string, std::vector<long long>>;
+
     static Callbacks& Events();
 
     // Starts the network with the application key (9 lowercase hexadecimal digits) and its ad
@@ -114,6 +118,13 @@ public:
 
     // A setting's number; fallback when it is missing or not a number.
     static double Setting(const std::string& key, double fallback);
+    // What a valid value of the setting key is, when value is not one or key names no setting; ""
+    // for a valid one. A cap is for any placement name.
+    static std::string SettingProblem(const std::string& key, const std::string& value);
+    // The capping file's text read: its lists of times of 0 or more; nothing when it is not a JSON
+    // object.
+    static std::optional<ShowTimes> ParseCapping(const std::string& text);
+    static std::string CappingText(const ShowTimes& shows);
 
     static void ResetForTests();
 };

@@ -83,7 +83,7 @@ bool RemoteConfig::Value::ToBool() const {
     return word == "true" || word == "1";
 }
 
-int64_t RemoteConfig::Value::ToInt64() const { return engine::TextParse::ParseInteger<int64_t>(text).value_or(0); }
+std::optional<int64_t> RemoteConfig::Value::ToInt64() const { return engine::TextParse::ParseInteger<int64_t>(text); }
 
 RemoteConfig& RemoteConfig::DefaultInstance() {
     static RemoteConfig instance;
@@ -130,9 +130,7 @@ void RemoteConfig::Fetch(double cacheExpirationSeconds) {
         cache_ = CachedFetch{source, now, std::move(*values)};
         Save();
     }
-    Values served = cache_->values;
-    for (const auto& [key, value] : PlatformConfig::Current().remoteOverrides) served[key] = value;
-    fetched_ = std::move(served);
+    fetched_ = cache_->values;
     status_ = LastFetchStatus::Success;
 }
 
@@ -146,16 +144,22 @@ std::optional<RemoteConfig::Values> RemoteConfig::ReadServer(const std::string& 
         error = "cannot read " + path;
         return std::nullopt;
     }
-    const Json document = Json::parse(*text, nullptr, false);
+    std::optional<Values> values = ParseServer(*text, error);
+    if (!values) error = path + ": " + error;
+    return values;
+}
+
+std::optional<RemoteConfig::Values> RemoteConfig::ParseServer(const std::string& text, std::string& error) {
+    const Json document = Json::parse(text, nullptr, false);
     if (!document.is_object()) {
-        error = path + " is not a JSON object";
+        error = "not a JSON object";
         return std::nullopt;
     }
     Values values;
     for (const auto& [key, value] : document.items()) {
         std::optional<std::string> served = ServerText(value);
         if (!served) {
-            error = path + ": the value of '" + key + "' is not a string, number or boolean";
+            error = "the value of '" + key + "' is not a string, number or boolean";
             return std::nullopt;
         }
         values[key] = std::move(*served);
@@ -163,14 +167,37 @@ std::optional<RemoteConfig::Values> RemoteConfig::ReadServer(const std::string& 
     return values;
 }
 
+std::optional<RemoteConfig::Cache> RemoteConfig::ParseCache(const std::string& text) {
+    const Json document = Json::parse(text, nullptr, false);
+    const bool isObject = document.is_object();
+    std::optional<Values> active = isObject ? TextObject(Member(document, "active")) : std::nullopt;
+    std::optional<Values> values = isObject ? TextObject(Member(document, "values")) : std::nullopt;
+    if (!active || !values) return std::nullopt;
+    Cache cache{std::move(*active), std::nullopt};
+    if (const auto time = engine::DateTime::ParseIso8601(StringMember(document, "fetchTime"))) {
+        cache.fetch = CachedFetch{StringMember(document, "source"), time->ToSeconds(), std::move(*values)};
+    }
+    return cache;
+}
+
+std::string RemoteConfig::CacheText(const Cache& cache) {
+    Json document = Json::object();
+    document["source"] = cache.fetch ? cache.fetch->source : std::string();
+    document["fetchTime"] = cache.fetch ? engine::DateTime::FromSeconds(cache.fetch->seconds).ToIso8601() : std::string();
+    document["values"] = ToJson(cache.fetch ? cache.fetch->values : Values{});
+    document["active"] = ToJson(cache.active);
+    return document.dump(2, ' ', false, Json::error_handler_t::replace);
+}
+
 void RemoteConfig::ActivateAsync(std::function<void(bool changed)> done) {
     engine::MainThreadQueue::Post([this, done = std::move(done)] {
         Load();
         bool changed = false;
         if (fetched_) {
-            changed = *fetched_ != active_;
+            changed = *fetched_ != active_ || (!overridesActive_ && !PlatformConfig::Current().remoteOverrides.empty());
             active_ = std::move(*fetched_);
             fetched_.reset();
+            overridesActive_ = true;
             Save();
         }
         if (done) done(changed);
@@ -179,6 +206,12 @@ void RemoteConfig::ActivateAsync(std::function<void(bool changed)> done) {
 
 RemoteConfig::Value RemoteConfig::GetValue(const std::string& key) const {
     Load();
+    if (overridesActive_) {
+        const auto& overrides = PlatformConfig::Current().remoteOverrides;
+        // The last one given wins.
+        const auto found = std::find_if(overrides.rbegin(), overrides.rend(), [&](const auto& entry) { return entry.first == key; });
+        if (found != overrides.rend()) return {found->second, ValueSource::Remote};
+    }
     if (const auto found = active_.find(key); found != active_.end()) return {found->second, ValueSource::Remote};
     if (const auto found = defaults_.find(key); found != defaults_.end()) return {found->second, ValueSource::Default};
     return {};
@@ -199,29 +232,21 @@ void RemoteConfig::Load() const {
     const std::string path = DataFiles::PathOf(kCacheFile);
     const std::optional<std::string> text = DataFiles::Read(path);
     if (!text) return;
-    const Json document = Json::parse(*text, nullptr, false);
-    const bool isObject = document.is_object();
-    const std::optional<Values> active = isObject ? TextObject(Member(document, "active")) : std::nullopt;
-    const std::optional<Values> values = isObject ? TextObject(Member(document, "values")) : std::nullopt;
-    if (!active || !values) {
+    std::optional<Cache> cache = ParseCache(*text);
+    if (!cache) {
         engine::Log::Warning("RemoteConfig: " + path + " is not a cache of this service; it is ignored");
         return;
     }
-    active_ = *active;
-    // Without a readable fetch time the cached values are stale.
-    if (const auto time = engine::DateTime::ParseIso8601(StringMember(document, "fetchTime"))) {
-        cache_ = CachedFetch{StringMember(document, "source"), time->ToSeconds(), *values};
-    }
+    active_ = std::move(cache->active);
+    cache_ = std::move(cache->fetch);
 }
 
 void RemoteConfig::Save() const {
-    Json document = Json::object();
-    document["source"] = cache_ ? cache_->source : std::string();
-    document["fetchTime"] = FetchTime();
-    document["values"] = ToJson(cache_ ? cache_->values : Values{});
-    document["active"] = ToJson(active_);
     std::string error;
-    if (!DataFiles::Write(kCacheFile, document.dump(2, ' ', false, Json::error_handler_t::replace), &error)) engine::Log::Warning("RemoteConfig: " + error);
+    // Lazy: a fetch lost in a power loss is fetched again.
+    if (!DataFiles::Write(kCacheFile, CacheText({active_, cache_}), DataFiles::Durability::Lazy, &error)) {
+        engine::Log::Warning("RemoteConfig: " + error);
+    }
 }
 
 }  // namespace platform

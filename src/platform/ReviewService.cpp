@@ -1,5 +1,6 @@
 #include "platform/ReviewService.h"
 
+#include <cstdint>
 #include <set>
 #include <utility>
 
@@ -102,7 +103,7 @@ void ReviewService::Rate(int stars) {
     }
     const nlohmann::ordered_json record = {{kStarsMember, stars}, {kTimeMember, engine::Clock::UtcNow().ToIso8601()}};
     std::string error;
-    if (!DataFiles::Write(kRatingFile, record.dump() + "\n", &error)) {
+    if (!DataFiles::Write(kRatingFile, record.dump() + "\n", DataFiles::Durability::Lazy, &error)) {
         engine::Log::Warning("ReviewService: the rating could not be kept: " + error);
     }
     engine::Log::Info("ReviewService: rated " + std::to_string(stars) + " stars");
@@ -117,12 +118,16 @@ void ReviewService::Dismiss() {
 
 std::optional<int> ReviewService::StoredRating() {
     const std::optional<std::string> text = DataFiles::Read(DataFiles::PathOf(kRatingFile));
-    if (!text) return std::nullopt;
-    const nlohmann::json record = nlohmann::json::parse(*text, nullptr, false);
-    if (!record.is_object() || !record.contains(kStarsMember) || !record[kStarsMember].is_number_integer()) return std::nullopt;
-    const int stars = record[kStarsMember].get<int>();
+    return text ? ParseRating(*text) : std::nullopt;
+}
+
+std::optional<int> ReviewService::ParseRating(const std::string& text) {
+    const nlohmann::json record = nlohmann::json::parse(text, nullptr, false);
+    if (!record.is_object() || !record.contains(kStarsMember) || !record[kStarsMember].is_number_unsigned()) return std::nullopt;
+    // Compared before any narrowing: 2^32 + 1 is no rating of 1.
+    const uint64_t stars = record[kStarsMember].get<uint64_t>();
     if (stars < 1 || stars > kMaxStars) return std::nullopt;
-    return stars;
+    return static_cast<int>(stars);
 }
 
 void ReviewService::ResetForTests() {

@@ -47,6 +47,8 @@ public:
     static void Dismiss();
     // The stars in the rating file; nullopt when there is none or it cannot be read.
     static std::optional<int> StoredRating();
+    // The stars of a rating file's text: 1 ... kMaxStars, else nothing.
+    static std::optional<int> ParseRating(const std::string& text);
 
     static void ResetForTests();
 };

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -25,6 +26,10 @@ struct StoreState {
     // The game's products that the catalogue sells.
     std::vector<Store::Product> products;
     std::vector<Store::Purchase> pending;
+    // Pending purchases of products the game does not sell: never delivered again.
+    std::vector<Store::Purchase> keptAside;
+    // Purchases refused this run because their record could not be stored.
+    int unrecorded = 0;
     // Makes each transaction id of this data folder new.
     long long nextTransaction = 1;
     std::optional<Store::Offer> dialog;
@@ -95,43 +100,74 @@ std::optional<std::vector<Store::Product>> ReadCatalogue() {
     return products;
 }
 
-void WritePending() {
-    Json pending = Json::array();
-    for (const Store::Purchase& purchase : S().pending) {
-        pending.push_back({{"transactionId", purchase.transactionId}, {"productId", purchase.productId}});
+Json ToJson(const std::vector<Store::Purchase>& purchases) {
+    Json list = Json::array();
+    for (const Store::Purchase& purchase : purchases) {
+        list.push_back({{"transactionId", purchase.transactionId}, {"productId", purchase.productId}});
     }
-    const Json root = {{"nextTransaction", S().nextTransaction}, {"pending", pending}};
-    std::string error;
-    if (!DataFiles::Replace(DataFiles::PathOf(Store::kPendingFile), root.dump(), &error)) {
-        engine::Log::Warning("Store: " + std::string(Store::kPendingFile) + " not written: " + error);
-    }
+    return list;
 }
 
-// The pending purchases of the data folder; a file that cannot be read is kept aside.
+// The purchases of a list of the pending file; nothing when it is not one.
+std::optional<std::vector<Store::Purchase>> Purchases(const Json& list) {
+    if (!list.is_array()) return std::nullopt;
+    std::vector<Store::Purchase> purchases;
+    for (const Json& entry : list) {
+        if (!entry.is_object() || !entry.value("transactionId", Json()).is_string() || !entry.value("productId", Json()).is_string()) {
+            return std::nullopt;
+        }
+        purchases.push_back({entry["transactionId"].get<std::string>(), entry["productId"].get<std::string>()});
+    }
+    return purchases;
+}
+
+// The pending file on the disk, synced: it holds what the player paid for. False, logged, when it
+// cannot be stored.
+bool WritePending() {
+    const StoreState& s = S();
+    const std::string text = Store::PendingText({s.nextTransaction, s.pending, s.keptAside});
+    std::string error;
+    if (DataFiles::Replace(DataFiles::PathOf(Store::kPendingFile), text, DataFiles::Durability::Synced, &error)) return true;
+    engine::Log::Warning("Store: " + std::string(Store::kPendingFile) + " not written: " + error);
+    return false;
+}
+
+// The pending and kept-aside purchases of the data folder; a file that cannot be read is kept
+// aside.
 void ReadPending() {
     StoreState& s = S();
     s.pending.clear();
+    s.keptAside.clear();
     const std::string path = DataFiles::PathOf(Store::kPendingFile);
     const std::optional<std::string> text = path.empty() ? std::nullopt : DataFiles::Read(path);
     if (!text) return;
-    const Json root = Json::parse(*text, nullptr, false);
-    bool readable = root.is_object() && root.value("nextTransaction", Json()).is_number_integer() &&
-                    root.value("pending", Json()).is_array();
-    if (readable) {
-        s.nextTransaction = std::max(root["nextTransaction"].get<long long>(), 1LL);
-        for (const Json& entry : root["pending"]) {
-            if (!entry.is_object() || !entry.value("transactionId", Json()).is_string() || !entry.value("productId", Json()).is_string()) {
-                readable = false;
-                break;
-            }
-            s.pending.push_back({entry["transactionId"].get<std::string>(), entry["productId"].get<std::string>()});
-        }
+    if (std::optional<Store::PendingRecord> record = Store::ParsePending(*text)) {
+        s.nextTransaction = record->nextTransaction;
+        s.pending = std::move(record->pending);
+        s.keptAside = std::move(record->keptAside);
+        return;
     }
-    if (readable) return;
     engine::Log::Warning("Store: " + std::string(Store::kPendingFile) + " unreadable, kept as " + Store::kDamagedPendingFile);
     std::string error;
-    DataFiles::Replace(DataFiles::PathOf(Store::kDamagedPendingFile), *text, &error);
-    s.pending.clear();
+    DataFiles::Replace(DataFiles::PathOf(Store::kDamagedPendingFile), *text, DataFiles::Durability::Synced, &error);
+}
+
+// Moves the pending purchases of products the game does not sell to the kept-aside list, each
+// logged once, when it moves.
+void KeepAsideUnsold() {
+    StoreState& s = S();
+    const auto sold = [&s](const Store::Purchase& purchase) {
+        return std::any_of(s.products.begin(), s.products.end(), [&](const Store::Product& p) { return p.id == purchase.productId; });
+    };
+    const auto moved = std::stable_partition(s.pending.begin(), s.pending.end(), sold);
+    if (moved == s.pending.end()) return;
+    for (auto purchase = moved; purchase != s.pending.end(); ++purchase) {
+        engine::Log::Warning("Store: pending purchase " + purchase->transactionId + " of " + purchase->productId +
+                             ", a product the game does not sell, is kept aside and not delivered again");
+        s.keptAside.push_back(*purchase);
+    }
+    s.pending.erase(moved, s.pending.end());
+    WritePending();
 }
 
 void CloseDialog() {
@@ -174,6 +210,7 @@ void Store::Initialize(const std::vector<ProductDefinition>& products, Listener*
             return;
         }
         ReadPending();
+        KeepAsideUnsold();
         state.initialized = true;
         target.OnInitialized();
         // Delivered again, as the store does at every start, until the game confirms them.
@@ -227,10 +264,16 @@ void Store::AnswerDialog(bool buy) {
         FailPurchase(productId, PurchaseFailureReason::PaymentDeclined);
         return;
     }
-    // On record before anyone hears of it: a purchase the game never credited comes back.
+    // On record before anyone hears of it: a purchase the game never credited comes back. One that
+    // cannot be recorded is not made.
     const Purchase purchase{NewTransactionId(), productId};
     s.pending.push_back(purchase);
-    WritePending();
+    if (!WritePending()) {
+        s.pending.pop_back();
+        ++s.unrecorded;
+        FailPurchase(productId, PurchaseFailureReason::StorageFull);
+        return;
+    }
     engine::Log::Info("Store: " + productId + " bought, transaction " + purchase.transactionId);
     Deliver([purchase](Listener& listener) { listener.OnPurchase(purchase); });
 }
@@ -242,6 +285,28 @@ void Store::ConfirmPendingPurchase(const std::string& transactionId) {
 }
 
 const std::vector<Store::Purchase>& Store::PendingPurchases() { return S().pending; }
+
+const std::vector<Store::Purchase>& Store::KeptAsidePurchases() { return S().keptAside; }
+
+int Store::UnrecordedPurchases() { return S().unrecorded; }
+
+std::optional<Store::PendingRecord> Store::ParsePending(const std::string& text) {
+    const Json root = Json::parse(text, nullptr, false);
+    if (!root.is_object() || !root.value("nextTransaction", Json()).is_number_integer()) return std::nullopt;
+    std::optional<std::vector<Purchase>> pending = Purchases(root.value("pending", Json()));
+    std::optional<std::vector<Purchase>> keptAside = Purchases(root.value("keptAside", Json::array()));
+    if (!pending || !keptAside) return std::nullopt;
+    const Json& next = root["nextTransaction"];
+    const long long number = next.is_number_unsigned() ? static_cast<long long>(std::clamp<uint64_t>(next.get<uint64_t>(), 1, kMaxTransaction))
+                                                       : 1LL;
+    return PendingRecord{number, std::move(*pending), std::move(*keptAside)};
+}
+
+std::string Store::PendingText(const PendingRecord& record) {
+    return Json{{"nextTransaction", record.nextTransaction}, {"pending", ToJson(record.pending)}, {"keptAside", ToJson(record.keptAside)}}
+        .dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 
 void Store::SetPresenter(Presenter presenter) { DialogPresenter() = std::move(presenter); }
 
@@ -261,6 +326,7 @@ std::string Store::ToString(PurchaseFailureReason reason) {
         case PurchaseFailureReason::ProductUnavailable: return "ProductUnavailable";
         case PurchaseFailureReason::UserCancelled: return "UserCancelled";
         case PurchaseFailureReason::PaymentDeclined: return "PaymentDeclined";
+        case PurchaseFailureReason::StorageFull: return "StorageFull";
     }
     return "PaymentDeclined";
 }

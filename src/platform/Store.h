@@ -9,8 +9,10 @@ namespace platform {
 // The device's in-app store. Its catalogue (ids, types, prices, titles) is the shipped
 // assets/store/products.json. The game initialises it with the products it sells; a purchase
 // opens the store's own dialog (drawn by a presenter the game sets) and a Buy there records the
-// purchase in the data folder before the listener hears of it. A purchase stays pending until the
-// game confirms it, and every pending purchase is delivered again at the next initialisation.
+// purchase in the data folder before the listener hears of it; a purchase that cannot be recorded
+// there is refused (StorageFull) and costs nothing. A purchase stays pending until the game
+// confirms it, and every pending purchase is delivered again at the next initialisation, but one
+// of a product the game does not sell, which is kept aside in the file instead.
 // Results arrive on a later frame through the main-thread queue.
 class Store {
 public:
@@ -21,7 +23,8 @@ public:
 
     enum class ProductType { Consumable, NonConsumable, Subscription };
     enum class InitializationFailureReason { PurchasingUnavailable, NoProductsAvailable, AppNotKnown };
-    enum class PurchaseFailureReason { PurchasingUnavailable, ExistingPurchasePending, ProductUnavailable, UserCancelled, PaymentDeclined };
+    // StorageFull: the purchase could not be recorded on the device, so it was not made.
+    enum class PurchaseFailureReason { PurchasingUnavailable, ExistingPurchasePending, ProductUnavailable, UserCancelled, PaymentDeclined, StorageFull };
 
     struct ProductDefinition {
         std::string id;
@@ -40,6 +43,15 @@ public:
         std::string transactionId;
         std::string productId;
     };
+    // What the pending file holds: the number of the next transaction, the purchases not confirmed
+    // yet and those kept aside.
+    struct PendingRecord {
+        long long nextTransaction = 1;
+        std::vector<Purchase> pending;
+        std::vector<Purchase> keptAside;
+    };
+    // The highest transaction number the store counts to.
+    static constexpr long long kMaxTransaction = 1LL << 53;
     // What the open dialog offers.
     struct Offer {
         std::string productId;
@@ -76,8 +88,17 @@ public:
     // The game has delivered the purchase: it leaves the pending file.
     static void ConfirmPendingPurchase(const std::string& transactionId);
     static const std::vector<Purchase>& PendingPurchases();
+    // Pending purchases of products the game does not sell, kept in the pending file undelivered.
+    static const std::vector<Purchase>& KeptAsidePurchases();
+    // Purchases refused this run because their record could not be stored.
+    static int UnrecordedPurchases();
 
     static void SetPresenter(Presenter presenter);
+
+    // The pending file's text read; nothing when it is not a pending file. A file of before the
+    // kept-aside list has none; the transaction number is brought into 1 ... kMaxTransaction.
+    static std::optional<PendingRecord> ParsePending(const std::string& text);
+    static std::string PendingText(const PendingRecord& record);
 
     static std::string ToString(InitializationFailureReason reason);
     static std::string ToString(PurchaseFailureReason reason);

@@ -1,11 +1,12 @@
 // The bot run as a process: every error of the run counts, those logged while the store opens
 // among them, a word list line of white space only does not stop it, and neither do the rating
-// sheets of a phone.
+// sheets of a phone, the services offline or an order that keeps levels at their positions.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -88,6 +89,29 @@ TEST(AppAutoplay, AWordListLineOfWhiteSpaceOnlyIsPlayedThrough) {
     const fs::path store = dir.Path() / "data/prefs.sqlite";
     EXPECT_EQ(StoredText(store, "LevelCompleted_" + std::to_string(kLevel)), "1");
     EXPECT_NE(StoredText(store, "LevelData_" + std::to_string(kLevel)).find(R"("word":"")"), std::string::npos);
+}
+
+// Offline by choice, a new player's first level is the default order's first; and an order that
+// keeps levels at their own positions is no error.
+TEST(AppAutoplay, TheBotPlaysOfflineAndOverAnOrderOfLevelsAtTheirOwnPositions) {
+    struct Case {
+        std::vector<std::string> options;
+        const char* played;  // the completion mark of the first level played
+    };
+    const Case cases[] = {
+        {{"--services-offline"}, "LevelCompleted_1402"},
+        {{"--remote", "levels_order=1,2,3"}, "LevelCompleted_1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options.front());
+        io_test::TempDir dir;
+        std::vector<std::string> args = {"--headless", "--data-dir", dir / "data", "--autoplay", "1"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const AppProcess run = AppProcess::Run(LEXICOMB_APP, args, dir.Path());
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(run.out.find("autoplay: 1 levels won, 0 errors logged"), std::string::npos) << run.out << run.err;
+        EXPECT_EQ(StoredText(dir.Path() / "data/prefs.sqlite", c.played), "1");
+    }
 }
 
 // On a phone the review service's sheet comes up after levels 5, 10, ... 45 and after every level

@@ -17,7 +17,7 @@ struct Refused {
     const char* reason;  // a fragment of the message
 };
 
-TEST(AppCommandLine, RefusesAnEmptyDataFolderPrefsOverTextRecordsAndMalformedSettings) {
+TEST(AppCommandLine, RefusesAnEmptyDataFolderPrefsOverTextRecordsAndMalformedOrUnknownSettings) {
     const Refused cases[] = {
         {{"--data-dir", ""}, "--data-dir needs a folder"},
         {{"--pref", "Data=1"}, "'Data'"},
@@ -39,6 +39,18 @@ TEST(AppCommandLine, RefusesAnEmptyDataFolderPrefsOverTextRecordsAndMalformedSet
         {{"--review", "store=fail"}, "request=ok|fail"},
         {{"--remote", "=true"}, "--remote needs KEY=VALUE"},
         {{"--ads", "fill.rewarded"}, "--ads needs KEY=VALUE"},
+        {{"--remote", "is_chapters_available=maybe"}, "--remote is_chapters_available=maybe: needs true or false"},
+        {{"--remote", "unknown.key=1"}, "--remote unknown.key=1: is not a remote setting of the game"},
+        {{"--remote", "amount_coins_product1=4294967299"}, "amount_coins_product1=4294967299: needs a whole number from 0"},
+        {{"--remote", "show_ads_after_level=-1"}, "show_ads_after_level=-1: needs a whole number from 0"},
+        {{"--remote", "levels_order=1402,x"}, "levels_order=1402,x: needs a list of level ids"},
+        {{"--ads", "fill.rewarded=2"}, "--ads fill.rewarded=2: needs a fill from 0 to 1"},
+        {{"--ads", "cap.WinGameInterstitial=-1"}, "cap.WinGameInterstitial=-1: needs a whole number of shows"},
+        {{"--ads", "load_frames=99999999999"}, "load_frames=99999999999: needs a whole number of frames"},
+        {{"--ads", "unknown.key=1"}, "--ads unknown.key=1: is not a setting"},
+        {{"--ads", "fill.video=1"}, "fill.video=1: is not a setting: fill has rewarded, interstitial and banner"},
+        {{"--ads", "cap.Typo=1"}, "cap.Typo=1: is not a placement of the game"},
+        {{"--ads", "revenue.banner=-0.5"}, "revenue.banner=-0.5: needs a revenue of 0 or more"},
     };
     io_test::TempDir scratch;
     for (const Refused& refused : cases) {
@@ -62,6 +74,9 @@ TEST(AppCommandLine, AcceptsPrefsOfNumbersADataFolderAndSettings) {
         {"--store", "init=fail", "--store", "purchase=decline"},
         {"--review", "request=fail", "--review", "launch=fail", "--review", "request=ok"},
         {"--remote", "is_chapters_available=true", "--ads", "fill.rewarded=0", "--remote", "levels_order="},
+        {"--remote", "levels_order=1402, 1403", "--remote", "show_ads_after_level=0", "--remote", "is_tutorial_available=false"},
+        {"--ads", "cap.DefaultRewardedVideo=0", "--ads", "revenue.banner=0.5", "--ads", "instance.interstitial=card", "--ads",
+         "load_frames=1", "--ads", "cap.GamePlayBanner=3", "--ads", "fill.banner=0.25"},
     };
     io_test::TempDir scratch;
     for (std::vector<std::string> args : cases) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
+#include "content/NotificationToastBuilder.h"
 #include "drive/AutoPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -12,8 +14,10 @@
 #include "game/screens/GetCoinsPopup.h"
 #include "game/services/CloudServicesController.h"
 #include "game/services/PurchasingController.h"
+#include "game/services/SaveFailureNotice.h"
 #include "platform/Store.h"
 #include "platform/StoreDialog.h"
+#include "platform/overlays/NotificationToast.h"
 #include "scene/BoardScene.h"
 #include "scene/StoreOverlay.h"
 #include "unit/engine/io/IoTestSupport.h"
@@ -138,6 +142,30 @@ TEST_F(ShopScene, WithTheStoreUnavailableTheBuyButtonSaysSo) {
     TapAndSettle(Shop().btn_noTks->gameObject);
     EXPECT_FALSE(Shown(BuyCoinsPopup::kId));
     EXPECT_TRUE(Shown(GetCoinsPopup::kId));
+}
+
+// store_pending.json is a folder: the store cannot record the purchase, so it is not made.
+TEST_F(ShopScene, ABuyTheDeviceCannotRecordFailsAsOthersDoAndTheToastSaysTheDeviceIsFull) {
+    std::filesystem::create_directories(data_ / platform::Store::kPendingFile);
+    Start();
+    engine::GameObject* overlays = engine::GameObject::Create("Toasts");
+    NotificationToastBuilder::Add(*overlays);
+    const platform::NotificationToast* toast = overlays->GetComponentInChildren<platform::NotificationToast>();
+    const SaveFailureNotice* notice = overlays->GetComponentInChildren<SaveFailureNotice>();
+    const int before = Stored().gold;
+    OpenStoreDialog();
+    ASSERT_TRUE(dialog->panel->ActiveInHierarchy());
+    TapAndSettle(dialog->btn_buy->gameObject, 1.0f);
+    EXPECT_FALSE(dialog->panel->ActiveInHierarchy());
+    EXPECT_FALSE(Shown(BuyCoinsPopup::kId));
+    EXPECT_TRUE(Shown(GetCoinsPopup::kId));
+    EXPECT_EQ(Stored().gold, before);
+    EXPECT_TRUE(platform::Store::PendingPurchases().empty());
+    ASSERT_TRUE(toast->panel->ActiveSelf());
+    EXPECT_EQ(toast->titleText->text, notice->purchaseTitle);
+    EXPECT_EQ(toast->bodyText->text, notice->purchaseBody);
+    EXPECT_EQ(notice->purchaseTitle, "Your device is full");
+    EXPECT_TRUE(host.Logged("OnPurchaseFailed: StorageFull"));
 }
 
 }  // namespace

@@ -1,17 +1,21 @@
 #include "game/services/CloudServicesController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/TextParse.h"
+#include "engine/io/Prefs.h"
 #include "game/services/GameConstants.h"
 #include "game/services/UserDataStorage.h"
 #include "platform/CloudApp.h"
 #include "platform/CrashReporting.h"
+#include "platform/PlatformConfig.h"
 #include "platform/PrimaryAnalytics.h"
 #include "platform/RemoteConfig.h"
 
@@ -22,13 +26,60 @@ using Utility::GameConstants;
 
 const char* BoolText(bool value) { return value ? "True" : "False"; }
 
+// A remote value copied into the store: a flag (setFlag) or a number (setNumber), in copy order.
+struct StoredValue {
+    const char* remoteKey;
+    const char* preferenceKey;
+    void (*setFlag)(bool);
+    void (*setNumber)(int);
+};
+
+constexpr StoredValue kStoredValues[] = {
+    {GameConstants::SliderCompletedPackKey, UserDataStorage::IsSliderCompletedPackEnabled, UserDataStorage::SetIsSliderCompletedPack, nullptr},
+    {GameConstants::ShopBtnOnScreenGetCoinsKey, UserDataStorage::IsShopBtnOnScreenGetCoinsEnabled, UserDataStorage::SetIsShopBtnOnScreenGetCoins, nullptr},
+    {GameConstants::ChaptersAvailableKey, UserDataStorage::IsChaptersEnabled, UserDataStorage::SetIsChaptersAvailable, nullptr},
+    {GameConstants::AchievementsAvailableKey, UserDataStorage::IsAchievementsEnabled, UserDataStorage::SetIsAchievementsAvailable, nullptr},
+    {GameConstants::BoosterHintOneWordAvailableKey, UserDataStorage::BoosterHintOneWordKey, UserDataStorage::SetIsBoosterHintOneWordAvailable, nullptr},
+    {GameConstants::TutorialAvailableKey, UserDataStorage::TutorialEnabledKey, UserDataStorage::SetIsTutorialEnabled, nullptr},
+    {GameConstants::WinWordsResultsAvailableKey, UserDataStorage::WordsOnWinPageEnabledKey, UserDataStorage::SetIsWordsOnWinPageEnabled, nullptr},
+    {GameConstants::AmountCoinsProduct1Key, UserDataStorage::AmountCoinsProduct1Key, nullptr, UserDataStorage::SetAmountCoinsProduct1},
+    {GameConstants::ShowAdsAfterLevelKey, GameConstants::ShowAdsAfterLevelKey, nullptr, UserDataStorage::SetShowAdsAfterLevel},
+};
+
+// The remote default of key.
+std::string DefaultOf(const std::string& key) {
+    const auto& defaults = CloudServicesController::RemoteDefaults();
+    const auto found = std::find_if(defaults.begin(), defaults.end(), [&](const auto& entry) { return entry.first == key; });
+    return found != defaults.end() ? found->second : std::string();
+}
+
+int DefaultNumber(const std::string& key) { return engine::TextParse::ParseInteger<int>(DefaultOf(key)).value_or(0); }
+
 }  // namespace
 
 CloudServicesController CloudServicesController::appController;
 
 void CloudServicesController::InitializeCloudServices() {
     engine::Log::Info("Perfomance InitializeCloudServices");
+    StoreMissingDefaults();
     appController.StartService();
+}
+
+void CloudServicesController::StoreMissingDefaults() {
+    {
+        engine::Prefs::Batch batch;
+        for (const StoredValue& value : kStoredValues) {
+            if (engine::Prefs::HasKey(value.preferenceKey)) continue;
+            if (value.setFlag != nullptr) {
+                value.setFlag(DefaultOf(value.remoteKey) == "true");
+            } else {
+                value.setNumber(DefaultNumber(value.remoteKey));
+            }
+        }
+    }
+    // The order is never stored: the one of the last activation, else the default.
+    const platform::RemoteConfig::Value order = platform::RemoteConfig::DefaultInstance().GetValue(GameConstants::LevelsOrderKey);
+    ApplyLevelsOrder(order.source == platform::RemoteConfig::ValueSource::Remote ? order.text : kDefaultLevelsOrder);
 }
 
 const std::vector<std::pair<std::string, std::string>>& CloudServicesController::RemoteDefaults() {
@@ -59,7 +110,13 @@ void CloudServicesController::StartService() {
     platform::CloudApp::CheckAndFixDependenciesAsync([this](platform::DependencyStatus status) {
         engine::Log::Info("Perfomance CheckAndFixDependencies: " + platform::ToString(status));
         if (status != platform::DependencyStatus::Available) {
-            engine::Log::Error("Could not resolve all cloud dependencies: " + platform::ToString(status));
+            const std::string line = "Could not resolve all cloud dependencies: " + platform::ToString(status);
+            // Expected when the services are offline by choice.
+            if (platform::PlatformConfig::Current().servicesOffline) {
+                engine::Log::Warning(line);
+            } else {
+                engine::Log::Error(line);
+            }
             return;
         }
         app = &platform::CloudApp::DefaultInstance();
@@ -127,6 +184,29 @@ void CloudServicesController::OnActivated() {
     InitializeRemoteParamsFromConfig();
 }
 
+std::string CloudServicesController::RemoteValueProblem(const std::string& key, const std::string& value) {
+    if (key == GameConstants::LevelsOrderKey) {
+        if (engine::TextParse::Trimmed(value).empty()) return "";
+        for (size_t start = 0;;) {
+            const size_t comma = value.find(',', start);
+            const std::optional<int> id = engine::TextParse::ParseInteger<int>(value.substr(start, comma - start));
+            if (!id || *id < 1) return "needs a list of level ids, such as 1402,1403";
+            if (comma == std::string::npos) return "";
+            start = comma + 1;
+        }
+    }
+    const auto copied = std::find_if(std::begin(kStoredValues), std::end(kStoredValues),
+                                     [&](const StoredValue& stored) { return key == stored.remoteKey; });
+    if (copied == std::end(kStoredValues)) {
+        std::string keys;
+        for (const auto& [known, fallback] : RemoteDefaults()) keys += (keys.empty() ? "" : ", ") + known;
+        return "is not a remote setting of the game (" + keys + ")";
+    }
+    if (copied->setFlag != nullptr) return value == "true" || value == "false" ? "" : "needs true or false";
+    const std::optional<int> number = engine::TextParse::ParseInteger<int>(value);
+    return number && *number >= 0 ? "" : "needs a whole number from 0 to " + std::to_string(std::numeric_limits<int32_t>::max());
+}
+
 bool CloudServicesController::GetBooleanValue(const std::string& key) const {
     const bool value = platform::RemoteConfig::DefaultInstance().GetValue(key).ToBool();
     engine::Log::Info("Getting remote value for '" + key + "': " + BoolText(value));
@@ -134,8 +214,17 @@ bool CloudServicesController::GetBooleanValue(const std::string& key) const {
 }
 
 int CloudServicesController::GetInt(const std::string& key) const {
-    const int64_t wide = platform::RemoteConfig::DefaultInstance().GetValue(key).ToInt64();
-    const auto value = static_cast<int32_t>(static_cast<uint32_t>(wide));
+    const platform::RemoteConfig::Value remote = platform::RemoteConfig::DefaultInstance().GetValue(key);
+    const std::optional<int64_t> wide = remote.ToInt64();
+    int value = 0;
+    if (wide && *wide >= 0 && *wide <= std::numeric_limits<int32_t>::max()) {
+        value = static_cast<int>(*wide);
+    } else {
+        value = DefaultNumber(key);
+        engine::Log::Warning("Remote value for '" + key + "' is not a whole number from 0 to " +
+                             std::to_string(std::numeric_limits<int32_t>::max()) + " ('" + remote.text + "'); " + std::to_string(value) +
+                             " is used");
+    }
     engine::Log::Info("Getting remote value for '" + key + "': " + std::to_string(value));
     return value;
 }
@@ -146,35 +235,25 @@ std::string CloudServicesController::GetStringValue(const std::string& key) cons
     return value;
 }
 
-int CloudServicesController::GetNonNegativeInt(const std::string& key, int fallback) const {
-    const int value = GetInt(key);
-    if (value >= 0) return value;
-    engine::Log::Warning("Remote value for '" + key + "' is negative (" + std::to_string(value) + "); " +
-                         std::to_string(fallback) + " is used");
-    return fallback;
-}
-
 void CloudServicesController::InitializeRemoteParamsFromConfig() {
-    UserDataStorage::SetIsSliderCompletedPack(GetBooleanValue(GameConstants::SliderCompletedPackKey));
-    UserDataStorage::SetIsShopBtnOnScreenGetCoins(GetBooleanValue(GameConstants::ShopBtnOnScreenGetCoinsKey));
-    UserDataStorage::SetIsChaptersAvailable(GetBooleanValue(GameConstants::ChaptersAvailableKey));
-    UserDataStorage::SetIsAchievementsAvailable(GetBooleanValue(GameConstants::AchievementsAvailableKey));
-    UserDataStorage::SetIsBoosterHintOneWordAvailable(GetBooleanValue(GameConstants::BoosterHintOneWordAvailableKey));
-    UserDataStorage::SetIsTutorialEnabled(GetBooleanValue(GameConstants::TutorialAvailableKey));
-    UserDataStorage::SetIsWordsOnWinPageEnabled(GetBooleanValue(GameConstants::WinWordsResultsAvailableKey));
-    UserDataStorage::SetAmountCoinsProduct1(GetNonNegativeInt(GameConstants::AmountCoinsProduct1Key, kDefaultAmountCoinsProduct1));
-    UserDataStorage::SetShowAdsAfterLevel(GetNonNegativeInt(GameConstants::ShowAdsAfterLevelKey, kDefaultShowAdsAfterLevel));
-    ApplyLevelsOrder();
+    for (const StoredValue& value : kStoredValues) {
+        if (value.setFlag != nullptr) {
+            value.setFlag(GetBooleanValue(value.remoteKey));
+        } else {
+            value.setNumber(GetInt(value.remoteKey));
+        }
+    }
+    ApplyLevelsOrder(appController.GetStringValue(GameConstants::LevelsOrderKey));
 }
 
-void CloudServicesController::ApplyLevelsOrder() {
+void CloudServicesController::ApplyLevelsOrder(const std::string& text) {
     std::map<int, int>& order = UserDataStorage::mapLevels;
     order.clear();
-    const std::string text = appController.GetStringValue(GameConstants::LevelsOrderKey);
     if (engine::TextParse::Trimmed(text).empty()) return;
     // Play position to level id; each id is played at one position only. Both directions also go
     // into one map, as the order was always read, so an entry whose position or id is already a key
-    // there is still reported; the order itself keeps it when it plays a new id.
+    // there is still reported (an id at its own position is one key, not two); the order itself
+    // keeps it when it plays a new id.
     std::map<int, int> positionOf;
     std::map<int, int> bothWays;
     size_t start = 0;
@@ -194,7 +273,7 @@ void CloudServicesController::ApplyLevelsOrder() {
             order.emplace(position, *id);
             if (!bothWays.emplace(position, *id).second) {
                 engine::Log::Error(entry + ": key " + std::to_string(position) + " is already present");
-            } else if (!bothWays.emplace(*id, position).second) {
+            } else if (*id != position && !bothWays.emplace(*id, position).second) {
                 engine::Log::Error(entry + ": key " + std::to_string(*id) + " is already present");
             }
         }

@@ -24,10 +24,17 @@ public:
     // The SDK's dependencies resolved this run.
     static inline bool IsCloudServicesAvailable = false;
 
-    // Run by the engine before the first scene loads.
+    // Run by the engine before the first scene loads: stores the missing defaults, then starts.
     static void InitializeCloudServices();
+    // Every copied remote value the store does not hold yet takes its default, and the level order
+    // is the last activated one, else the default: a start without the services plays as a first
+    // start with them. Stored values and, later, fetched ones win.
+    static void StoreMissingDefaults();
     // The remote defaults, in registration order.
     static const std::vector<std::pair<std::string, std::string>>& RemoteDefaults();
+    // What a valid value of the remote setting key is, when value is not one or key is none of
+    // the remote defaults; "" for a valid one.
+    static std::string RemoteValueProblem(const std::string& key, const std::string& value);
     // Back to the state before start-up, for tests.
     static void ResetForTests();
 
@@ -36,7 +43,7 @@ public:
     void UpdateFirstLaunch();
     // The remote configuration's current value of key (activated, else default), logged.
     bool GetBooleanValue(const std::string& key) const;
-    // Read as 64 bits and cut to the low 32.
+    // A whole number from 0 to 2^31 - 1; anything else is a warning and gives key's default.
     int GetInt(const std::string& key) const;
     std::string GetStringValue(const std::string& key) const;
     void InitializeRemoteParamsFromConfig();
@@ -52,9 +59,8 @@ private:
     void Fetch();
     void OnFetchComplete();
     void OnActivated();
-    // GetInt, with a negative value replaced by fallback.
-    int GetNonNegativeInt(const std::string& key, int fallback) const;
-    void ApplyLevelsOrder();
+    // Fills UserDataStorage::mapLevels from the text of a level order.
+    static void ApplyLevelsOrder(const std::string& text);
 
     bool initialized_ = false;
 };

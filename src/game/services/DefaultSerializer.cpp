@@ -148,7 +148,7 @@ std::optional<std::vector<std::shared_ptr<IGameNotification>>> DefaultSerializer
 
 void DefaultSerializer::Serialize(const std::vector<std::shared_ptr<PendingNotification>>& notifications) {
     std::string error;
-    if (!platform::DataFiles::Replace(path_, Encode(notifications), &error)) engine::Log::Error("DefaultSerializer: " + error);
+    if (!platform::DataFiles::Replace(path_, Encode(notifications), platform::DataFiles::Durability::Lazy, &error)) engine::Log::Error("DefaultSerializer: " + error);
 }
 
 std::optional<std::vector<std::shared_ptr<IGameNotification>>> DefaultSerializer::Deserialize(IGameNotificationsPlatform& platform) {

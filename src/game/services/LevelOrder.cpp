@@ -2,8 +2,22 @@
 
 #include <iterator>
 #include <set>
+#include <string>
+#include <utility>
+
+#include "engine/core/Log.h"
 
 namespace {
+
+// Says once per order and catalogue which entries lie past the catalogue: the pairing is made
+// afresh at every lookup.
+void ReportPast(const std::map<int, int>& order, int levels, const std::string& entries) {
+    static std::pair<std::map<int, int>, int> reported;
+    if (reported.first == order && reported.second == levels) return;
+    reported = {order, levels};
+    engine::Log::Warning("Levels order: the entries past the catalogue's " + std::to_string(levels) +
+                         " levels are left out: " + entries);
+}
 
 // The order's usable entries, both ways, and the displaced ids and freed positions in ascending
 // order (there are as many of each).
@@ -15,9 +29,12 @@ struct Pairing {
 
     Pairing(const std::map<int, int>& order, int levels) {
         const auto inside = [levels](int number) { return number >= 1 && number <= levels; };
+        std::string past;
         for (const auto& [position, id] : order) {
             if (inside(position) && inside(id) && positionOf.emplace(id, position).second) idOf.emplace(position, id);
+            if (position > levels || id > levels) past += (past.empty() ? "level " : ", level ") + std::to_string(id) + " at " + std::to_string(position);
         }
+        if (!past.empty()) ReportPast(order, levels, past);
         for (const auto& [position, id] : idOf) {
             if (!positionOf.contains(position)) displaced.insert(position);
             if (!idOf.contains(id)) freed.insert(id);

@@ -7,7 +7,7 @@
 // order plays its id. An id that the order moves away from its own position is displaced; a
 // position whose own id the order plays elsewhere is freed; the displaced ids take the freed
 // positions, both in ascending order. Every other position plays its own id. Numbers outside the
-// catalogue map to themselves.
+// catalogue map to themselves. The entries past the catalogue are a warning, once per order.
 //
 // For example, with the order 3, 1: position 1 plays 3, position 2 plays 1 and position 3 plays 2.
 class LevelOrder {

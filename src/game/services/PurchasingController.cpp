@@ -1,6 +1,8 @@
 #include "game/services/PurchasingController.h"
 
 #include <algorithm>
+#include <set>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -76,15 +78,46 @@ bool PurchasingController::CreditPurchase(const PurchasingProductData& product, 
 
 std::vector<std::string> PurchasingController::ReadLedger() const {
     const std::string text = engine::Prefs::GetString(kLedgerKey);
+    Ledger ledger = ParseLedger(text);
+    if (!ledger.damaged) return ledger.transactions;
+    // Its transactions may come back and must not be credited again: the ids still legible in it
+    // make the new ledger, stored with the kept-aside text before anything is credited.
+    std::vector<std::string>& recovered = ledger.transactions;
+    if (recovered.size() > kLedgerSize) recovered.erase(recovered.begin(), recovered.end() - static_cast<long>(kLedgerSize));
+    std::string aside = std::string(kLedgerKey) + "_unreadable";
+    for (int n = 2; engine::Prefs::HasKey(aside); ++n) aside = std::string(kLedgerKey) + "_unreadable-" + std::to_string(n);
+    {
+        engine::Prefs::Batch batch;
+        engine::Prefs::SetString(aside, text);
+        engine::Prefs::SetString(kLedgerKey, Json(recovered).dump());
+    }
+    engine::Log::Warning(std::string("PurchasingController: ") + kLedgerKey + " unreadable, kept as " + aside + "; " +
+                         std::to_string(recovered.size()) + " transactions recovered from it");
+    return recovered;
+}
+
+PurchasingController::Ledger PurchasingController::ParseLedger(const std::string& text) {
     if (text.empty()) return {};
     const Json ledger = Json::parse(text, nullptr, false);
     if (ledger.is_array() && std::all_of(ledger.begin(), ledger.end(), [](const Json& id) { return id.is_string(); })) {
-        return ledger.get<std::vector<std::string>>();
+        return {ledger.get<std::vector<std::string>>(), false};
     }
-    // Kept aside: its transactions may come back and must not be credited again unseen.
-    engine::Log::Warning(std::string("PurchasingController: ") + kLedgerKey + " unreadable, kept as " + kLedgerKey + "_unreadable");
-    engine::Prefs::SetString(std::string(kLedgerKey) + "_unreadable", text);
-    return {};
+    const auto inId = [](char c) { return c > ' ' && c < '\x7f' && std::string_view("\"\\,[]{}:").find(c) == std::string_view::npos; };
+    Ledger damaged{{}, true};
+    std::set<std::string> seen;
+    for (size_t start = 0; start < text.size();) {
+        if (!inId(text[start])) {
+            ++start;
+            continue;
+        }
+        size_t end = start;
+        while (end < text.size() && inId(text[end])) ++end;
+        const bool quoted = (start > 0 && text[start - 1] == '"') || (end < text.size() && text[end] == '"');
+        std::string id = text.substr(start, end - start);
+        if (quoted && seen.insert(id).second) damaged.transactions.push_back(std::move(id));
+        start = end;
+    }
+    return damaged;
 }
 
 void PurchasingController::OnInitialized() {

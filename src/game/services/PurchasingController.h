@@ -16,7 +16,8 @@ namespace Purchasing {
 // purchases and turns the store's results into Purchased and PurchaseFailed. A bought product is
 // confirmed to the store only once the game has credited it (CreditPurchase), and each credit is
 // stored together with its transaction in a ledger, so a purchase whose credit a kill interrupted
-// is delivered again at the next start and credited once.
+// is delivered again at the next start and credited once. An unreadable ledger is kept aside and
+// the transactions still legible in it make the new one, so that none of them is credited again.
 class PurchasingController : public MonoSingleton<PurchasingController>, public platform::Store::Listener {
 public:
     // The credited transactions, newest last, at most kLedgerSize of them.
@@ -53,6 +54,16 @@ public:
     void OnInitializeFailed(platform::Store::InitializationFailureReason reason, const std::string& message) override;
     void OnPurchase(const platform::Store::Purchase& purchase) override;
     void OnPurchaseFailed(const std::string& productId, platform::Store::PurchaseFailureReason reason) override;
+
+    // The transactions of a ledger's text, newest last. A damaged text (not a JSON array of texts)
+    // gives the ids still legible in it, each once: every run of characters that can be part of an
+    // id (printable ASCII but a quote, a backslash or JSON punctuation) with a quote right
+    // before or after it.
+    struct Ledger {
+        std::vector<std::string> transactions;
+        bool damaged = false;
+    };
+    static Ledger ParseLedger(const std::string& text);
 
 private:
     std::vector<std::string> ReadLedger() const;

@@ -7,6 +7,7 @@
 
 #include "platform/DataFiles.h"
 #include "unit/platform/PlatformTestSupport.h"
+#include "unit/platform/SyncRecorder.h"
 
 namespace {
 
@@ -21,18 +22,41 @@ protected:
 
 TEST_F(DataFilesTest, AWriteCutShortLeavesTheOldTextAndNoPartOfTheNew) {
     std::string error;
-    ASSERT_TRUE(platform::DataFiles::Write("cache.json", "old", &error)) << error;
+    ASSERT_TRUE(platform::DataFiles::Write("cache.json", "old", platform::DataFiles::Durability::Lazy, &error)) << error;
     {
         io_test::FileSizeLimit limit(8);
-        EXPECT_FALSE(platform::DataFiles::Write("cache.json", "a longer new text", &error));
+        EXPECT_FALSE(platform::DataFiles::Write("cache.json", "a longer new text", platform::DataFiles::Durability::Lazy, &error));
     }
     EXPECT_EQ(error.rfind("cannot write ", 0), 0u) << error;
     EXPECT_EQ(io_test::ReadFile(data_ / "cache.json"), "old");
     EXPECT_EQ(Names(), std::vector<std::string>{"cache.json"});
 
-    ASSERT_TRUE(platform::DataFiles::Write("cache.json", "a longer new text", &error)) << error;
+    ASSERT_TRUE(platform::DataFiles::Write("cache.json", "a longer new text", platform::DataFiles::Durability::Lazy, &error)) << error;
     EXPECT_EQ(io_test::ReadFile(data_ / "cache.json"), "a longer new text");
     EXPECT_EQ(Names(), std::vector<std::string>{"cache.json"});
+}
+
+// A synced file reaches the disk before it takes its name, and the folder's new entry after; a
+// lazy one is left to the system.
+TEST_F(DataFilesTest, ASyncedReplaceSyncsTheFileThenItsFolderAndALazyOneNothing) {
+    using platform::DataFiles;
+    const std::string folder = std::filesystem::canonical(data_.Path()).string();
+    struct Case {
+        DataFiles::Durability durability;
+        std::vector<std::string> synced;
+    };
+    const Case cases[] = {
+        {DataFiles::Durability::Synced, {folder + "/earned.json.new", folder}},
+        {DataFiles::Durability::Lazy, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.synced.size());
+        platform_test::SyncRecorder syncs;
+        std::string error;
+        ASSERT_TRUE(DataFiles::Write("earned.json", "coins", c.durability, &error)) << error;
+        EXPECT_EQ(syncs.Synced(), c.synced);
+        EXPECT_EQ(io_test::ReadFile(data_ / "earned.json"), "coins");
+    }
 }
 
 }  // namespace

@@ -186,6 +186,22 @@ TEST_F(RemoteConfigTest, OverridesApplyOnTopOfEveryFetchAndNeverEnterTheCache) {
     EXPECT_EQ(Text("number"), "1");
 }
 
+TEST_F(RemoteConfigTest, OverridesBelongToTheirRunAndALaterFailedFetchServesTheFilesValues) {
+    Serve(R"({"word": "file"})");
+    Config().remoteOverrides = {{"word", "override"}, {"extra", "x"}};
+    ASSERT_EQ(FetchAndActivate(), LastFetchStatus::Success);
+    EXPECT_EQ(Text("word"), "override");
+    EXPECT_EQ(io_test::ReadFile(data_ / RemoteConfig::kCacheFile).find("override"), std::string::npos);
+    EXPECT_EQ(io_test::ReadFile(data_ / RemoteConfig::kCacheFile).find("extra"), std::string::npos);
+
+    Config().remoteOverrides.clear();
+    std::filesystem::remove(data_ / RemoteConfig::kServerFile);
+    Restart();
+    EXPECT_EQ(FetchAndActivate(0.0), LastFetchStatus::Failure);
+    EXPECT_EQ(Text("word"), "file");
+    EXPECT_EQ(Remote().GetValue("extra").source, Source::Static);
+}
+
 TEST_F(RemoteConfigTest, ActivatedValuesSurviveARestart) {
     ASSERT_TRUE(SetDefaults({{"coins", "900"}}));
     Serve(R"({"coins": 1200})");
@@ -250,23 +266,23 @@ TEST(RemoteConfigValueTest, TextReadsAsBooleanAndAs64BitInteger) {
     struct Case {
         const char* text;
         bool boolean;
-        int64_t integer;
+        std::optional<int64_t> integer;
     };
     const Case cases[] = {
-        {"true", true, 0},
-        {" TRUE ", true, 0},
+        {"true", true, std::nullopt},
+        {" TRUE ", true, std::nullopt},
         {"1", true, 1},
-        {"false", false, 0},
-        {"yes", false, 0},
-        {"", false, 0},
+        {"false", false, std::nullopt},
+        {"yes", false, std::nullopt},
+        {"", false, std::nullopt},
         {"900", false, 900},
         {" -42 ", false, -42},
         {"+7", false, 7},
         {"4294968196", false, 4294968196LL},
         {"9223372036854775807", false, INT64_MAX},
-        {"9223372036854775808", false, 0},
-        {"12abc", false, 0},
-        {"0.5", false, 0},
+        {"9223372036854775808", false, std::nullopt},
+        {"12abc", false, std::nullopt},
+        {"0.5", false, std::nullopt},
     };
     for (const Case& c : cases) {
         const RemoteConfig::Value value{c.text, RemoteConfig::ValueSource::Remote};

@@ -139,7 +139,8 @@ TEST_F(ReviewServiceTest, WithoutASheetToShowOrWithOneUpALaunchEndsWithNothingSh
 }
 
 TEST_F(ReviewServiceTest, AnUnreadableRatingFileReadsAsNoRating) {
-    for (const char* text : {"", "{", R"({"stars":"4"})", R"({"stars":9})", R"({"stars":0})", "[4]"}) {
+    for (const char* text : {"", "{", R"({"stars":"4"})", R"({"stars":9})", R"({"stars":0})", "[4]", R"({"stars":4294967297})",
+                             R"({"stars":-4294967292})", R"({"stars":4.0})"}) {
         SCOPED_TRACE(text);
         std::ofstream(data_.Path() / ReviewService::kRatingFile) << text;
         EXPECT_EQ(ReviewService::StoredRating(), std::nullopt);

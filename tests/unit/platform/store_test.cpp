@@ -214,10 +214,64 @@ TEST_F(StoreTest, PurchasesNotConfirmedAreDeliveredAgainAtTheNextStartWithNewIds
 
 TEST_F(StoreTest, AnUnreadablePendingFileIsKeptAsideAndTheStoreStartsEmpty) {
     std::string error;
-    ASSERT_TRUE(platform::DataFiles::Replace(platform::DataFiles::PathOf(Store::kPendingFile), "{broken", &error));
+    ASSERT_TRUE(platform::DataFiles::Replace(platform::DataFiles::PathOf(Store::kPendingFile), "{broken", platform::DataFiles::Durability::Lazy, &error));
     Initialize();
     EXPECT_TRUE(Store::PendingPurchases().empty());
     EXPECT_EQ(platform::DataFiles::Read(platform::DataFiles::PathOf(Store::kDamagedPendingFile)).value_or(""), "{broken");
+}
+
+// store_pending.json is a folder: no record of the purchase can be stored.
+TEST_F(StoreTest, APurchaseWhoseRecordCannotBeStoredIsRefusedAndCostsNothing) {
+    std::filesystem::create_directories(data_ / Store::kPendingFile);
+    Initialize();
+    io_test::LogRecorder log;
+    Buy();
+    EXPECT_EQ(listener.results.back(), "failed " + std::string(kCoins) + " StorageFull");
+    EXPECT_TRUE(listener.purchases.empty()) << "never reported as bought";
+    EXPECT_TRUE(Store::PendingPurchases().empty());
+    EXPECT_EQ(Store::UnrecordedPurchases(), 1);
+    ASSERT_EQ(log.Warnings().size(), 1u);
+    EXPECT_EQ(log.Warnings()[0].rfind("Store: store_pending.json not written: cannot replace ", 0), 0u) << log.Warnings()[0];
+    EXPECT_FALSE(std::filesystem::exists(data_ / (std::string(Store::kPendingFile) + ".new")));
+
+    // Once the record can be stored again, a purchase goes through.
+    std::filesystem::remove(data_ / Store::kPendingFile);
+    Buy();
+    ASSERT_EQ(listener.purchases.size(), 1u);
+    EXPECT_NE(PendingText().find(listener.purchases[0].transactionId), std::string::npos);
+    EXPECT_EQ(Store::UnrecordedPurchases(), 1);
+}
+
+// A file of before the kept-aside list, with purchases of a product the catalogue sells but the
+// game does not, of one neither knows, and of the coins.
+TEST_F(StoreTest, APendingPurchaseOfAProductTheGameDoesNotSellIsKeptAsideAndNotDeliveredAgain) {
+    std::string error;
+    ASSERT_TRUE(platform::DataFiles::Write(Store::kPendingFile, R"({"nextTransaction":9,"pending":[
+        {"transactionId":"T1-6","productId":"no_ads"},{"transactionId":"T1-7","productId":"gone"},
+        {"transactionId":"T1-8","productId":"com.quorvane.words.puzzle.product1"}]})",
+                                           platform::DataFiles::Durability::Lazy, &error));
+    io_test::LogRecorder log;
+    Initialize();
+    ASSERT_EQ(listener.purchases.size(), 1u);
+    EXPECT_EQ(listener.purchases[0].transactionId, "T1-8");
+    EXPECT_EQ(log.Warnings(), (std::vector<std::string>{
+                                  "Store: pending purchase T1-6 of no_ads, a product the game does not sell, is kept aside and not delivered again",
+                                  "Store: pending purchase T1-7 of gone, a product the game does not sell, is kept aside and not delivered again"}));
+    ASSERT_EQ(Store::KeptAsidePurchases().size(), 2u);
+    EXPECT_EQ(PendingText(), R"({"nextTransaction":9,"pending":[{"transactionId":"T1-8","productId":"com.quorvane.words.puzzle.product1"}],)"
+                             R"("keptAside":[{"transactionId":"T1-6","productId":"no_ads"},{"transactionId":"T1-7","productId":"gone"}]})");
+
+    // The next start delivers only the coins again and says nothing more.
+    Restart();
+    log.Clear();
+    RecordingListener next;
+    Store::Initialize({{kCoins, Store::ProductType::Consumable}}, &next);
+    Settle();
+    ASSERT_EQ(next.purchases.size(), 1u);
+    EXPECT_EQ(next.purchases[0].transactionId, "T1-8");
+    EXPECT_TRUE(log.Warnings().empty());
+    EXPECT_EQ(Store::KeptAsidePurchases().size(), 2u);
+    Store::Detach(&next);
 }
 
 TEST_F(StoreTest, NothingReachesADetachedListener) {

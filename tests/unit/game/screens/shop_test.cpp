@@ -211,7 +211,7 @@ TEST_F(ShopFlow, WithoutTheProductTheFallbackPriceShowsAndBuyFailsCleanly) {
 TEST_F(ShopFlow, APurchaseLeftPendingByAnEarlierRunIsCreditedOnceAtStart) {
     const std::string pending = R"({"nextTransaction":8,"pending":[{"transactionId":"T1-7","productId":")" + std::string(kCoins) + R"("}]})";
     std::string error;
-    ASSERT_TRUE(platform::DataFiles::Replace(platform::DataFiles::PathOf(Store::kPendingFile), pending, &error));
+    ASSERT_TRUE(platform::DataFiles::Replace(platform::DataFiles::PathOf(Store::kPendingFile), pending, platform::DataFiles::Durability::Lazy, &error));
     Build();
     EXPECT_EQ(Stored().gold, kStartGold + 900);
     EXPECT_TRUE(Store::PendingPurchases().empty());

@@ -138,13 +138,14 @@ TEST_F(CloudServicesTest, StartUpCopiesTheDefaultsThenTheServerValuesFrameByFram
     Serve(R"({"is_tutorial_available": true, "amount_coins_product1": 1200, "levels_order": "4,5"})");
     io_test::LogRecorder log;
     CloudServicesController::InitializeCloudServices();
-    EXPECT_FALSE(Prefs::HasKey(GameConstants::SESSIONS_COUNT)) << "nothing happens inside the call";
+    EXPECT_FALSE(Prefs::HasKey(GameConstants::SESSIONS_COUNT)) << "only the missing defaults are stored inside the call";
+    EXPECT_EQ(ReadStored(), kDefaults);
+    EXPECT_EQ(UserDataStorage::mapLevels, kDefaultOrder);
 
     Frame();  // the dependency check
     EXPECT_TRUE(CloudServicesController::IsCloudServicesAvailable);
     EXPECT_NE(Controller().app, nullptr);
     EXPECT_EQ(GameConstants::SessionsCount(), 1);
-    EXPECT_FALSE(Prefs::HasKey(UserDataStorage::TutorialEnabledKey));
     Frame();  // the defaults
     EXPECT_EQ(ReadStored(), kDefaults);
     EXPECT_EQ(UserDataStorage::mapLevels, kDefaultOrder);
@@ -205,26 +206,37 @@ TEST_F(CloudServicesTest, AFailedFetchKeepsTheValuesOfAnEarlierRun) {
     EXPECT_EQ(Lines(platform::CrashReporting::kFile).size(), 2u);
 }
 
-TEST_F(CloudServicesTest, AFailedDependencyCheckStopsTheStartUp) {
+// Offline by choice: a warning, and the game plays on the stored values, the missing ones taking
+// their defaults.
+TEST_F(CloudServicesTest, AFailedDependencyCheckStopsTheStartUpOnTheStoredValuesAndTheDefaults) {
     platform::PlatformConfig::Current().servicesOffline = true;
     Serve(R"({"is_tutorial_available": true})");
+    UserDataStorage::SetIsChaptersAvailable(true);
+    UserDataStorage::SetAmountCoinsProduct1(1200);
     io_test::LogRecorder log;
     CloudServicesController::InitializeCloudServices();
     EXPECT_EQ(Settle(), 1);
-    EXPECT_EQ(log.Errors(), (std::vector<std::string>{"Could not resolve all cloud dependencies: UnavailableDisabled"}));
+    EXPECT_TRUE(log.Errors().empty());
+    EXPECT_EQ(log.Warnings(), (std::vector<std::string>{"Could not resolve all cloud dependencies: UnavailableDisabled"}));
     EXPECT_FALSE(CloudServicesController::IsCloudServicesAvailable);
     EXPECT_EQ(Controller().app, nullptr);
     EXPECT_FALSE(Controller().Initialized());
     EXPECT_FALSE(Prefs::HasKey(GameConstants::SESSIONS_COUNT));
-    for (const char* key : {UserDataStorage::IsSliderCompletedPackEnabled, UserDataStorage::IsShopBtnOnScreenGetCoinsEnabled,
-                            UserDataStorage::IsChaptersEnabled, UserDataStorage::IsAchievementsEnabled,
-                            UserDataStorage::WordsOnWinPageEnabledKey, UserDataStorage::BoosterHintOneWordKey,
-                            UserDataStorage::TutorialEnabledKey, UserDataStorage::AmountCoinsProduct1Key,
-                            GameConstants::ShowAdsAfterLevelKey}) {
-        EXPECT_FALSE(Prefs::HasKey(key)) << key;
-    }
-    EXPECT_TRUE(UserDataStorage::mapLevels.empty());
+    Stored stored = kDefaults;
+    stored.chapters = true;
+    stored.coins = 1200;
+    EXPECT_EQ(ReadStored(), stored);
+    EXPECT_EQ(UserDataStorage::mapLevels, kDefaultOrder);
     EXPECT_FALSE(std::filesystem::exists(data_ / platform::AnalyticsLog::kFile)) << "no first launch";
+}
+
+TEST_F(CloudServicesTest, OfflineTheLevelOrderOfTheLastActivationStaysInForce) {
+    Serve(R"({"levels_order": "4,5"})");
+    Run();
+    platform::PlatformConfig::Current().servicesOffline = true;
+    Restart();
+    Run();
+    EXPECT_EQ(UserDataStorage::mapLevels, (std::map<int, int>{{1, 4}, {2, 5}}));
 }
 
 TEST_F(CloudServicesTest, TheFirstLaunchIsReportedOnlyOnTheFirstCountedRun) {
@@ -298,19 +310,23 @@ TEST_F(CloudServicesTest, OverridesAreServedOnTopOfTheServerValues) {
     EXPECT_FALSE(UserDataStorage::IsChaptersAvailable());
 }
 
-TEST_F(CloudServicesTest, IntegersAreCutToTheirLow32BitsAndANegativeResultFallsBackToTheDefault) {
+TEST_F(CloudServicesTest, AnIntegerThatIsNotAWholeNumberInRangeIsAWarningAndKeepsTheDefault) {
     struct Case {
-        const char* served;
-        int cut;  // the logged value, stored unless it is negative
-        bool negative;
+        const char* served;  // JSON
+        const char* text;    // as served
+        bool valid;
     };
     const Case cases[] = {
-        {"1200", 1200, false},
-        {"4294967396", 100, false},  // 2^32 + 100
-        {"4294967296", 0, false},    // 2^32
-        {"4294967295", -1, true},    // 2^32 - 1
-        {"2147483648", -2147483648, true},
-        {"-5", -5, true},
+        {"1200", "1200", true},
+        {"0", "0", true},
+        {"2147483647", "2147483647", true},
+        {"4294967299", "4294967299", false},  // 2^32 + 3
+        {"2147483648", "2147483648", false},
+        {"-5", "-5", false},
+        {"99999999999999999999", "1e+20", false},  // past 64 bits, read as a JSON double
+        {"\"abc\"", "abc", false},
+        {"12.5", "12.5", false},
+        {"true", "true", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.served);
@@ -319,14 +335,21 @@ TEST_F(CloudServicesTest, IntegersAreCutToTheirLow32BitsAndANegativeResultFallsB
         Serve(std::string(R"({"amount_coins_product1": )") + c.served + R"(, "show_ads_after_level": )" + c.served + "}");
         io_test::LogRecorder log;
         Run();
-        EXPECT_EQ(UserDataStorage::AmountCoinsProduct1(), c.negative ? CloudServicesController::kDefaultAmountCoinsProduct1 : c.cut);
-        EXPECT_EQ(UserDataStorage::ShowAdsAfterLevel(), c.negative ? CloudServicesController::kDefaultShowAdsAfterLevel : c.cut);
+        const int coins = c.valid ? std::stoi(c.text) : CloudServicesController::kDefaultAmountCoinsProduct1;
+        EXPECT_EQ(UserDataStorage::AmountCoinsProduct1(), coins);
+        EXPECT_EQ(UserDataStorage::ShowAdsAfterLevel(), c.valid ? std::stoi(c.text) : CloudServicesController::kDefaultShowAdsAfterLevel);
         const std::vector<std::string> infos = log.Of(engine::LogLevel::Info);
-        EXPECT_NE(std::find(infos.begin(), infos.end(), "Getting remote value for 'amount_coins_product1': " + std::to_string(c.cut)),
+        EXPECT_NE(std::find(infos.begin(), infos.end(), "Getting remote value for 'amount_coins_product1': " + std::to_string(coins)),
                   infos.end());
-        EXPECT_EQ(log.Warnings().size(), c.negative ? 2u : 0u);
-        if (c.negative) {
-            EXPECT_EQ(log.Warnings()[0], "Remote value for 'amount_coins_product1' is negative (" + std::to_string(c.cut) + "); 900 is used");
+        if (c.valid) {
+            EXPECT_TRUE(log.Warnings().empty());
+        } else {
+            EXPECT_EQ(log.Warnings(),
+                      (std::vector<std::string>{
+                          std::string("Remote value for 'amount_coins_product1' is not a whole number from 0 to 2147483647 ('") + c.text +
+                              "'); 900 is used",
+                          std::string("Remote value for 'show_ads_after_level' is not a whole number from 0 to 2147483647 ('") + c.text +
+                              "'); 3 is used"}));
         }
     }
 }
@@ -371,6 +394,19 @@ TEST_F(CloudServicesTest, TheLevelOrderMapsItsPositionsAndLeavesTheCatalogueOneT
         }
         EXPECT_EQ(ids, c.idAtPosition);
     }
+}
+
+// An order that leaves levels at their own positions, and names levels the catalogue does not hold.
+TEST_F(CloudServicesTest, AnEntryAtItsOwnPositionIsNoErrorAndEntriesPastTheCatalogueAreOneWarning) {
+    Serve(R"({"levels_order": "1,2,3,11,12"})");
+    io_test::LogRecorder log;
+    Run();
+    EXPECT_TRUE(log.Errors().empty());
+    EXPECT_EQ(UserDataStorage::mapLevels, (std::map<int, int>{{1, 1}, {2, 2}, {3, 3}, {4, 11}, {5, 12}}));
+    EXPECT_TRUE(log.Warnings().empty()) << "the catalogue is not known yet";
+    for (int position = 1; position <= 10; ++position) LevelOrder::IdAtPosition(UserDataStorage::mapLevels, position, 10);
+    EXPECT_EQ(log.Warnings(), (std::vector<std::string>{
+                                  "Levels order: the entries past the catalogue's 10 levels are left out: level 11 at 4, level 12 at 5"}));
 }
 
 TEST_F(CloudServicesTest, AnUnparsableEntryIsNamedInItsErrorLine) {

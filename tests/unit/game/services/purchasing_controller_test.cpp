@@ -209,6 +209,73 @@ TEST_F(PurchasingControllerTest, AnUnreadableLedgerIsKeptAside) {
     EXPECT_EQ(engine::Prefs::GetString(PurchasingController::kLedgerKey), R"(["T1"])");
 }
 
+// T1 was credited before the ledger was damaged; delivered again, it is not credited again.
+TEST_F(PurchasingControllerTest, ATransactionLegibleInADamagedLedgerIsNeverCreditedAgain) {
+    const std::string damaged[] = {
+        R"(["T0","T1","T2)",   // cut short
+        R"(["T0",7,"T1"])",    // a member that is no text
+        R"(["T0,"T1"])",       // a quote lost
+        "\x01\xff\"T1\"\x02",  // bytes around it
+    };
+    for (const std::string& text : damaged) {
+        SCOPED_TRACE(text);
+        engine::Prefs::DeleteAll();
+        testing_support::ResetAllServices();
+        engine::Prefs::SetString(PurchasingController::kLedgerKey, text);
+        Start();
+        Listen();
+        controller->OnPurchase({"T1", kCoins});
+        EXPECT_TRUE(purchased.empty());
+        EXPECT_FALSE(Credit());
+        EXPECT_EQ(credits, 0);
+        EXPECT_EQ(engine::Prefs::GetString(std::string(PurchasingController::kLedgerKey) + "_unreadable"), text);
+        EXPECT_NE(engine::Prefs::GetString(PurchasingController::kLedgerKey).find(R"("T1")"), std::string::npos);
+        EXPECT_TRUE(host.Logged("PurchasingController: CreditedPurchases unreadable, kept as CreditedPurchases_unreadable"));
+        // A new transaction is still credited.
+        controller->OnPurchase({"T3", kCoins});
+        EXPECT_TRUE(Credit());
+        EXPECT_EQ(credits, 1);
+        engine::Destroy(controller->gameObject);
+        host.Step();
+        purchased.clear();
+        credits = 0;
+    }
+}
+
+TEST_F(PurchasingControllerTest, ALedgerDamagedAgainIsKeptAsideUnderANewKey) {
+    Start();
+    for (const char* text : {R"(["T1")", R"(["T2")"}) {
+        engine::Prefs::SetString(PurchasingController::kLedgerKey, text);
+        controller->OnPurchase({"T9", kCoins});
+    }
+    EXPECT_EQ(engine::Prefs::GetString(std::string(PurchasingController::kLedgerKey) + "_unreadable"), R"(["T1")");
+    EXPECT_EQ(engine::Prefs::GetString(std::string(PurchasingController::kLedgerKey) + "_unreadable-2"), R"(["T2")");
+}
+
+TEST(PurchasingLedgerTest, AReadableLedgerGivesItsTransactionsAndADamagedOneTheLegibleIds) {
+    struct Case {
+        std::string text;
+        std::vector<std::string> transactions;
+        bool damaged;
+    };
+    const Case cases[] = {
+        {"", {}, false},
+        {"[]", {}, false},
+        {R"(["T1","T2"])", {"T1", "T2"}, false},
+        {"[1,", {}, true},
+        {R"(["T1","T2","T1)", {"T1", "T2"}, true},
+        {R"({"T1": "T2"})", {"T1", "T2"}, true},
+        {R"(["T 1", "T\"2")", {"T", "1", "2"}, true},
+        {"T1 T2", {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const PurchasingController::Ledger ledger = PurchasingController::ParseLedger(c.text);
+        EXPECT_EQ(ledger.transactions, c.transactions);
+        EXPECT_EQ(ledger.damaged, c.damaged);
+    }
+}
+
 TEST_F(PurchasingControllerTest, TheLedgerKeepsTheNewestTransactions) {
     Start();
     const int total = static_cast<int>(PurchasingController::kLedgerSize) + 3;
