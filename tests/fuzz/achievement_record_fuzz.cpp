@@ -38,15 +38,18 @@ struct Reading {
     std::string datas;   // what the screen holds, as it stores it
     std::string stored;  // the store's text afterwards
     int warnings = 0;
+    // Steps stored before counts were carried on from step to step, read in the new form.
+    int upgrades = 0;
 };
 
 // The screen made over the stored text, as the game makes it when the scene loads.
 Reading Read(const std::string& text, const std::vector<AchievementGroup>& catalogue) {
     engine::Prefs::DeleteAll();
     engine::Prefs::SetString(AchievementScreenObj::kStoreKey, text);
-    int warnings = 0;
-    const int listener = engine::Log::AddListener([&warnings](engine::LogLevel level, const std::string&) {
+    int warnings = 0, upgrades = 0;
+    const int listener = engine::Log::AddListener([&warnings, &upgrades](engine::LogLevel level, const std::string& line) {
         if (level == engine::LogLevel::Warning) ++warnings;
+        if (level == engine::LogLevel::Info && line.find("as stored before counts were carried on") != std::string::npos) ++upgrades;
     });
     engine::GameObject* canvas = nullptr;
     AchievementScreenObj* screen = nullptr;
@@ -69,7 +72,8 @@ Reading Read(const std::string& text, const std::vector<AchievementGroup>& catal
         Check(step.level >= 1 && step.level <= steps && step.numCurrentAchievement >= 0);
         Check(!step.clickedReward || step.level == steps);
     }
-    Reading reading{JsonArray::ToJson(screen->achievementDatas), engine::Prefs::GetString(AchievementScreenObj::kStoreKey), warnings};
+    Reading reading{JsonArray::ToJson(screen->achievementDatas), engine::Prefs::GetString(AchievementScreenObj::kStoreKey), warnings,
+                    upgrades};
     engine::Destroy(canvas);
     HeadlessEngine().Step(1.0f / 60.0f);
     return reading;
@@ -82,11 +86,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const std::vector<AchievementGroup> catalogue = AchievementCatalogue::Make();
     const std::string text(reinterpret_cast<const char*>(data), size);
     const Reading first = Read(text, catalogue);
-    // A repaired text is stored again as the screen holds it, with a warning.
-    const bool repaired = first.stored != text;
-    if (repaired) Check(first.stored == first.datas && first.warnings > 0);
+    // A repaired or upgraded text is stored again as the screen holds it, with a warning or the
+    // upgrade's line.
+    const bool rewritten = first.stored != text;
+    if (rewritten) Check(first.stored == first.datas && first.warnings + first.upgrades > 0);
     const Reading again = Read(first.stored, catalogue);
     Check(again.datas == first.datas && again.stored == first.stored);
-    if (repaired) Check(again.warnings == 0);
+    if (rewritten) Check(again.warnings == 0 && again.upgrades == 0);
     return 0;
 }

@@ -357,7 +357,7 @@ TEST_F(AchievementScene, GoldLeftUnpaidByAnEarlierRunCountsAndIsReportedAtTheNex
         platform::PlatformConfig::Current().assetsDir = LEXICOMB_ASSETS_DIR;
         const std::string pending = R"({"nextTransaction":2,"pending":[)" + (c.purchase ? purchase : "") + "]}";
         std::string error;
-        ASSERT_TRUE(platform::DataFiles::Replace(platform::DataFiles::PathOf(platform::Store::kPendingFile), pending, &error)) << error;
+        ASSERT_TRUE(platform::DataFiles::Replace(platform::DataFiles::PathOf(platform::Store::kPendingFile), pending, platform::DataFiles::Durability::Synced, &error)) << error;
         testing_support::ResetAllServices();
         const analytics_test::AnalyticsRecorder analytics;
 

@@ -227,7 +227,8 @@ AchievementObject AchievementScreenObj::StepAfter(const AchievementGroup& group,
     const int level = step.level;
     if (level < 1 || level >= static_cast<int>(group.achievementObjects.size())) return step;
     AchievementObject next = group.achievementObjects[static_cast<size_t>(level)];
-    next.numCountedBefore = static_cast<int>(std::min<long long>(step.Total(), INT_MAX));
+    // A step left behind counted at least its goal.
+    next.numCountedBefore = static_cast<int>(std::min<long long>(std::max<long long>(step.Total(), step.numRequestComplete), INT_MAX));
     return next;
 }
 
