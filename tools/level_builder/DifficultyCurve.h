@@ -22,8 +22,8 @@ struct LevelPlan {
 // How hard the level at a play position is. A level's difficulty is its letters, the tiles to
 // clear. Each pack of ten rises from an easy first level (its relief) to a hardest last (its
 // peak), and both rise from pack to pack: three short words on one layer at position 1, a second
-// layer in the middle of the second pack, a third at the end of the ninth, nearly three full
-// layers by position 1500 (later positions play like 1500). Longer and rarer words come in by
+// layer in the middle of the second pack, a third at the end of the ninth, three layers for every
+// level from position 1001 and nearly three full ones by 1500 (later positions play like 1500). Longer and rarer words come in by
 // steps of position. Every layer but the last holds 23 to 25 letters; a letter count that no
 // such split reaches (26 to 28, 51) is raised to the next one that is.
 class DifficultyCurve {

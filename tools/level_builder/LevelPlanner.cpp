@@ -54,7 +54,7 @@ bool Reachable(const LengthCounts& counts, int words, int minLetters, int maxLet
 
 // Picks the words of one layer from the spare words of a theme (marking them taken), or nothing if
 // the theme cannot fill the layer.
-std::optional<std::vector<std::size_t>> PickLayer(const Theme& theme, const ThemeUse& use, const LayerPlan& layer,
+std::optional<std::vector<std::size_t>> PickLayer(const Theme& theme, const std::vector<int>& rank, const LayerPlan& layer,
                                                   std::vector<bool>& taken, Rng& rng) {
     LengthCounts spare{};
     for (std::size_t i = 0; i < theme.words.size(); ++i) {
@@ -85,16 +85,16 @@ std::optional<std::vector<std::size_t>> PickLayer(const Theme& theme, const Them
                 fits[length] = Reachable(rest, words - 1, minLetters - letters, maxLetters - letters);
             }
             std::vector<std::size_t> candidates;
-            int fewestUses = 0;
+            int lowest = 0;
             for (std::size_t i = 0; i < theme.words.size(); ++i) {
                 if (taken[i] || !fits[theme.words[i].size()]) {
                     continue;
                 }
-                if (candidates.empty() || use.wordUses[i] < fewestUses) {
+                if (candidates.empty() || rank[i] < lowest) {
                     candidates.clear();
-                    fewestUses = use.wordUses[i];
+                    lowest = rank[i];
                 }
-                if (use.wordUses[i] == fewestUses) {
+                if (rank[i] == lowest) {
                     candidates.push_back(i);
                 }
             }
@@ -118,12 +118,13 @@ std::string Uppercase(std::string word) {
 }
 
 // The words of one level from one theme in list order, or nothing if the theme cannot fill it.
-// The words marked in taken are closed to it from the start.
-std::optional<std::vector<std::size_t>> PickLevel(const Theme& theme, const ThemeUse& use, const LevelPlan& plan,
+// The words marked in taken are closed to it from the start; of the others, those of the lowest
+// rank are taken first.
+std::optional<std::vector<std::size_t>> PickLevel(const Theme& theme, const std::vector<int>& rank, const LevelPlan& plan,
                                                   std::vector<bool> taken, Rng& rng) {
     std::vector<std::size_t> level;
     for (const LayerPlan& layer : plan.layers) {
-        std::optional<std::vector<std::size_t>> picked = PickLayer(theme, use, layer, taken, rng);
+        std::optional<std::vector<std::size_t>> picked = PickLayer(theme, rank, layer, taken, rng);
         if (!picked) {
             return std::nullopt;
         }
@@ -204,6 +205,17 @@ std::vector<bool> LevelPlanner::Closed(const Theme& theme, const LevelPlan& plan
     return closed;
 }
 
+std::vector<int> LevelPlanner::Ranks(const Theme& theme, const std::vector<int>& wordUses, int position) const {
+    const int wait = std::max(0, kRareWordsSettleAt - position + 99) / 100;
+    std::vector<int> ranks(theme.words.size());
+    for (std::size_t i = 0; i < theme.words.size(); ++i) {
+        const int band = bands_.Band(theme.words[i]);
+        const auto rarer = std::find(WordList::kBands.begin(), WordList::kBands.end(), band) - WordList::kBands.begin();
+        ranks[i] = wordUses[i] + wait * static_cast<int>(rarer);
+    }
+    return ranks;
+}
+
 std::vector<LevelEntry> LevelPlanner::Plan(int count) const {
     const int lastSwappedId = LevelOrder::kFirstSwappedId + LevelOrder::kSwappedCount - 1;
     if (count < lastSwappedId) {
@@ -239,7 +251,7 @@ std::vector<LevelEntry> LevelPlanner::Plan(int count) const {
             const LevelPlan plan = DifficultyCurve::At(position, slack);
             for (std::size_t t : byRecency) {
                 const std::optional<std::vector<std::size_t>> picked =
-                    PickLevel(themes[t], uses[t], plan, Closed(themes[t], plan, lastUse, position), rng);
+                    PickLevel(themes[t], Ranks(themes[t], uses[t].wordUses, position), plan, Closed(themes[t], plan, lastUse, position), rng);
                 if (!picked) {
                     continue;
                 }

@@ -22,12 +22,14 @@ struct LevelEntry {
 
 // Draws the levels from the themes, graded by play position along DifficultyCurve. Each level
 // takes its words from one theme, the theme used longest ago that can fill it; inside a theme the
-// words used least often so far are taken first. A word is taken only up to the plan's length and
-// scowl band (a word without a band never), and not again within kRepeatGap positions of its last
-// use, from whichever theme. When no theme meets the plan's letters, the plan is widened by one
-// letter a layer at a time, up to kMaxSlack. Inside a pack every level has more letters than the
-// one before and a pack's first fewer than the last before it. Every layer lists its words
-// shortest first. The result depends only on the themes, their bands and the seed.
+// words used least often so far are taken first, where up to kRareWordsSettleAt a word of a rarer
+// band counts as used more often (one more use per band past the commonest and per hundred
+// positions still to go), so that rarer words come in gradually. A word is taken only up to the
+// plan's length and scowl band (a word without a band never), and not again within kRepeatGap
+// positions of its last use, from whichever theme. When no theme meets the plan's letters, the
+// plan is widened by one letter a layer at a time, up to kMaxSlack. Inside a pack every level has
+// more letters than the one before and a pack's first fewer than the last before it. Every layer
+// lists its words shortest first. The result depends only on the themes, their bands and the seed.
 class LevelPlanner {
 public:
     static constexpr int kLevelCount = 1500;
@@ -35,6 +37,7 @@ public:
     static constexpr std::size_t kMaxNameLength = 18;
     static constexpr int kRepeatGap = 30;
     static constexpr int kMaxSlack = 3;
+    static constexpr int kRareWordsSettleAt = 400;
 
     // bands gives every theme word its scowl band.
     LevelPlanner(const ThemeLibrary& library, const WordList& bands) : library_(library), bands_(bands) {}
@@ -50,6 +53,8 @@ public:
     static std::string LevelName(const std::string& title, int occurrence, int uses);
 
 private:
+    // The order in which the level at position takes the theme's words: the lowest rank first.
+    std::vector<int> Ranks(const Theme& theme, const std::vector<int>& wordUses, int position) const;
     // The theme's words that the level at position may not take.
     std::vector<bool> Closed(const Theme& theme, const LevelPlan& plan, const std::unordered_map<std::string, int>& lastUse,
                              int position) const;

@@ -442,6 +442,33 @@ TEST_F(LevelBuilderFixture, WordsKeepToTheirBandAndStayAwayForAWhile) {
     }
 }
 
+// Half the fixture's words are of the commonest band. Past position 50 the rarer ones come in,
+// waiting their turn at first, and take their share by 400.
+TEST_F(LevelBuilderFixture, RarerWordsComeInGradually) {
+    const auto commonest = [](const std::vector<LevelEntry>& levels, int first, int last) {
+        double words = 0;
+        double common = 0;
+        for (const LevelEntry& level : levels) {
+            if (level.position < first || level.position > last) continue;
+            for (const std::string& word : level.words) {
+                std::string lower = word;
+                std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+                words += 1;
+                common += bands_->Band(lower) == WordList::kCommonestBand;
+            }
+        }
+        return common / words;
+    };
+    EXPECT_EQ(commonest(*levels_, 1, 50), 1.0);
+    const std::vector<double> shares = {commonest(*levels_, 51, 100), commonest(*levels_, 101, 200), commonest(*levels_, 201, 300),
+                                        commonest(*levels_, 401, 500)};
+    EXPECT_GT(shares.front(), 0.9) << "the rarer words wait their turn just past 50";
+    EXPECT_LT(shares.back(), 0.5) << "and take it by 400";
+    for (std::size_t i = 1; i < shares.size(); ++i) {
+        EXPECT_LE(shares[i], shares[i - 1]) << i;
+    }
+}
+
 TEST_F(LevelBuilderFixture, WordsWithoutABandAreNeverTaken) {
     WordList bands;
     std::set<std::string> unbanded;
