@@ -13,9 +13,18 @@ struct Key {
     double value;
 };
 
-constexpr Key kSingleLayerWords[] = {{1, 3.0}, {10, 3.0}, {40, 4.0}, {100, 5.3}, {250, 5.6}, {400, 5.8}};
-constexpr Key kSingleLayerAverageLength[] = {{1, 3.4}, {10, 3.7}, {50, 4.1}, {100, 4.4}, {400, 4.7}};
+// The letters of a pack's first level (its relief) and of its last (its peak), by pack from 0.
+constexpr Key kReliefLetters[] = {{0, 9}, {1, 17}, {2, 20}, {5, 22}, {9, 25}, {30, 30}, {80, 44}, {100, 52}, {149, 55}};
+constexpr Key kPeakLetters[] = {{0, 19}, {1, 38}, {2, 40}, {5, 44}, {9, 56}, {30, 62}, {80, 68}, {149, 72}};
+// The average word length aimed at, by position.
+constexpr Key kAverageLength[] = {{1, 3.0}, {10, 3.8}, {30, 4.1}, {100, 4.4}, {400, 4.8}, {1500, 5.2}};
+// The longest word and the rarest scowl band allowed up to a position.
+constexpr Key kMaxWordLength[] = {{10, 4}, {30, 5}, {60, 6}, {150, 7}};
+constexpr Key kRarestBand[] = {{50, 10}, {100, 20}, {200, 35}, {300, 40}};
+constexpr int kLongestWord = 8;
+constexpr int kRarestScowlBand = 50;
 constexpr int kLayerLetters = static_cast<int>(WordLayers::kMaxLetters);
+constexpr int kMinWordLetters = 3;
 
 double Interpolate(std::span<const Key> keys, double position) {
     if (position <= keys.front().position) {
@@ -30,60 +39,83 @@ double Interpolate(std::span<const Key> keys, double position) {
     return keys.back().value;
 }
 
-// -1 for the first level of a pack up to +1 for the tenth.
-double PackSaw(int position) {
-    return (((position - 1) % 10) - 4.5) / 4.5;
+// The value of the first key at or past position, or past the last key.
+int Step(std::span<const Key> keys, int position, int past) {
+    for (const Key& key : keys) {
+        if (position <= key.position) {
+            return static_cast<int>(key.value);
+        }
+    }
+    return past;
 }
 
 int Round(double value) {
     return static_cast<int>(std::lround(value));
 }
 
-int MaxWordLength(int position) {
-    if (position <= 10) {
-        return 4;
-    }
-    if (position <= 40) {
-        return 5;
-    }
-    if (position <= 120) {
-        return 6;
-    }
-    return position <= 250 ? 7 : 8;
+int LayersFor(int letters) {
+    return (letters + kLayerLetters - 1) / kLayerLetters;
 }
 
-LayerPlan SingleLayer(int position, int maxWordLength) {
-    const double saw = PackSaw(position);
-    const int words = Round(Interpolate(kSingleLayerWords, position) + 0.45 * saw);
-    const int target = Round(words * Interpolate(kSingleLayerAverageLength, position) + saw);
-    const int maxLetters = std::min({target + 1, kLayerLetters, words * maxWordLength});
-    const int minLetters = std::min(std::max(std::min(target - 2, DifficultyCurve::kFullLayerLetters), words * 3),
-                                    maxLetters);
-    return {words, words, words, minLetters, maxLetters};
+// The nearest letter count at or above letters that some split into layers can hold.
+int Representable(int letters) {
+    const int layers = std::min(LayersFor(letters), DifficultyCurve::kMaxLayers);
+    const int least = layers == 1 ? letters : (layers - 1) * DifficultyCurve::kFullLayerLetters + DifficultyCurve::kMinLastLayerLetters;
+    return std::min(std::max(letters, least), DifficultyCurve::kMaxLayers * kLayerLetters);
 }
 
-// The last layer of a level with `layers` layers grows from two words to a full layer over its
-// stretch of positions.
-LayerPlan LastLayer(int position, int layers) {
-    const int first = layers == 2 ? DifficultyCurve::kLastSingleLayer + 1 : DifficultyCurve::kLastDoubleLayer + 1;
-    const int last = layers == 2 ? DifficultyCurve::kLastDoubleLayer : DifficultyCurve::kCurveEnd;
-    const double progress = std::clamp(static_cast<double>(position - first) / (last - first), 0.0, 1.0);
-    const int target = std::clamp(Round(9.0 + 15.0 * progress + 1.5 * PackSaw(position)), 8, kLayerLetters - 1);
-    const int words = std::max(2, Round(target / 5.0));
-    return {words, std::max(2, words - 1), words + 1, target - 2, target + 1};
+// The letters of every full layer: 24 when the last layer can take the rest, else 23 or 25.
+int FullLayerLetters(int letters, int layers) {
+    for (const int full : {24, 23, 25}) {
+        const int last = letters - (layers - 1) * full;
+        if (last >= DifficultyCurve::kMinLastLayerLetters && last <= kLayerLetters) {
+            return full;
+        }
+    }
+    return kLayerLetters;
+}
+
+LayerPlan Layer(int letters, int minLetters, int slack, int fewestWords, int maxWordLength, double averageLength) {
+    LayerPlan layer;
+    layer.minLetters = std::max(minLetters, letters - slack);
+    layer.maxLetters = std::min(kLayerLetters, letters + slack);
+    const int most = layer.maxLetters / kMinWordLetters;
+    const int least = std::min(most, std::max(fewestWords, (layer.minLetters + maxWordLength - 1) / maxWordLength));
+    layer.words = std::clamp(Round(letters / averageLength), least, most);
+    layer.minWords = std::max(least, layer.words - 1);
+    layer.maxWords = std::min(most, layer.words + 1);
+    return layer;
 }
 
 }  // namespace
 
-LevelPlan DifficultyCurve::At(int position) {
+int DifficultyCurve::Letters(int position) {
+    const int pack = (std::min(position, kCurveEnd) - 1) / kPackSize;
+    const int slot = (position - 1) % kPackSize;
+    const double relief = Interpolate(kReliefLetters, pack);
+    const double peak = Interpolate(kPeakLetters, pack);
+    int letters = 0;
+    for (int s = 0; s <= slot; ++s) {
+        letters = Representable(std::max(Round(relief + (peak - relief) * s / (kPackSize - 1)), letters + 1));
+    }
+    return letters;
+}
+
+LevelPlan DifficultyCurve::At(int position, int slack) {
     LevelPlan plan;
-    plan.maxWordLength = MaxWordLength(position);
-    if (position <= kLastSingleLayer) {
-        plan.layers.push_back(SingleLayer(position, plan.maxWordLength));
+    plan.letters = Letters(position);
+    plan.maxWordLength = Step(kMaxWordLength, position, kLongestWord);
+    plan.rarestBand = Step(kRarestBand, position, kRarestScowlBand);
+    const double averageLength = Interpolate(kAverageLength, position);
+    const int layers = LayersFor(plan.letters);
+    if (layers == 1) {
+        plan.layers.push_back(Layer(plan.letters, 3 * kMinWordLetters, slack, 3, plan.maxWordLength, averageLength));
         return plan;
     }
-    const int layers = position <= kLastDoubleLayer ? 2 : 3;
-    plan.layers.assign(static_cast<std::size_t>(layers - 1), LayerPlan{5, 4, 6, kFullLayerLetters, kLayerLetters});
-    plan.layers.push_back(LastLayer(position, layers));
+    const int full = FullLayerLetters(plan.letters, layers);
+    for (int i = 0; i + 1 < layers; ++i) {
+        plan.layers.push_back(Layer(full, kFullLayerLetters, kLayerLetters - kFullLayerLetters, 3, plan.maxWordLength, averageLength));
+    }
+    plan.layers.push_back(Layer(plan.letters - (layers - 1) * full, kMinLastLayerLetters, slack, 2, plan.maxWordLength, averageLength));
     return plan;
 }

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <tuple>
+#include <unordered_map>
 
 #include "level_builder/DifficultyCurve.h"
 #include "level_builder/LevelOrder.h"
@@ -53,11 +54,11 @@ bool Reachable(const LengthCounts& counts, int words, int minLetters, int maxLet
 
 // Picks the words of one layer from the spare words of a theme (marking them taken), or nothing if
 // the theme cannot fill the layer.
-std::optional<std::vector<std::size_t>> PickLayer(const Theme& theme, const ThemeUse& use, const LayerPlan& layer,
-                                                  int maxWordLength, std::vector<bool>& taken, Rng& rng) {
+std::optional<std::vector<std::size_t>> PickLayer(const Theme& theme, const std::vector<int>& rank, const LayerPlan& layer,
+                                                  std::vector<bool>& taken, Rng& rng) {
     LengthCounts spare{};
     for (std::size_t i = 0; i < theme.words.size(); ++i) {
-        if (!taken[i] && static_cast<int>(theme.words[i].size()) <= maxWordLength) {
+        if (!taken[i]) {
             ++spare[theme.words[i].size()];
         }
     }
@@ -84,16 +85,16 @@ std::optional<std::vector<std::size_t>> PickLayer(const Theme& theme, const Them
                 fits[length] = Reachable(rest, words - 1, minLetters - letters, maxLetters - letters);
             }
             std::vector<std::size_t> candidates;
-            int fewestUses = 0;
+            int lowest = 0;
             for (std::size_t i = 0; i < theme.words.size(); ++i) {
                 if (taken[i] || !fits[theme.words[i].size()]) {
                     continue;
                 }
-                if (candidates.empty() || use.wordUses[i] < fewestUses) {
+                if (candidates.empty() || rank[i] < lowest) {
                     candidates.clear();
-                    fewestUses = use.wordUses[i];
+                    lowest = rank[i];
                 }
-                if (use.wordUses[i] == fewestUses) {
+                if (rank[i] == lowest) {
                     candidates.push_back(i);
                 }
             }
@@ -117,12 +118,13 @@ std::string Uppercase(std::string word) {
 }
 
 // The words of one level from one theme in list order, or nothing if the theme cannot fill it.
-std::optional<std::vector<std::size_t>> PickLevel(const Theme& theme, const ThemeUse& use, const LevelPlan& plan,
-                                                  Rng& rng) {
-    std::vector<bool> taken(theme.words.size(), false);
+// The words marked in taken are closed to it from the start; of the others, those of the lowest
+// rank are taken first.
+std::optional<std::vector<std::size_t>> PickLevel(const Theme& theme, const std::vector<int>& rank, const LevelPlan& plan,
+                                                  std::vector<bool> taken, Rng& rng) {
     std::vector<std::size_t> level;
     for (const LayerPlan& layer : plan.layers) {
-        std::optional<std::vector<std::size_t>> picked = PickLayer(theme, use, layer, plan.maxWordLength, taken, rng);
+        std::optional<std::vector<std::size_t>> picked = PickLayer(theme, rank, layer, taken, rng);
         if (!picked) {
             return std::nullopt;
         }
@@ -190,6 +192,30 @@ std::string LevelPlanner::LevelName(const std::string& title, int occurrence, in
     return occurrence > 1 ? shortTitle + ' ' + std::to_string(occurrence) : shortTitle;
 }
 
+std::vector<bool> LevelPlanner::Closed(const Theme& theme, const LevelPlan& plan,
+                                       const std::unordered_map<std::string, int>& lastUse, int position) const {
+    std::vector<bool> closed(theme.words.size());
+    for (std::size_t i = 0; i < theme.words.size(); ++i) {
+        const std::string& word = theme.words[i];
+        const int band = bands_.Band(word);
+        const auto used = lastUse.find(word);
+        closed[i] = static_cast<int>(word.size()) > plan.maxWordLength || band == 0 || band > plan.rarestBand ||
+                    (used != lastUse.end() && position - used->second <= kRepeatGap);
+    }
+    return closed;
+}
+
+std::vector<int> LevelPlanner::Ranks(const Theme& theme, const std::vector<int>& wordUses, int position) const {
+    const int wait = std::max(0, kRareWordsSettleAt - position + 99) / 100;
+    std::vector<int> ranks(theme.words.size());
+    for (std::size_t i = 0; i < theme.words.size(); ++i) {
+        const int band = bands_.Band(theme.words[i]);
+        const auto rarer = std::find(WordList::kBands.begin(), WordList::kBands.end(), band) - WordList::kBands.begin();
+        ranks[i] = wordUses[i] + wait * static_cast<int>(rarer);
+    }
+    return ranks;
+}
+
 std::vector<LevelEntry> LevelPlanner::Plan(int count) const {
     const int lastSwappedId = LevelOrder::kFirstSwappedId + LevelOrder::kSwappedCount - 1;
     if (count < lastSwappedId) {
@@ -209,34 +235,47 @@ std::vector<LevelEntry> LevelPlanner::Plan(int count) const {
     }
 
     std::set<std::string> seen;
+    std::unordered_map<std::string, int> lastUse;  // each word's latest play position
     std::vector<LevelEntry> levels;
     std::vector<int> occurrences;  // the how-manieth level of its theme each level is
+    int previousLetters = 0;
     for (int position = 1; position <= count; ++position) {
-        const LevelPlan plan = DifficultyCurve::At(position);
         std::sort(byRecency.begin(), byRecency.end(), [&uses](std::size_t a, std::size_t b) {
             return std::tie(uses[a].lastPosition, uses[a].order, a) < std::tie(uses[b].lastPosition, uses[b].order, b);
         });
+        // Inside a pack every level has more letters than the one before; a pack's first has
+        // fewer than the last of the pack before.
+        const bool packStart = (position - 1) % DifficultyCurve::kPackSize == 0;
         std::optional<LevelEntry> level;
-        for (std::size_t t : byRecency) {
-            const std::optional<std::vector<std::size_t>> picked = PickLevel(themes[t], uses[t], plan, rng);
-            if (!picked) {
-                continue;
+        for (int slack = 0; slack <= kMaxSlack && !level; ++slack) {
+            const LevelPlan plan = DifficultyCurve::At(position, slack);
+            for (std::size_t t : byRecency) {
+                const std::optional<std::vector<std::size_t>> picked =
+                    PickLevel(themes[t], Ranks(themes[t], uses[t].wordUses, position), plan, Closed(themes[t], plan, lastUse, position), rng);
+                if (!picked) {
+                    continue;
+                }
+                std::vector<std::string> words;
+                int letters = 0;
+                for (std::size_t i : *picked) {
+                    words.push_back(Uppercase(themes[t].words[i]));
+                    letters += static_cast<int>(themes[t].words[i].size());
+                }
+                const bool rises = position == 1 || (packStart ? letters < previousLetters : letters > previousLetters);
+                if (!rises || WordLayers::Split(words).size() != plan.layers.size() || !seen.insert(LevelKey(words)).second) {
+                    continue;
+                }
+                for (std::size_t i : *picked) {
+                    ++uses[t].wordUses[i];
+                    lastUse[themes[t].words[i]] = position;
+                }
+                uses[t].lastPosition = position;
+                ++uses[t].levels;
+                previousLetters = letters;
+                level = LevelEntry{LevelOrder::Map(position), position, t, {}, std::move(words), plan.layers.size()};
+                occurrences.push_back(uses[t].levels);
+                break;
             }
-            std::vector<std::string> words;
-            for (std::size_t i : *picked) {
-                words.push_back(Uppercase(themes[t].words[i]));
-            }
-            if (WordLayers::Split(words).size() != plan.layers.size() || !seen.insert(LevelKey(words)).second) {
-                continue;
-            }
-            for (std::size_t i : *picked) {
-                ++uses[t].wordUses[i];
-            }
-            uses[t].lastPosition = position;
-            ++uses[t].levels;
-            level = LevelEntry{LevelOrder::Map(position), position, t, {}, std::move(words), plan.layers.size()};
-            occurrences.push_back(uses[t].levels);
-            break;
         }
         if (!level) {
             throw std::runtime_error("no theme can fill the level at play position " + std::to_string(position));

@@ -7,11 +7,7 @@
 
 namespace {
 
-constexpr std::array kScowlLists = {
-    "english-words.10",  "english-words.20",  "english-words.35",  "english-words.40",
-    "english-words.50",  "american-words.10", "american-words.20", "american-words.35",
-    "american-words.40", "american-words.50",
-};
+constexpr std::array kScowlVariants = {"english-words.", "american-words."};
 
 std::ifstream OpenOrThrow(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -35,16 +31,18 @@ bool IsLowercaseAscii(std::string_view word) {
 
 WordList WordList::FromScowl(const std::filesystem::path& dir) {
     WordList list;
-    for (const char* name : kScowlLists) {
-        std::ifstream in = OpenOrThrow(dir / name);
-        std::string line;
-        while (std::getline(in, line)) {
-            StripLineEnd(line);
-            if (line.ends_with("'s")) {
-                line.resize(line.size() - 2);
-            }
-            if (IsLowercaseAscii(line)) {
-                list.Add(std::move(line));
+    for (const int band : kBands) {
+        for (const char* variant : kScowlVariants) {
+            std::ifstream in = OpenOrThrow(dir / (variant + std::to_string(band)));
+            std::string line;
+            while (std::getline(in, line)) {
+                StripLineEnd(line);
+                if (line.ends_with("'s")) {
+                    line.resize(line.size() - 2);
+                }
+                if (IsLowercaseAscii(line)) {
+                    list.Add(std::move(line), band);
+                }
             }
         }
     }
@@ -64,6 +62,14 @@ WordList WordList::FromFile(const std::filesystem::path& path) {
     return list;
 }
 
-void WordList::Add(std::string word) { words_.insert(std::move(word)); }
+void WordList::Add(std::string word, int band) {
+    const auto [it, added] = bands_.emplace(std::move(word), band);
+    if (!added && band > 0 && (it->second == 0 || band < it->second)) it->second = band;
+}
 
-bool WordList::Contains(std::string_view word) const { return words_.contains(std::string(word)); }
+bool WordList::Contains(std::string_view word) const { return bands_.contains(std::string(word)); }
+
+int WordList::Band(std::string_view word) const {
+    const auto it = bands_.find(std::string(word));
+    return it == bands_.end() ? 0 : it->second;
+}

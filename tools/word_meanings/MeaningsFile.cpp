@@ -1,8 +1,9 @@
 #include "word_meanings/MeaningsFile.h"
 
 #include <algorithm>
-#include <fstream>
 #include <stdexcept>
+
+#include "common/ListFile.h"
 
 MeaningsFile MeaningsFile::Make(const std::vector<std::string>& words, const WordNet& wordnet) {
     std::vector<std::string> sorted = words;
@@ -37,19 +38,12 @@ std::vector<std::string_view> Fields(std::string_view line) {
 }  // namespace
 
 std::map<std::string, Sense> MeaningsFile::ReadExceptions(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error("cannot read " + path.string());
-    }
     std::map<std::string, Sense> exceptions;
-    int number = 0;
-    for (std::string line; std::getline(in, line);) {
-        ++number;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line.starts_with('#')) continue;
+    for (const ListFile::Line& listed : ListFile::Read(path)) {
+        const std::string& line = listed.text;
         const std::vector<std::string_view> fields = Fields(line);
         const auto fault = [&](const std::string& what) {
-            return std::runtime_error(path.string() + ":" + std::to_string(number) + ": " + what);
+            return std::runtime_error(path.string() + ":" + std::to_string(listed.number) + ": " + what);
         };
         if (fields.size() < 3 || fields.size() > 4) throw fault("expected \"word | pos | definition | example\"");
         if (fields[0].empty() || fields[2].empty()) throw fault("a word and its definition are needed");

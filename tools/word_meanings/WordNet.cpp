@@ -141,22 +141,80 @@ std::array<std::vector<const WordNet::Entry*>, 4> WordNet::Lemmas(std::string_vi
     return lemmas;
 }
 
-Sense WordNet::ReadSense(const Part& part, std::uint32_t offset, std::string_view word) const {
+std::string_view WordNet::Line(const Part& part, std::uint32_t offset) const {
     // synset_offset lex_filenum ss_type w_cnt word lex_id ... | gloss
     const std::string_view data = part.data;
     const std::size_t end = data.find('\n', offset);
     const std::string_view line = offset < data.size() ? data.substr(offset, end - offset) : std::string_view{};
     char expected[16];
     std::snprintf(expected, sizeof expected, "%08u ", static_cast<unsigned>(offset));
-    const std::size_t bar = line.find(" | ");
-    if (!line.starts_with(expected) || bar == std::string_view::npos) {
+    if (!line.starts_with(expected) || line.find(" | ") == std::string_view::npos) {
         throw std::runtime_error("no synset line at offset " + std::to_string(offset) + " of data for part '" + part.code + "'");
     }
-    const Gloss gloss = Gloss::Parse(line.substr(bar + 3), word);
+    return line;
+}
+
+Sense WordNet::ReadSense(const Part& part, std::uint32_t offset, std::string_view word) const {
+    const std::string_view line = Line(part, offset);
+    const Gloss gloss = Gloss::Parse(line.substr(line.find(" | ") + 3), word);
     if ((gloss.definition + gloss.example).find_first_of("\t\r") != std::string::npos) {
         throw std::runtime_error("a tab or carriage return in the gloss at offset " + std::to_string(offset));
     }
     return {part.code, gloss.definition, gloss.example};
+}
+
+const WordNet::Part& WordNet::PartOf(char code) const {
+    // Adjective satellites ('s') live in the adjective data.
+    const char part = code == 's' ? 'a' : code;
+    const auto it = std::find_if(parts_.begin(), parts_.end(), [part](const Part& p) { return p.code == part; });
+    if (it == parts_.end()) throw std::runtime_error(std::string("no part of speech '") + code + "'");
+    return *it;
+}
+
+std::vector<std::string> WordNet::Head(Synset synset) const {
+    const std::string_view line = Line(PartOf(synset.pos), synset.offset);
+    return Fields(std::string(line.substr(0, line.find(" | "))));
+}
+
+std::vector<Synset> WordNet::Synsets(std::string_view word) const {
+    const std::array<std::vector<const Entry*>, 4> lemmas = Lemmas(word);
+    std::vector<Synset> synsets;
+    for (std::size_t p = 0; p < parts_.size(); ++p) {
+        for (const Entry* entry : lemmas[p]) {
+            for (const std::uint32_t offset : entry->offsets) {
+                const Synset synset{parts_[p].code, offset};
+                if (std::find(synsets.begin(), synsets.end(), synset) == synsets.end()) synsets.push_back(synset);
+            }
+        }
+    }
+    return synsets;
+}
+
+std::vector<Synset> WordNet::Pointers(Synset synset, std::span<const std::string_view> symbols) const {
+    // offset lex_filenum ss_type w_cnt (two hex digits), each word and its lex_id, p_cnt, then each
+    // pointer: symbol offset pos source/target
+    const std::vector<std::string> head = Head(synset);
+    const std::string line = std::to_string(synset.offset) + " of part '" + synset.pos + "'";
+    if (head.size() < 4 || head[3].find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
+        throw std::runtime_error("no word count in the synset at " + line);
+    }
+    const std::size_t countAt = 4 + 2 * std::stoul(head[3], nullptr, 16);
+    if (countAt >= head.size()) throw std::runtime_error("no pointer count in the synset at " + line);
+    const std::size_t pointers = Number(head[countAt], line);
+    if (countAt + 1 + 4 * pointers > head.size()) throw std::runtime_error("too few pointers in the synset at " + line);
+    std::vector<Synset> targets;
+    for (std::size_t i = 0; i < pointers; ++i) {
+        const std::size_t at = countAt + 1 + 4 * i;
+        if (std::find(symbols.begin(), symbols.end(), head[at]) == symbols.end()) continue;
+        const Synset target{PartOf(head[at + 2].front()).code, static_cast<std::uint32_t>(Number(head[at + 1], line))};
+        if (std::find(targets.begin(), targets.end(), target) == targets.end()) targets.push_back(target);
+    }
+    return targets;
+}
+
+std::string_view WordNet::GlossText(Synset synset) const {
+    const std::string_view line = Line(PartOf(synset.pos), synset.offset);
+    return line.substr(line.find(" | ") + 3);
 }
 
 std::vector<Sense> WordNet::Meanings(std::string_view word) const {

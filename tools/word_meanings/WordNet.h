@@ -3,7 +3,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <compare>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -17,6 +19,14 @@ struct Sense {
     std::string example;
 
     bool operator==(const Sense&) const = default;
+};
+
+// One synset: the code of its part of speech ('n', 'v', 'a', 'r') and its offset in that part's data.
+struct Synset {
+    char pos = 'n';
+    std::uint32_t offset = 0;
+
+    auto operator<=>(const Synset&) const = default;
 };
 
 // WordNet's database read from its folder (index.POS, data.POS and POS.exc for noun, verb, adj and
@@ -37,6 +47,15 @@ public:
     // definition starts an earlier one's, or starts with it, is left out.
     std::vector<Sense> Meanings(std::string_view word) const;
 
+    // Every synset of word, looked up as Meanings looks it up: part by part, each part's senses most
+    // common first.
+    std::vector<Synset> Synsets(std::string_view word) const;
+    // The synsets that synset points to by one of symbols, WordNet's pointer symbols ("@" for a
+    // hypernym, "#p" for a whole it is part of, ...), in the order of its line.
+    std::vector<Synset> Pointers(Synset synset, std::span<const std::string_view> symbols) const;
+    // The synset's gloss: its definition and examples.
+    std::string_view GlossText(Synset synset) const;
+
 private:
     struct Entry {
         std::vector<std::uint32_t> offsets;  // in data.POS, most frequent sense first
@@ -50,6 +69,11 @@ private:
     };
 
     std::array<std::vector<const Entry*>, 4> Lemmas(std::string_view word) const;
+    const Part& PartOf(char code) const;
+    // The synset's line without its line end; throws std::runtime_error when no synset starts there.
+    std::string_view Line(const Part& part, std::uint32_t offset) const;
+    // The fields of the synset's line before its gloss.
+    std::vector<std::string> Head(Synset synset) const;
     // The sense at offset of part's data, its example one that shows word.
     Sense ReadSense(const Part& part, std::uint32_t offset, std::string_view word) const;
 

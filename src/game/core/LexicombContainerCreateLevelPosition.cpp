@@ -116,6 +116,10 @@ void LexicombContainerCreateLevelPosition::MakeLevelPosition() {
         }
         lexicombsInLevel_.emplace(words[w]->word, std::move(chain));
     }
+    if (FormsIslands()) {
+        LogProgress(total);
+        return;
+    }
 
     gridCellsData_.push_back(BuildVariant(*container));
     ++countCreateBoardSuccess_;
@@ -124,6 +128,32 @@ void LexicombContainerCreateLevelPosition::MakeLevelPosition() {
     if (session->GetMakeLevelPosition()) engine::Log::Info("json " + jsonData);
     if (onLoadBoardSuccess) onLoadBoardSuccess();
     LoadBoardSuccess = true;
+}
+
+bool LexicombContainerCreateLevelPosition::FormsIslands() const {
+    // Each tile of the attempt by the word that holds it, and each word's group: a word joins the
+    // group of every word one of its tiles neighbours.
+    std::map<const LexicombObj*, size_t> owner;
+    std::vector<size_t> group;
+    for (const auto& [word, chain] : lexicombsInLevel_) {
+        if (chain.empty()) continue;
+        for (const engine::Ref<LexicombObj>& tile : chain) owner[tile.Get()] = group.size();
+        group.push_back(group.size());
+    }
+    const auto root = [&group](size_t i) {
+        while (group[i] != i) i = group[i] = group[group[i]];
+        return i;
+    };
+    size_t groups = group.size();
+    for (const auto& [tile, word] : owner) {
+        for (const engine::Ref<LexicombObj>& neighbour : tile->lexicombsConnectAround) {
+            const auto other = owner.find(neighbour.Get());
+            if (other == owner.end() || root(other->second) == root(word)) continue;
+            group[root(other->second)] = root(word);
+            --groups;
+        }
+    }
+    return groups > 1;
 }
 
 void LexicombContainerCreateLevelPosition::LogProgress(int total) const {

@@ -28,9 +28,10 @@ public:
     void Setup();
     // One attempt at one variant. Words start on the first N tiles of the template (N = the
     // layer's letters), shuffled; each further letter goes to a free neighbour of the one before,
-    // drawn from all but the last free one. An attempt that runs out of neighbours leaves no
-    // variant (logged with the progress in layout-generation mode); tiles beyond the first N that
-    // it took stay taken.
+    // drawn from all but the last free one. An attempt that runs out of neighbours, or whose words
+    // lie in separate islands (no tile of one word next to a tile of another), leaves no variant
+    // (logged with the progress in layout-generation mode); tiles beyond the first N that it took
+    // stay taken.
     void MakeLevelPosition();
 
     // The variants made so far, one string each.
@@ -42,6 +43,8 @@ public:
 private:
     // Logs the failed attempt with the share of variants made so far.
     void LogProgress(int total) const;
+    // The words of the attempt that have tiles fall into more than one group of neighbouring words.
+    bool FormsIslands() const;
     std::string BuildVariant(const LexicombContainer& container) const;
 
     engine::Ref<LexicombContainer> lexicombContainer_;

@@ -10,17 +10,16 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "level_builder/CatalogueWriter.h"
 #include "level_builder/DifficultyCurve.h"
-#include "level_builder/DifficultyReport.h"
 #include "level_builder/LevelOrder.h"
 #include "level_builder/LevelPlanner.h"
 #include "level_builder/PackNames.h"
 #include "level_builder/Rng.h"
 #include "level_builder/ThemeLibrary.h"
 #include "level_builder/WordLayers.h"
+#include "theme_check/WordList.h"
+#include "ToolTestFiles.h"
 
 namespace {
 
@@ -28,24 +27,10 @@ namespace fs = std::filesystem;
 
 using Layers = std::vector<std::vector<std::string>>;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using tool_test::ReadFile;
+using tool_test::WriteFile;
 
-void WriteFile(const fs::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-}
-
-// Per process: CTest runs the cases of one suite in parallel processes.
-fs::path ScratchDir(const std::string& name) {
-    const fs::path dir =
-        fs::temp_directory_path() / ("level_builder_test_" + name + "_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
+fs::path ScratchDir(const std::string& name) { return tool_test::ScratchDir("level_builder_test_" + name); }
 
 std::size_t Letters(const std::vector<std::string>& words) {
     std::size_t letters = 0;
@@ -157,41 +142,78 @@ TEST(LevelNameTest, NumbersRepeatsAndShortensLongTitles) {
     }
 }
 
-TEST(DifficultyCurveTest, GrowsWithAGentleSawToothInsideEachPack) {
-    const auto middle = [](int position) {
-        double letters = 0;
-        for (const LayerPlan& layer : DifficultyCurve::At(position).layers) {
-            letters += (layer.minLetters + layer.maxLetters) / 2.0;
-        }
-        return letters;
-    };
+TEST(DifficultyCurveTest, EachPackRisesToItsLastLevelAndTheNextStartsWithARelief) {
     double previousPack = 0;
     for (int pack = 0; pack < 150; ++pack) {
         double sum = 0;
         for (int slot = 1; slot <= 10; ++slot) {
-            sum += middle(pack * 10 + slot);
+            const int position = pack * 10 + slot;
+            sum += DifficultyCurve::Letters(position);
+            if (slot > 1) {
+                EXPECT_GT(DifficultyCurve::Letters(position), DifficultyCurve::Letters(position - 1)) << position;
+            } else if (pack > 0) {
+                EXPECT_LT(DifficultyCurve::Letters(position), DifficultyCurve::Letters(position - 1)) << position;
+            }
         }
         EXPECT_GE(sum / 10, previousPack) << "pack " << pack;
         previousPack = sum / 10;
-        EXPECT_LE(middle(pack * 10 + 1), middle(pack * 10 + 10)) << "pack " << pack;
     }
+    EXPECT_GT(previousPack, 2.5 * (DifficultyCurve::Letters(1) + DifficultyCurve::Letters(10)) / 2) << "the last pack against the first";
+    EXPECT_EQ(DifficultyCurve::Letters(2000), DifficultyCurve::Letters(1500));
+    EXPECT_EQ(DifficultyCurve::Letters(1991), DifficultyCurve::Letters(1491));
+}
+
+TEST(DifficultyCurveTest, LayersLongerWordsAndRarerBandsComeInByPosition) {
     struct Milestone {
         int position;
+        int letters;
         std::size_t layers;
         int maxWordLength;
+        int rarestBand;
     };
-    for (const Milestone& m : std::vector<Milestone>{{1, 1, 4}, {100, 1, 6}, {400, 1, 8}, {401, 2, 8},
-                                                     {900, 2, 8}, {901, 3, 8}, {1500, 3, 8}, {2000, 3, 8}}) {
+    const std::vector<Milestone> milestones = {
+        {1, 9, 1, 4, 10},    {10, 19, 1, 4, 10},  {11, 17, 1, 5, 10},   {14, 24, 1, 5, 10},   {15, 29, 2, 5, 10},
+        {31, 21, 1, 6, 10},  {50, 43, 2, 6, 10},  {51, 22, 1, 6, 20},   {90, 53, 3, 7, 20},   {101, 25, 1, 7, 35},
+        {250, 60, 3, 8, 40}, {400, 63, 3, 8, 50}, {1500, 72, 3, 8, 50}, {2000, 72, 3, 8, 50},
+    };
+    for (const Milestone& m : milestones) {
         const LevelPlan plan = DifficultyCurve::At(m.position);
+        EXPECT_EQ(plan.letters, m.letters) << m.position;
         EXPECT_EQ(plan.layers.size(), m.layers) << m.position;
         EXPECT_EQ(plan.maxWordLength, m.maxWordLength) << m.position;
-        for (std::size_t i = 0; i < plan.layers.size(); ++i) {
-            const LayerPlan& layer = plan.layers[i];
-            EXPECT_LE(layer.maxLetters, 25) << m.position;
-            EXPECT_LE(layer.minLetters, layer.maxLetters) << m.position;
-            EXPECT_TRUE(layer.minWords <= layer.words && layer.words <= layer.maxWords) << m.position;
-            if (i + 1 < plan.layers.size()) {
-                EXPECT_GE(layer.minLetters, DifficultyCurve::kFullLayerLetters) << m.position;
+        EXPECT_EQ(plan.rarestBand, m.rarestBand) << m.position;
+    }
+}
+
+TEST(DifficultyCurveTest, EveryPlanSplitsIntoLayersTheGameSplitsTheSameWay) {
+    for (int position = 1; position <= 1500; ++position) {
+        for (int slack = 0; slack <= LevelPlanner::kMaxSlack; ++slack) {
+            const LevelPlan plan = DifficultyCurve::At(position, slack);
+            const LevelPlan aim = DifficultyCurve::At(position);
+            ASSERT_EQ(plan.layers.size(), aim.layers.size()) << position;
+            int least = 0;
+            int most = 0;
+            for (std::size_t i = 0; i < plan.layers.size(); ++i) {
+                const LayerPlan& layer = plan.layers[i];
+                const bool last = i + 1 == plan.layers.size();
+                EXPECT_LE(layer.maxLetters, 25) << position;
+                EXPECT_LE(layer.minLetters, layer.maxLetters) << position;
+                EXPECT_LE(layer.minLetters, aim.layers[i].minLetters) << position << " slack " << slack;
+                EXPECT_GE(layer.maxLetters, aim.layers[i].maxLetters) << position << " slack " << slack;
+                EXPECT_TRUE(layer.minWords <= layer.words && layer.words <= layer.maxWords) << position;
+                EXPECT_LE(layer.minWords * 3, layer.maxLetters) << position;
+                EXPECT_GE(layer.maxWords * plan.maxWordLength, layer.minLetters) << position;
+                if (!last) {
+                    EXPECT_GE(layer.minLetters, DifficultyCurve::kFullLayerLetters) << position;
+                } else if (plan.layers.size() > 1) {
+                    EXPECT_GE(layer.minLetters, DifficultyCurve::kMinLastLayerLetters) << position;
+                }
+                least += layer.minLetters;
+                most += layer.maxLetters;
+            }
+            EXPECT_TRUE(least <= plan.letters && plan.letters <= most) << position;
+            if (slack == 0) {
+                EXPECT_EQ(plan.layers.back().minLetters, plan.layers.back().maxLetters) << "the last layer aims exactly at " << position;
             }
         }
     }
@@ -264,13 +286,14 @@ void ExpectSoundCatalogue(const std::vector<LevelEntry>& levels) {
             EXPECT_TRUE(word.size() >= 3 && word.size() <= 8) << word;
             EXPECT_TRUE(std::all_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) << word;
         }
-        if (level.position <= 10) {
-            EXPECT_EQ(level.words.size(), 3u) << level.id;
-            EXPECT_EQ(level.layers, 1u) << level.id;
-            for (const std::string& word : level.words) {
-                EXPECT_LE(word.size(), 4u) << level.id;
-            }
+        const LevelPlan plan = DifficultyCurve::At(level.position);
+        EXPECT_EQ(level.layers, plan.layers.size()) << level.id;
+        for (const std::string& word : level.words) {
+            EXPECT_LE(static_cast<int>(word.size()), plan.maxWordLength) << level.id;
         }
+        const auto letters = static_cast<int>(Letters(level.words));
+        // A full layer holds 23 to 25 letters; the last one is widened by up to kMaxSlack.
+        EXPECT_LE(std::abs(letters - plan.letters), LevelPlanner::kMaxSlack + 2 * static_cast<int>(plan.layers.size() - 1)) << level.id;
     }
     for (const auto& [position, theme] : themeAtPosition) {
         if (themeAtPosition.contains(position + 1)) {
@@ -279,34 +302,39 @@ void ExpectSoundCatalogue(const std::vector<LevelEntry>& levels) {
     }
 }
 
-// Twelve synthetic themes with a spread of word lengths; one has a title too long for numbering.
+// Forty synthetic themes with a spread of word lengths, half of each theme's words in the
+// commonest band and the rest spread over the rarer ones; one has a title too long for numbering.
 class LevelBuilderFixture : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         themesDir_ = ScratchDir("themes");
-        const std::vector<std::size_t> lengths = {3, 3, 3, 4, 4, 4, 4, 4, 4, 5, 5, 5, 5, 5,
-                                                  6, 6, 6, 6, 7, 7, 7, 8, 8, 8};
-        for (int t = 0; t < 12; ++t) {
-            const std::string title = t == 0 ? "Musical Instruments" : "Theme " + std::string(1, char('A' + t));
+        const std::vector<std::size_t> lengths = {3, 3, 4, 4, 4, 5, 5, 3, 4, 5, 3, 4, 6, 5, 4,
+                                                  3, 4, 5, 6, 6, 7, 7, 8, 8, 5, 6, 7, 8, 4, 6};
+        bands_ = new WordList();
+        for (int t = 0; t < 40; ++t) {
+            const std::string title = t == 0 ? "Musical Instruments" : "Theme " + std::to_string(t);
             std::string text = title + "\n";
             for (std::size_t j = 0; j < lengths.size(); ++j) {
                 std::string word(lengths[j], 'a');
-                word[0] = static_cast<char>('a' + t);
-                for (std::size_t n = j, k = lengths[j] - 1; n > 0 && k > 0; n /= 26, --k) {
+                word[0] = static_cast<char>('a' + t % 26);
+                word[1] = static_cast<char>('a' + t / 26);
+                for (std::size_t n = j, k = lengths[j] - 1; n > 0 && k > 1; n /= 26, --k) {
                     word[k] = static_cast<char>('a' + n % 26);
                 }
                 text += word + "\n";
+                bands_->Add(word, j < lengths.size() / 2 ? WordList::kCommonestBand : WordList::kBands[j % WordList::kBands.size()]);
             }
             WriteFile(themesDir_ / ("theme_" + std::to_string(t) + ".txt"), text);
         }
         WriteFile(themesDir_ / "blocklist.txt", "ass\n");
         library_ = new ThemeLibrary(ThemeLibrary::Load(themesDir_, themesDir_ / "blocklist.txt"));
-        levels_ = new std::vector<LevelEntry>(LevelPlanner(*library_).Plan(LevelPlanner::kLevelCount));
+        levels_ = new std::vector<LevelEntry>(LevelPlanner(*library_, *bands_).Plan(LevelPlanner::kLevelCount));
     }
 
     static void TearDownTestSuite() {
         delete levels_;
         delete library_;
+        delete bands_;
         fs::remove_all(themesDir_);
     }
 
@@ -316,24 +344,26 @@ protected:
 
     static inline fs::path themesDir_;
     static inline ThemeLibrary* library_ = nullptr;
+    static inline WordList* bands_ = nullptr;
     static inline std::vector<LevelEntry>* levels_ = nullptr;
 };
 
 TEST_F(LevelBuilderFixture, CatalogueIsSoundAndGradedByPlayPosition) {
-    ASSERT_EQ(library_->Themes().size(), 12u);
+    ASSERT_EQ(library_->Themes().size(), 40u);
     ASSERT_EQ(levels_->size(), 1500u);
     ExpectSoundCatalogue(*levels_);
     EXPECT_EQ((*levels_)[1401].position, 1);
+    EXPECT_EQ((*levels_)[1401].layers, 1u);
     EXPECT_EQ((*levels_)[0].position, 1402);
-    EXPECT_EQ((*levels_)[0].layers, 3u);
-    EXPECT_THROW(LevelPlanner(*library_).Plan(1409), std::runtime_error);
+    EXPECT_EQ((*levels_)[0].layers, DifficultyCurve::At(1402).layers.size());
+    EXPECT_THROW(LevelPlanner(*library_, *bands_).Plan(1409), std::runtime_error);
 }
 
 TEST_F(LevelBuilderFixture, SameThemesGiveTheSameBytes) {
     const fs::path first = ScratchDir("out_first");
     const fs::path second = ScratchDir("out_second");
     CatalogueWriter::Write(first, *levels_, Packs());
-    CatalogueWriter::Write(second, LevelPlanner(*library_).Plan(LevelPlanner::kLevelCount), Packs());
+    CatalogueWriter::Write(second, LevelPlanner(*library_, *bands_).Plan(LevelPlanner::kLevelCount), Packs());
     std::size_t files = 0;
     for (const auto& entry : fs::recursive_directory_iterator(first)) {
         if (entry.is_regular_file()) {
@@ -393,29 +423,79 @@ TEST_F(LevelBuilderFixture, RewriteRemovesOnlyStaleWordLists) {
     fs::remove_all(out);
 }
 
-TEST(RealThemesTest, CatalogueMeetsTheDifficultyPlan) {
-    const ThemeLibrary library = ThemeLibrary::Load(LEVEL_THEME_DIR, fs::path(LEVEL_THEME_DIR) / "blocklist.txt");
-    const std::vector<LevelEntry> levels = LevelPlanner(library).Plan(LevelPlanner::kLevelCount);
-    ExpectSoundCatalogue(levels);
-    EXPECT_NO_THROW(PackNames::Load(LEVEL_PACK_NAMES).Take(CatalogueWriter::PackCount(levels.size())));
-
-    const std::vector<DifficultyReport::Row> rows = DifficultyReport::Rows(levels);
-    for (std::size_t i = 1; i < rows.size(); ++i) {
-        EXPECT_GE(rows[i].letters, rows[i - 1].letters) << rows[i].firstPosition;
-        EXPECT_GE(rows[i].layers, rows[i - 1].layers) << rows[i].firstPosition;
-    }
+TEST_F(LevelBuilderFixture, WordsKeepToTheirBandAndStayAwayForAWhile) {
     std::map<int, const LevelEntry*> byPosition;
-    for (const LevelEntry& level : levels) {
+    for (const LevelEntry& level : *levels_) {
         byPosition[level.position] = &level;
     }
-    double wordsNear100 = 0;
-    for (int position = 91; position <= 110; ++position) {
-        wordsNear100 += static_cast<double>(byPosition[position]->words.size()) / 20;
+    std::map<std::string, int> lastUse;
+    for (const auto& [position, level] : byPosition) {
+        for (const std::string& word : level->words) {
+            std::string lower = word;
+            std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            EXPECT_LE(bands_->Band(lower), DifficultyCurve::At(position).rarestBand) << word << " at " << position;
+            if (const auto it = lastUse.find(word); it != lastUse.end()) {
+                EXPECT_GT(position - it->second, LevelPlanner::kRepeatGap) << word << " at " << it->second << " and " << position;
+            }
+            lastUse[word] = position;
+        }
     }
-    EXPECT_TRUE(wordsNear100 >= 5 && wordsNear100 <= 6) << wordsNear100;
-    EXPECT_EQ(byPosition[400]->layers, 1u);
-    EXPECT_EQ(byPosition[401]->layers, 2u);
-    EXPECT_EQ(byPosition[1500]->layers, 3u);
+}
+
+// Half the fixture's words are of the commonest band. Past position 50 the rarer ones come in,
+// waiting their turn at first, and take their share by 400.
+TEST_F(LevelBuilderFixture, RarerWordsComeInGradually) {
+    const auto commonest = [](const std::vector<LevelEntry>& levels, int first, int last) {
+        double words = 0;
+        double common = 0;
+        for (const LevelEntry& level : levels) {
+            if (level.position < first || level.position > last) continue;
+            for (const std::string& word : level.words) {
+                std::string lower = word;
+                std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+                words += 1;
+                common += bands_->Band(lower) == WordList::kCommonestBand;
+            }
+        }
+        return common / words;
+    };
+    EXPECT_EQ(commonest(*levels_, 1, 50), 1.0);
+    const std::vector<double> shares = {commonest(*levels_, 51, 100), commonest(*levels_, 101, 200), commonest(*levels_, 201, 300),
+                                        commonest(*levels_, 401, 500)};
+    EXPECT_GT(shares.front(), 0.9) << "the rarer words wait their turn just past 50";
+    EXPECT_LT(shares.back(), 0.5) << "and take it by 400";
+    for (std::size_t i = 1; i < shares.size(); ++i) {
+        EXPECT_LE(shares[i], shares[i - 1]) << i;
+    }
+}
+
+TEST_F(LevelBuilderFixture, WordsWithoutABandAreNeverTaken) {
+    WordList bands;
+    std::set<std::string> unbanded;
+    for (const Theme& theme : library_->Themes()) {
+        for (std::size_t j = 0; j < theme.words.size(); ++j) {
+            const std::string& word = theme.words[j];
+            bands.Add(word, j == 0 ? 0 : bands_->Band(word));
+            if (j == 0) {
+                std::string upper = word;
+                std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+                unbanded.insert(upper);
+            }
+        }
+    }
+    for (const LevelEntry& level : LevelPlanner(*library_, bands).Plan(LevelPlanner::kLevelCount)) {
+        for (const std::string& word : level.words) {
+            EXPECT_FALSE(unbanded.contains(word)) << word << " in level " << level.id;
+        }
+    }
+}
+
+TEST(RealThemesTest, CatalogueIsSoundAndEveryPackCanBeNamed) {
+    const ThemeLibrary library = ThemeLibrary::Load(LEVEL_THEME_DIR, fs::path(LEVEL_THEME_DIR) / "blocklist.txt");
+    const WordList bands = WordList::FromScowl(SCOWL_DIR);
+    const std::vector<LevelEntry> levels = LevelPlanner(library, bands).Plan(LevelPlanner::kLevelCount);
+    ExpectSoundCatalogue(levels);
+    EXPECT_NO_THROW(PackNames::Load(LEVEL_PACK_NAMES).Take(CatalogueWriter::PackCount(levels.size())));
 }
 
 }  // namespace

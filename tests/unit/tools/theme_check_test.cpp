@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "theme_check/ThemeChecker.h"
+#include "ToolTestFiles.h"
 
 namespace {
 
@@ -25,10 +26,7 @@ std::string Theme(const std::string& title, const std::vector<std::string>& word
     return text;
 }
 
-void WriteFile(const fs::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-}
+using tool_test::WriteFile;
 
 // A scratch directory with a miniature scowl tree and a block list.
 class ThemeCheckerTest : public ::testing::Test {
@@ -86,6 +84,25 @@ TEST_F(ThemeCheckerTest, ScowlListsFoldPossessivesAndSkipOtherEntries) {
     EXPECT_FALSE(dictionary.Contains("zebu"));
     EXPECT_FALSE(dictionary.Contains("can't"));
     EXPECT_EQ(dictionary.Size(), kAnimals.size() + 5);  // + ox, elephants, badword, yak, wasp
+}
+
+TEST_F(ThemeCheckerTest, AScowlWordsBandIsItsSmallestList) {
+    WriteFile(root_ / "dict" / "american-words.20", "wasp\nemu\n");
+    WriteFile(root_ / "dict" / "english-words.40", "ant\nyak\n");
+    WordList dictionary = WordList::FromScowl(root_ / "dict");
+    const std::vector<std::pair<std::string, int>> cases = {
+        {"ant", 10}, {"emu", 20}, {"wasp", 20}, {"yak", 40}, {"ox", 50}, {"zebu", 0}, {"gnat", 0}};
+    for (const auto& [word, band] : cases) {
+        EXPECT_EQ(dictionary.Band(word), band) << word;
+    }
+    dictionary.Add("gnat");
+    dictionary.Add("emu", 10);
+    dictionary.Add("ant", 50);
+    EXPECT_TRUE(dictionary.Contains("gnat"));
+    EXPECT_EQ(dictionary.Band("gnat"), 0) << "a word added without a band";
+    EXPECT_EQ(dictionary.Band("emu"), 10) << "the commoner band wins";
+    EXPECT_EQ(dictionary.Band("ant"), 10);
+    EXPECT_EQ(WordList::FromFile(root_ / "blocklist.txt").Band("badword"), 0);
 }
 
 TEST_F(ThemeCheckerTest, MissingWordListThrows) {

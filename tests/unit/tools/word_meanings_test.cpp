@@ -14,74 +14,14 @@
 #include "word_meanings/Gloss.h"
 #include "word_meanings/MeaningsFile.h"
 #include "word_meanings/WordNet.h"
+#include "WordNetFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kLicence = "  1 This software and database is being provided to you, the LICENSEE  \n"
-                             "  2 WordNet 3.0 Copyright 2006 by Princeton University.  \n";
-
-// WordNet's one-letter code of a part of speech.
-char Code(const std::string& part) { return part == "adv" ? 'r' : part[0]; }
-
-// A scratch WordNet folder in the database's own line formats: each synset line starts at the byte
-// offset its index lines give.
-class WordNetFixture {
-public:
-    WordNetFixture() : dir_(fs::temp_directory_path() / ("word_meanings_test_" + std::to_string(getpid()))) {
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        for (const char* part : {"noun", "verb", "adj", "adv"}) {
-            data_[part] = kLicence;
-            index_[part] = kLicence;
-            exceptions_[part];
-        }
-    }
-    ~WordNetFixture() { fs::remove_all(dir_); }
-
-    // Adds a synset of word to data.PART with the text after its gloss bar; returns its offset.
-    std::size_t Synset(const std::string& part, const std::string& word, const std::string& gloss) {
-        std::string& data = data_[part];
-        const std::size_t offset = data.size();
-        char head[32];
-        std::snprintf(head, sizeof head, "%08zu 05 %c 01 ", offset, Code(part));
-        // A pointer, and for verbs a sentence frame, stand between the words and the gloss.
-        data += std::string(head) + word + " 0 001 @ 00001740 " + part[0] + " 0000 " + (part == "verb" ? "01 + 08 00 " : "") +
-                "| " + gloss + "  \n";
-        return offset;
-    }
-    void Index(const std::string& part, const std::string& lemma, const std::vector<std::size_t>& offsets, std::size_t tagged) {
-        std::string line = lemma + " " + Code(part) + " " + std::to_string(offsets.size()) + " 2 @ ~ " + std::to_string(offsets.size()) + " " +
-                           std::to_string(tagged);
-        for (const std::size_t offset : offsets) {
-            char number[16];
-            std::snprintf(number, sizeof number, " %08zu", offset);
-            line += number;
-        }
-        index_[part] += line + "  \n";
-    }
-    void Exception(const std::string& part, const std::string& line) { exceptions_[part] += line + "\n"; }
-
-    WordNet Load() const {
-        Write();
-        return WordNet::Load(dir_);
-    }
-    void Write() const {
-        for (const auto& [part, text] : data_) {
-            std::ofstream(dir_ / ("data." + part), std::ios::binary) << text;
-            std::ofstream(dir_ / ("index." + part), std::ios::binary) << index_.at(part);
-            std::ofstream(dir_ / (part + ".exc"), std::ios::binary) << exceptions_.at(part);
-        }
-    }
-    const fs::path& Dir() const { return dir_; }
-
-private:
-    fs::path dir_;
-    std::map<std::string, std::string> data_;
-    std::map<std::string, std::string> index_;
-    std::map<std::string, std::string> exceptions_;
-};
+using word_net_test::kLicence;
+using word_net_test::WordNetFixture;
 
 // A small dictionary: a word with several senses over two parts of speech, untagged senses, an
 // irregular plural, regular plurals and verb forms, a lemma that is also a plural, collocations.

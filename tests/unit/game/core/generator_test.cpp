@@ -181,6 +181,76 @@ TEST_F(GeneratorTest, ATileBeyondThePoolStaysTakenAndFailuresLogProgress) {
     }
 }
 
+// One-letter words start on the first tiles of the list. Words that no neighbour joins lie in
+// separate islands: that attempt fails like one that runs out of neighbours, and is logged.
+TEST_F(GeneratorTest, WordsInSeparateIslandsAreAFailedAttempt) {
+    struct Case {
+        const char* what;
+        std::vector<std::vector<int>> neighbours;
+        std::vector<std::string> words;
+        bool laidOut;
+    };
+    const std::vector<Case> cases = {
+        {"side by side", {{1}, {0}}, {"A", "B"}, true},
+        {"apart", {{2}, {2}, {0, 1}}, {"A", "B"}, false},
+        {"joined through a third word", {{2}, {2}, {0, 1}}, {"A", "B", "C"}, true},
+        {"one word", {{1}, {0}}, {"AB"}, true},
+        {"one word and one without letters", {{1}, {0}}, {"", "AB"}, true},
+    };
+    for (const Case& c : cases) {
+        session_->TOTAL_SHUFFLE_GIRD_ONE_LEVEL = 1;
+        const Layer layer = Prepare(MakeLayer(c.neighbours), c.words);
+        io_test::LogRecorder log;
+        RunUntilDone(*layer.generator, 20);
+        EXPECT_EQ(layer.generator->LoadBoardSuccess, c.laidOut) << c.what;
+        if (!c.laidOut) {
+            EXPECT_EQ(log.Of(engine::LogLevel::Info).front(), "Proccess : 0%") << c.what;
+        }
+    }
+}
+
+// The groups of neighbouring words of one variant on the layer's template.
+int Islands(const std::string& variant, const LexicombContainer& layer) {
+    const position_check::TemplateTiles tiles = position_check::Describe(layer);
+    std::vector<std::set<int>> words;
+    const std::vector<std::string> wordTexts = *JsonArray::FromJson<std::string>(variant);
+    for (const std::string& word : wordTexts) {
+        words.emplace_back();
+        const std::vector<LexicombCell> cells = *JsonArray::FromJson<LexicombCell>(word);
+        for (const LexicombCell& cell : cells) words.back().insert(tiles.indexByCell.at({cell.x, cell.y}));
+    }
+    std::vector<int> group(words.size());
+    for (size_t w = 0; w < words.size(); ++w) group[w] = static_cast<int>(w);
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t a = 0; a < words.size(); ++a) {
+            for (size_t b = 0; b < words.size(); ++b) {
+                const bool touch = std::any_of(words[a].begin(), words[a].end(), [&](int tile) {
+                    return std::any_of(words[b].begin(), words[b].end(), [&](int other) { return tiles.neighbours[static_cast<size_t>(tile)].contains(other); });
+                });
+                if (touch && group[b] > group[a]) {
+                    group[b] = group[a];
+                    joined = true;
+                }
+            }
+        }
+    }
+    return static_cast<int>(std::set<int>(group.begin(), group.end()).size());
+}
+
+TEST_F(GeneratorTest, EveryVariantOfAFewShortWordsIsOneIsland) {
+    for (const std::vector<std::string>& words : {std::vector<std::string>{"CAT", "DOG", "OWL"}, {"ANT", "BEE", "ELK", "HEN", "PIG"},
+                                                  {"OX", "YAK", "MOOSE", "LLAMA", "HORSE", "SHEEP"}}) {
+        engine::Random::Seed(7);
+        const Layer layer = Prepare(engine::Instantiate(LayerTemplate::Make()), words);
+        RunUntilDone(*layer.generator);
+        ASSERT_TRUE(layer.generator->LoadBoardSuccess) << words.front();
+        for (const std::string& variant : layer.generator->GetGridCellsData()) {
+            EXPECT_EQ(Islands(variant, *layer.container), 1) << words.front() << ": " << variant;
+        }
+    }
+}
+
 TEST_F(GeneratorTest, AWordTwiceInALayerNeverLaysOutAndIsLoggedOnce) {
     const Layer layer = Prepare(engine::Instantiate(LayerTemplate::Make()), {"CAT", "CAT"});
     io_test::LogRecorder log;
