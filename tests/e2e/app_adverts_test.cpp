@@ -17,7 +17,7 @@ struct Case {
     bool interstitial;
 };
 
-TEST(AppAdverts, FromTheFourthLevelOnAWinBringsAnInterstitialThatTheBotCloses) {
+TEST(AppAdverts, PastTheFirstPackAWinBringsAnInterstitialThatTheBotCloses) {
     const std::vector<Case> cases = {
         {{}, true},
         {{"--ads", "fill.interstitial=0"}, false},
@@ -26,7 +26,7 @@ TEST(AppAdverts, FromTheFourthLevelOnAWinBringsAnInterstitialThatTheBotCloses) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ads.empty() ? "shipped settings" : c.ads[1]);
         io_test::TempDir dir;
-        std::vector<std::string> args = {"--headless", "--data-dir", dir / "data", "--autoplay", "4"};
+        std::vector<std::string> args = {"--headless", "--data-dir", dir / "data", "--autoplay", "11"};
         args.insert(args.end(), c.ads.begin(), c.ads.end());
         const AppProcess run = AppProcess::Run(LEXICOMB_APP, args, dir.Path());
         EXPECT_EQ(run.exitCode, 0) << run.out << run.err;

@@ -69,8 +69,14 @@ protected:
 };
 
 TEST_F(BoardTouch, SteppingBackRemovesOneTileAtATimeAndJumpsBackDoNothing) {
-    const std::vector<LexicombObj*> word = PathOf(AutoPlayer::NextWord(Layer()));
-    ASSERT_GE(word.size(), 3u);
+    // A word of four letters or more, so that its first three tiles spell no word yet.
+    std::string longer;
+    for (const auto& data : Layer().GetWordData()) {
+        if (longer.empty() && data->word.size() >= 4) longer = data->word;
+    }
+    ASSERT_FALSE(longer.empty());
+    const std::vector<LexicombObj*> word = PathOf(longer);
+    ASSERT_GE(word.size(), 4u);
     touch.Down(At(word[0]));
     touch.Move(At(word[1]));
     touch.Move(At(word[2]));
