@@ -2,7 +2,7 @@
 // server would. `node serve.mjs DIR [PORT]` prints the game's address; tests import Serve and
 // read how many bytes went out.
 import { createServer } from "node:http";
-import { readFile, realpath } from "node:fs/promises";
+import { readFile, realpath, stat } from "node:fs/promises";
 import { extname, join, resolve, sep } from "node:path";
 import { gzipSync } from "node:zlib";
 import { pathToFileURL } from "node:url";
@@ -29,13 +29,21 @@ export async function Serve(dir, port = 0) {
       return;
     }
     let body;
+    let tag;
     try {
+      const info = await stat(file);
+      tag = `"${info.size}-${info.mtimeMs}"`;
+      // Revalidated at each use: an unchanged file is not sent again.
+      if (request.headers["if-none-match"] === tag) {
+        response.writeHead(304, { ETag: tag, "Cache-Control": "no-cache" }).end();
+        return;
+      }
       body = await readFile(file);
     } catch {
       response.writeHead(404).end();
       return;
     }
-    const headers = { "Content-Type": kTypes[extname(file)] || "application/octet-stream", "Cache-Control": "no-cache" };
+    const headers = { "Content-Type": kTypes[extname(file)] || "application/octet-stream", "Cache-Control": "no-cache", ETag: tag };
     if (/\bgzip\b/.test(request.headers["accept-encoding"] || "")) {
       if (!compressed.has(file)) compressed.set(file, gzipSync(body, { level: 9 }));
       body = compressed.get(file);

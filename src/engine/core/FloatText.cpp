@@ -1,22 +1,31 @@
 #include "engine/core/FloatText.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace engine {
 
 std::string FloatText::Shortest(float value) {
-    char text[32];
-    // The fewest significant digits that read back as the same float; %g, like std::to_chars,
-    // writes a whole number without its point.
-    for (int digits = 1; digits <= std::numeric_limits<float>::max_digits10; ++digits) {
-        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
-        if (std::strtof(text, nullptr) == value) break;
+    if (!std::isfinite(value)) return std::isnan(value) ? "nan" : (value < 0.0f ? "-inf" : "inf");
+    // The fewest significant digits that read back as the same float, in scientific form...
+    char scientific[32];
+    int digits = 1;
+    for (; digits < std::numeric_limits<float>::max_digits10; ++digits) {
+        std::snprintf(scientific, sizeof scientific, "%.*e", digits - 1, static_cast<double>(value));
+        if (std::strtof(scientific, nullptr) == value) break;
     }
-    return text;
+    std::snprintf(scientific, sizeof scientific, "%.*e", digits - 1, static_cast<double>(value));
+    // ...or in fixed form with those digits, whichever is shorter, fixed on a tie (as std::to_chars).
+    const int exponent = std::atoi(std::strchr(scientific, 'e') + 1);
+    char fixed[64];
+    std::snprintf(fixed, sizeof fixed, "%.*f", std::max(0, digits - 1 - exponent), static_cast<double>(value));
+    return std::strlen(fixed) <= std::strlen(scientific) ? fixed : scientific;
 }
 
 std::string FloatText::Fixed(double value, int digits) {

@@ -208,7 +208,13 @@ void Engine::BrowserFrame(void* engine) {
     const double due = self.RunFrame(now, self.restUntil_ != 0);
     const double period = self.renderer_ ? self.renderer_->FramePeriod() : 1.0 / 60.0;
     self.restUntil_ = due > period ? now + static_cast<Uint64>(std::min(due, kMaxRest) * static_cast<double>(SDL_GetPerformanceFrequency())) : 0;
-    if (self.quit_) emscripten_cancel_main_loop();
+    if (!self.quit_) return;
+    // As every exit does, the game loses focus and pauses; then the page leaves (its onQuit).
+    self.SetApplicationFocus(false);
+    self.SetApplicationPaused(true);
+    self.DeliverApplicationState();
+    emscripten_cancel_main_loop();
+    EM_ASM({ if (Module["onQuit"]) Module["onQuit"]($0); }, self.exitCode_);
 }
 
 int Engine::Run() {
