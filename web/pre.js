@@ -7,6 +7,15 @@
 // page is hidden.
 Module["arguments"] = (new URLSearchParams(location.search).get("args") || "").split(/\s+/).filter(Boolean);
 
+// A file the game fetched (a level's layout) goes into the service worker's cache as well, which
+// may not have been watching yet on a first visit.
+Module["keepOffline"] = function (url, text) {
+  if (!self.caches) return;
+  caches.open("lexicomb")
+    .then(function (cache) { return cache.put(url, new Response(text, { headers: { "Content-Type": "application/json" } })); })
+    .catch(function () {});
+};
+
 Module["preRun"] = (Module["preRun"] || []).concat(function () {
   const folder = "/libsdl";
   const kLogDelayMs = 5000;

@@ -222,6 +222,29 @@ const cases = [
     },
   },
   {
+    name: "after a first visit the game starts offline",
+    async run(context) {
+      const args = ["--seed", "1", "--open", "level"];
+      const { page, lines } = await Open(context, args, kPhone);
+      await Line(lines, /^open: level$/, 120);
+      // The service worker has taken the game into its cache.
+      await Until("the offline copy", 60, () => page.evaluate(async () => {
+        await navigator.serviceWorker.ready;
+        const cache = await caches.open("lexicomb");
+        return (await cache.keys()).some((request) => request.url.endsWith("lexicomb.wasm"));
+      }));
+      await page.setOfflineMode(true);
+      lines.length = 0;
+      await page.reload();
+      await Line(lines, /^open: level$/, 120);
+      assert.ok((await Probe(page)).board);
+      // The browser serves no synchronous request from the service worker's cache, so offline the
+      // game lays out the level's layers itself, as for any missing layout file.
+      assert.deepEqual(lines.filter((line) => /error/i.test(line) && !/position file '[^']*' not found/.test(line)), []);
+      await page.close();
+    },
+  },
+  {
     name: "the tour in the page matches the native tour at the same seed",
     async run(context) {
       const native = mkdtempSync(join(tmpdir(), "lexicomb-tour-"));

@@ -69,8 +69,8 @@ std::string Find(const std::string& path, std::initializer_list<const char*> ext
 }
 
 #ifdef __EMSCRIPTEN__
-// The text of the file at url, fetched at once (a synchronous request) from the page's server;
-// null when it could not be had. The caller frees it.
+// The text of the file at url, fetched at once (a synchronous request) from the page's server and
+// handed to the page's offline copy; null when it could not be had. The caller frees it.
 EM_JS(char*, FetchText, (const char* url), {
     const request = new XMLHttpRequest();
     request.open("GET", UTF8ToString(url), false);
@@ -81,6 +81,7 @@ EM_JS(char*, FetchText, (const char* url), {
     }
     if (request.status !== 200) return 0;
     const text = request.responseText;
+    if (Module["keepOffline"]) Module["keepOffline"](request.responseURL, text);
     const size = lengthBytesUTF8(text) + 1;
     const bytes = _malloc(size);
     stringToUTF8(text, bytes, size);
@@ -102,7 +103,8 @@ std::optional<std::string> FetchLeftOut(const std::string& path, std::initialize
         if (!leftOut.contains(name)) continue;
         char* text = FetchText(("assets/" + name).c_str());
         if (text == nullptr) {
-            Log::Error("Resources: could not fetch 'assets/" + name + "' from the page's server");
+            // The page is offline, or its server lacks the file: as a file found missing.
+            Log::Warning("Resources: could not fetch 'assets/" + name + "' from the page's server");
             return std::nullopt;
         }
         std::string fetched(text);
