@@ -4,7 +4,7 @@
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { accessSync, constants, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
+import { accessSync, constants, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { delimiter, dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -138,7 +138,25 @@ async function PageMemory(page) {
     };
     return [HEAP8.length, size("/assets") + size("/libsdl")];
   });
-  return { heap: JSHeapUsedSize, game, files, total: JSHeapUsedSize + game + files };
+  return { heap: JSHeapUsedSize, game, files, total: JSHeapUsedSize + game + files, process: await RendererResident() };
+}
+
+// The memory of the browser's page process, for the record: the largest page process's private
+// resident memory (shared libraries left out; Blink, V8 and the canvas's buffers in).
+async function RendererResident() {
+  const session = await browser.target().createCDPSession();
+  const { processInfo } = await session.send("SystemInfo.getProcessInfo");
+  await session.detach();
+  let largest = 0;
+  for (const { type, id } of processInfo) {
+    if (type !== "renderer") continue;
+    try {
+      const rollup = readFileSync(`/proc/${id}/smaps_rollup`, "utf8");
+      const kb = ["Private_Clean", "Private_Dirty"].reduce((sum, field) => sum + Number(new RegExp(`${field}:\\s+(\\d+)`).exec(rollup)[1]), 0);
+      largest = Math.max(largest, kb * 1024);
+    } catch {}
+  }
+  return largest;
 }
 
 const MiB = (bytes) => `${(bytes / 1024 / 1024).toFixed(1)} MB`;
@@ -188,7 +206,8 @@ const cases = [
       const download = [...server.sent()].reduce((sum, [path, bytes]) => sum + bytes - (sentBefore.get(path) || 0), 0);
       const memory = await PageMemory(page);
       console.log(`level 1 on a phone: first download ${MiB(download)} compressed; memory ${MiB(memory.total)} ` +
-                  `(JavaScript heap ${MiB(memory.heap)}, the game's ${MiB(memory.game)}, its files ${MiB(memory.files)})`);
+                  `(JavaScript heap ${MiB(memory.heap)}, the game's ${MiB(memory.game)}, its files ${MiB(memory.files)}); ` +
+                  `its page process's private memory ${MiB(memory.process)}`);
       assert.deepEqual(await page.evaluate(() => [Module.canvas.width, Module.canvas.height]), [1081, 2401]);
       assert.ok(download < kDownloadGoal, `first download ${MiB(download)}`);
       assert.ok(memory.total < kMemoryGoal, `memory on level 1 ${MiB(memory.total)}`);
@@ -219,6 +238,19 @@ const cases = [
       });
       assert.equal(again.lastLevel, won.lastLevel);
       await second.page.close();
+    },
+  },
+  {
+    name: "the browser's back gesture is the game's back key",
+    async run(context) {
+      const { page, lines } = await Open(context, ["--seed", "1", "--open", "level"], kPhone);
+      await Line(lines, /^open: level$/, 120);
+      const address = page.url();
+      await page.evaluate(() => history.back());
+      // The game screen goes back to the menu; the page stays.
+      await Until("the board's close", 30, async () => !(await Probe(page)).board);
+      assert.equal(page.url(), address);
+      await page.close();
     },
   },
   {
@@ -256,12 +288,14 @@ const cases = [
         const pictures = readdirSync(join(native, "tour")).filter((name) => name.endsWith(".png")).sort();
         assert.deepEqual(await page.evaluate(() => FS.readdir("/tour").filter((name) => name.endsWith(".png")).sort()), pictures);
         const differing = {};
+        let largest = 0;
         for (const name of pictures) {
           const web = Buffer.from(await page.evaluate((path) => Array.from(FS.readFile(path)), `/tour/${name}`));
           const share = await DifferingShare(page, web, readFileSync(join(native, "tour", name)));
           if (share > kDifferingShare) differing[name] = share;
-          writeFileSync(join(native, `web-${name}`), web);
+          largest = Math.max(largest, share);
         }
+        console.log(`the tour: ${pictures.length} pictures, at most ${(100 * largest).toFixed(3)} % of a picture's pixels differing`);
         assert.deepEqual(differing, {});
         await page.close();
       } finally {
