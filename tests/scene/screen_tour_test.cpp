@@ -82,7 +82,8 @@ TEST_F(ScreenTourTest, EachPictureShowsItsStop) {
     UserDataStorage::SetIsWordsOnWinPageEnabled(true);
     UserDataStorage::SetIsAchievementsAvailable(true);
     UserDataStorage::SetIsTutorialEnabled(true);
-    engine::Random::Seed(5);
+    // A seed whose daily challenge draws a level of three layers.
+    engine::Random::Seed(1);
     house_ad_test::UseHouseAdNetwork();
     store_overlay::Prepare();
     house_ad_test::AddHouseAdCards();

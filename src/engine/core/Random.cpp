@@ -1,5 +1,7 @@
 #include "engine/core/Random.h"
 
+#include <cmath>
+
 namespace engine {
 
 std::mt19937_64& Random::Generator() {
@@ -11,14 +13,17 @@ void Random::Seed(uint64_t seed) { Generator().seed(seed); }
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
-    std::uniform_int_distribution<int> dist(minInclusive, maxExclusive - 1);
-    return dist(Generator());
+    const auto span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
+    return static_cast<int>(minInclusive + static_cast<int64_t>(Below(Generator(), span)));
 }
 
 float Random::Range(float min, float max) {
     if (max <= min) return min;
-    std::uniform_real_distribution<float> dist(min, max);
-    return dist(Generator());
+    // The top 24 bits of a draw: a float's whole precision in [0, 1).
+    const float unit = static_cast<float>(Generator()() >> 40) * 0x1p-24f;
+    const float value = min + (max - min) * unit;
+    // Rounding may land on max itself.
+    return value < max ? value : std::nextafter(max, min);
 }
 
 uint32_t Random::NextSeed() { return static_cast<uint32_t>(Generator()()); }

@@ -1,9 +1,9 @@
 #include "engine/io/JsonRecord.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 
+#include "engine/core/FloatText.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
 
@@ -40,11 +40,7 @@ std::string JsonRecord::PathText(const Path* path) {
 }
 
 double JsonRecord::ShortestDouble(float value) {
-    char digits[32];
-    const auto written = std::to_chars(digits, digits + sizeof digits, value);
-    double result = value;
-    std::from_chars(digits, written.ptr, result);
-    return result;
+    return FloatText::Parse(FloatText::Shortest(value)).value_or(value);
 }
 
 void JsonRecord::WarnMalformed(const char* mangledRecordName, const std::string& text) {

@@ -1,9 +1,15 @@
 #include "engine/io/Resources.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string_view>
 #include <utility>
@@ -61,6 +67,53 @@ std::string Find(const std::string& path, std::initializer_list<const char*> ext
     }
     return {};
 }
+
+#ifdef __EMSCRIPTEN__
+// The text of the file at url, fetched at once (a synchronous request) from the page's server and
+// handed to the page's offline copy; null when it could not be had. The caller frees it.
+EM_JS(char*, FetchText, (const char* url), {
+    const request = new XMLHttpRequest();
+    request.open("GET", UTF8ToString(url), false);
+    try {
+        request.send();
+    } catch (error) {
+        return 0;
+    }
+    if (request.status !== 200) return 0;
+    const text = request.responseText;
+    if (Module["keepOffline"]) Module["keepOffline"](request.responseURL, text);
+    const size = lengthBytesUTF8(text) + 1;
+    const bytes = _malloc(size);
+    stringToUTF8(text, bytes, size);
+    return bytes;
+});
+
+// A web build's package leaves out the files listed in "<root>/fetched.txt" (the level layouts,
+// most of the assets' bytes); the page's server has them under "assets/". One is fetched each time
+// it is asked for and not kept.
+std::optional<std::string> FetchLeftOut(const std::string& path, std::initializer_list<const char*> extensions) {
+    static const std::set<std::string, std::less<>> leftOut = [] {
+        std::set<std::string, std::less<>> names;
+        std::ifstream list(UnderRoot("fetched.txt"));
+        for (std::string line; std::getline(list, line);) names.insert(line);
+        return names;
+    }();
+    for (const char* extension : extensions) {
+        const std::string name = path + extension;
+        if (!leftOut.contains(name)) continue;
+        char* text = FetchText(("assets/" + name).c_str());
+        if (text == nullptr) {
+            // The page is offline, or its server lacks the file: as a file found missing.
+            Log::Warning("Resources: could not fetch 'assets/" + name + "' from the page's server");
+            return std::nullopt;
+        }
+        std::string fetched(text);
+        std::free(text);
+        return fetched;
+    }
+    return std::nullopt;
+}
+#endif
 
 // The shipped rasters' index of the current root, read on first use; empty when the root ships none.
 std::optional<RasterIndex>& ShippedRasters() {
@@ -122,12 +175,22 @@ const std::string& Resources::Root() { return gRoot; }
 std::optional<std::string> Resources::LoadText(const std::string& path) {
     if (!Accept(path)) return std::nullopt;
     const std::string file = Find(path, {".txt", ".json", ""});
-    if (file.empty()) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    std::string text = std::move(bytes).str();
+    std::string text;
+    if (!file.empty()) {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) return std::nullopt;
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        text = std::move(bytes).str();
+    } else {
+#ifdef __EMSCRIPTEN__
+        std::optional<std::string> fetched = FetchLeftOut(path, {".txt", ".json", ""});
+        if (!fetched) return std::nullopt;
+        text = std::move(*fetched);
+#else
+        return std::nullopt;
+#endif
+    }
     constexpr std::string_view kBom = "\xEF\xBB\xBF";
     if (text.starts_with(kBom)) text.erase(0, kBom.size());
     return text;

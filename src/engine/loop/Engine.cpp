@@ -1,6 +1,9 @@
 #include "engine/loop/Engine.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -133,8 +136,11 @@ void Engine::HandleSystemEvent(const SDL_Event& event) {
             return;
         case SDL_WINDOWEVENT_FOCUS_LOST: SetApplicationFocus(false); return;
         case SDL_WINDOWEVENT_FOCUS_GAINED: SetApplicationFocus(true); return;
-        case SDL_WINDOWEVENT_MINIMIZED: SetApplicationPaused(true); return;
-        case SDL_WINDOWEVENT_RESTORED: SetApplicationPaused(false); return;
+        // A browser's hidden page (another tab, the phone's home screen) is a minimised window.
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: SetApplicationPaused(true); return;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN: SetApplicationPaused(false); return;
         default: return;
     }
 }
@@ -187,18 +193,51 @@ double Engine::SecondsUntilDue() const {
     return Lifecycle::Routines().SecondsUntilDue();
 }
 
+double Engine::RunFrame(uint64_t now, bool rested) {
+    // A rest passes whole in game time, so that timed waits keep the clock.
+    const double elapsed = static_cast<double>(now - lastFrame_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    lastFrame_ = now;
+    Step(static_cast<float>(std::min(elapsed, rested ? kMaxRest + kMaxStep : kMaxStep)));
+    return SecondsUntilDue();
+}
+
+#ifdef __EMSCRIPTEN__
+// The browser calls for a frame at the display's pace; while resting, one with no input and
+// nothing due returns at once, so a page that shows no change draws nothing.
+void Engine::BrowserFrame(void* engine) {
+    auto& self = *static_cast<Engine*>(engine);
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (self.restUntil_ > now) {
+        SDL_PumpEvents();
+        if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_FALSE) return;
+    }
+    const double due = self.RunFrame(now, self.restUntil_ != 0);
+    const double period = self.renderer_ ? self.renderer_->FramePeriod() : 1.0 / 60.0;
+    self.restUntil_ = due > period ? now + static_cast<Uint64>(std::min(due, kMaxRest) * static_cast<double>(SDL_GetPerformanceFrequency())) : 0;
+    if (!self.quit_) return;
+    // As every exit does, the game loses focus and pauses; then the page leaves (its onQuit).
+    self.SetApplicationFocus(false);
+    self.SetApplicationPaused(true);
+    self.DeliverApplicationState();
+    emscripten_cancel_main_loop();
+    EM_ASM({ if (Module["onQuit"]) Module["onQuit"]($0); }, self.exitCode_);
+}
+
 int Engine::Run() {
-    Uint64 last = SDL_GetPerformanceCounter();
+    lastFrame_ = SDL_GetPerformanceCounter();
+    // Never returns: the page goes on calling BrowserFrame, with this frame's locals kept.
+    emscripten_set_main_loop_arg(BrowserFrame, this, 0, 1);
+    return exitCode_;
+}
+#else
+int Engine::Run() {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    lastFrame_ = SDL_GetPerformanceCounter();
     bool rested = false;
     while (!quit_) {
         const Uint64 now = SDL_GetPerformanceCounter();
-        // A rest passes whole in game time, so that timed waits keep the clock.
-        const double elapsed = static_cast<double>(now - last) / frequency;
-        last = now;
-        Step(static_cast<float>(std::min(elapsed, rested ? kMaxRest + kMaxStep : kMaxStep)));
+        const double due = RunFrame(now, rested);
         const double period = renderer_ ? renderer_->FramePeriod() : 1.0 / 60.0;
-        const double due = SecondsUntilDue();
         rested = due > period;
         if (quit_) break;
         if (rested) {
@@ -212,6 +251,7 @@ int Engine::Run() {
     }
     return exitCode_;
 }
+#endif
 
 void Engine::Quit(int exitCode) {
     quit_ = true;

@@ -63,7 +63,8 @@ public:
     }
     // Window loop until quit; returns the exit code. It runs frames at the display's pace while
     // anything changes or is due, and otherwise sleeps until the next input or due time (at most
-    // half a second, so that what Update polls still runs).
+    // half a second, so that what Update polls still runs). In a browser the page runs the frames
+    // by the same rules and Run never returns.
     int Run();
     // Asks for the next frame at once: something changes outside routines and tweens (particles,
     // animation clips).
@@ -92,6 +93,13 @@ public:
     const EngineConfig& Config() const { return config_; }
 
 private:
+    // Steps one frame of the time since the last, now in performance-counter ticks (longer after
+    // a rest); the seconds until the next frame is due.
+    double RunFrame(uint64_t now, bool rested);
+#ifdef __EMSCRIPTEN__
+    static void BrowserFrame(void* engine);
+    uint64_t restUntil_ = 0;  // ticks; 0: not resting
+#endif
     void HandleSystemEvent(const SDL_Event& event);
     // The screen the game lays out for: the device's, or else the image's; and how the window
     // shows it.
@@ -105,6 +113,7 @@ private:
     std::vector<std::function<void()>> afterFirstScene_;
     // The after hooks of a loaded first scene, due in the next Step.
     std::vector<std::function<void()>> afterFirstSceneDue_;
+    uint64_t lastFrame_ = 0;  // performance-counter ticks of the last window-loop frame
     float fixedAccumulator_ = 0.0f;
     bool hasFocus_ = true;
     bool paused_ = false;

@@ -1,8 +1,9 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <cstring>
+#include <type_traits>
 #include <unordered_map>
 
 namespace engine {
@@ -24,9 +25,14 @@ uint64_t Mix(uint64_t h, uint64_t v) {
     return h ^ (h >> 33);
 }
 
-uint64_t Bits(float f) { return std::bit_cast<uint32_t>(f); }
-
-uint64_t Bits(double d) { return std::bit_cast<uint64_t>(d); }
+// A float's or double's bits as a number (memcpy: not every C++ library has std::bit_cast).
+template <class Number>
+uint64_t Bits(Number value) {
+    std::conditional_t<sizeof(Number) == sizeof(uint32_t), uint32_t, uint64_t> bits;
+    static_assert(std::is_floating_point_v<Number> && sizeof bits == sizeof value);
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
 
 uint64_t Pack(const SDL_Rect& r) {
     return Mix(Mix(static_cast<uint32_t>(r.x), static_cast<uint32_t>(r.y)),

@@ -1,8 +1,8 @@
 #pragma once
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 
+#include "engine/routine/Coroutine.h"
 #include "engine/routine/Routine.h"
 
 namespace engine {

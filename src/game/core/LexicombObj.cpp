@@ -1,9 +1,9 @@
 #include "game/core/LexicombObj.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
+#include "engine/core/FloatText.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/core/GraphicTint.h"
@@ -24,11 +24,7 @@ constexpr float kShrinkFactor = 3.0f;
 
 // value rounded to hundredths through its two-decimal text, as the arrow choice reads it.
 double RoundedToHundredths(float value) {
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2);
-    double rounded = 0.0;
-    std::from_chars(text, written.ptr, rounded);
-    return rounded;
+    return engine::FloatText::Parse(engine::FloatText::Fixed(value, 2)).value_or(0.0);
 }
 
 }  // namespace

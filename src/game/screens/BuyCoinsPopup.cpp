@@ -1,7 +1,6 @@
 #include "game/screens/BuyCoinsPopup.h"
 
-#include <charconv>
-
+#include "engine/core/FloatText.h"
 #include "engine/core/GameObject.h"
 #include "engine/routine/Async.h"
 #include "engine/routine/Wait.h"
@@ -22,10 +21,7 @@ namespace {
 // "${0}" with the price: the shortest text that reads back as it, "1.99"; "--" without a product.
 std::string FormatPrice(const std::string& format, const PurchasingProductData* product) {
     std::string price = "--";
-    if (product != nullptr) {
-        char digits[32];
-        price.assign(digits, std::to_chars(digits, digits + sizeof digits, product->Price()).ptr);
-    }
+    if (product != nullptr) price = engine::FloatText::Shortest(product->Price());
     std::string text = format;
     if (const size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, price);
     return text;

@@ -1,10 +1,10 @@
 #include "game/services/SafeAreaAdjuster.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string>
 
+#include "engine/core/FloatText.h"
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Screen.h"
@@ -13,9 +13,7 @@ namespace {
 
 // The shortest text that reads back as the same number: 196 for 196.0.
 std::string Number(float value) {
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    return {text, result.ptr};
+    return engine::FloatText::Shortest(value);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
@@ -95,6 +96,21 @@ TEST(RandomTest, IntegerRangeIsHalfOpenAndSeedable) {
         EXPECT_GE(f, 1.0f);
         EXPECT_LE(f, 3.0f);
     }
+}
+
+// The engine's own distributions over the standard's fully specified mt19937_64: these draws are
+// the same with every C++ library (libstdc++ and libc++ draw differently through
+// std::uniform_*_distribution).
+TEST(RandomTest, OneSeedGivesTheSameDrawsOnEveryToolchain) {
+    Random::Seed(1);
+    std::vector<int> digits;
+    for (int i = 0; i < 6; ++i) digits.push_back(Random::Range(0, 10));
+    EXPECT_EQ(digits, (std::vector<int>{8, 2, 0, 6, 4, 9}));
+    EXPECT_EQ(Random::Range(-1000000, 1000000), -671372);
+    EXPECT_EQ(Random::Range(0, 3), 0);
+    EXPECT_FLOAT_EQ(Random::Range(0.0f, 1.0f), 0.569847107f);
+    EXPECT_FLOAT_EQ(Random::Range(0.0f, 1.0f), 0.635231197f);
+    EXPECT_FLOAT_EQ(Random::Range(0.0f, 1.0f), 0.0894531608f);
 }
 
 }  // namespace

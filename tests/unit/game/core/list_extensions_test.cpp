@@ -44,6 +44,8 @@ TEST(ListExtensionsTest, AFixedEngineSeedGivesTheSameOrder) {
     };
     EXPECT_EQ(shuffled(12345), shuffled(12345));
     EXPECT_NE(shuffled(12345), shuffled(54321));
+    // The same order with every C++ library: the draws are the engine's own.
+    EXPECT_EQ(shuffled(1), (std::vector<int>{0, 2, 4, 3, 6, 1, 8, 7, 9, 5}));
 }
 
 TEST(ListExtensionsTest, EachCallDrawsAFreshOrderAndEveryPermutationIsEquallyLikely) {
