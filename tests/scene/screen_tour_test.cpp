@@ -82,7 +82,7 @@ TEST_F(ScreenTourTest, EachPictureShowsItsStop) {
     UserDataStorage::SetIsWordsOnWinPageEnabled(true);
     UserDataStorage::SetIsAchievementsAvailable(true);
     UserDataStorage::SetIsTutorialEnabled(true);
-    // A seed whose daily challenge draws a level of three layers.
+    // A seed whose daily challenge draws a level of two layers.
     engine::Random::Seed(1);
     house_ad_test::UseHouseAdNetwork();
     store_overlay::Prepare();
@@ -102,8 +102,8 @@ TEST_F(ScreenTourTest, EachPictureShowsItsStop) {
                                                   "rewarded.png: game+layer 1/3+getcoins+rewarded card",
                                                   "shop.png: game+layer 1/3+buycoins", "store_dialog.png: game+layer 1/3+buycoins+store dialog",
                                                   "shop_bought.png: game+layer 1/3+coins flying", "daily_challenge.png: menu",
-                                                  "daily_level.png: game+layer 1/3+daily", "daily_win.png: game+layer 3/3+daily+win",
-                                                  "meaning_win.png: game+layer 3/3+daily+win+meaning of a found word"}));
+                                                  "daily_level.png: game+layer 1/2+daily", "daily_win.png: game+layer 2/2+daily+win",
+                                                  "meaning_win.png: game+layer 2/2+daily+win+meaning of a found word"}));
     EXPECT_EQ(ScreenObjManager::Instance()->CurrentScreenId(), "menu");
     const DataInGame& record = *GameManager::Instance()->GetDataInGame();
     EXPECT_EQ(record.lastLevel, 6) << "levels 1 to 5 won; the daily challenge moves no progress";
