@@ -15,6 +15,7 @@
 #include "game/core/LexicombContainerManager.h"
 #include "game/framework/PopupManager.h"
 #include "game/framework/ScreenObjManager.h"
+#include "game/hints/LayersTip.h"
 #include "game/hints/TextShowEffect.h"
 #include "game/screens/AchievementScreenObj.h"
 #include "game/screens/ClaimAchievementCoinsPopup.h"
@@ -29,6 +30,8 @@ namespace {
 // Into a layer change (its 1.1 s wait and half its tween) and into the win celebration.
 constexpr float kLayerChangeMoment = 1.35f;
 constexpr float kWinMoment = 0.6f;
+// The layers tip has dropped in and settled.
+constexpr float kLayersTipMoment = 0.4f;
 // The win popup stays up this long before the next-level press: the bar has filled and a
 // completion bonus has flown by then.
 constexpr float kWinLookTime = 1.4f;
@@ -207,7 +210,11 @@ bool AutoPlayer::WaitForTurn() {
             continue;
         }
         if (CloseAdvert() || ClaimAchievement()) continue;
-        if (WinShowing() || BoardTakesWord()) return true;
+        if (WinShowing()) return true;
+        if (BoardTakesWord()) {
+            NoteLayersTip();
+            return true;
+        }
         NoteWaitingMoments();
         Step();
     }
@@ -255,6 +262,13 @@ void AutoPlayer::NoteWaitingMoments() {
     if (layerChangeTime_ >= kLayerChangeMoment) Report(Moment::LayerChange);
     winTime_ = WinShowing() ? winTime_ + frameTime_ : 0.0f;
     if (winTime_ >= kWinMoment) Report(Moment::Win);
+}
+
+void AutoPlayer::NoteLayersTip() {
+    if (!onMoment || std::find(reported_.begin(), reported_.end(), Moment::LayersTip) != reported_.end()) return;
+    if (!LayersTip::Exists() || !LayersTip::Instance()->IsOpen()) return;
+    for (float waited = 0.0f; waited < kLayersTipMoment; waited += frameTime_) Step();
+    Report(Moment::LayersTip);
 }
 
 void AutoPlayer::Report(Moment moment) {

@@ -41,6 +41,7 @@ public:
         Rating,       // the review service's rating sheet
         Gift,         // the daily gift opened, its amount shown
         Claim,        // an achievement's claim dialog, zoomed in
+        LayersTip,    // the one-time layers tip over the first board of several layers, settled
     };
 
     struct Result {
@@ -111,6 +112,8 @@ private:
     void Step();
     // Watches for the layer-change and win moments while waiting.
     void NoteWaitingMoments();
+    // Reports the layers tip once it has settled, stepping until then, when it is up.
+    void NoteLayersTip();
     void Report(Moment moment);
     // Taps "Not now" when the rating sheet is up, as a player who goes on playing does.
     void DismissRatingSheet();

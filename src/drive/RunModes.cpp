@@ -28,6 +28,7 @@ const char* MomentFile(AutoPlayer::Moment moment) {
         case AutoPlayer::Moment::Rating: return "rating.png";
         case AutoPlayer::Moment::Gift: return "gift.png";
         case AutoPlayer::Moment::Claim: return "claim.png";
+        case AutoPlayer::Moment::LayersTip: return "layers_tip.png";
     }
     return "moment.png";
 }
