@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@
 #include "game/core/GameManager.h"
 #include "game/core/LexicombContainer.h"
 #include "game/core/LexicombContainerManager.h"
+#include "game/core/LevelCatalogue.h"
+#include "game/core/WordLayers.h"
 #include "game/framework/PopupManager.h"
 #include "game/hints/LayersTip.h"
 #include "game/screens/WinPopup.h"
@@ -35,6 +38,17 @@ inline void StoreReturningPlayer(int lastLevel, const engine::DateTime& giftDay)
     stored.yearGift = giftDay.year;
     engine::Prefs::SetString("Data", engine::JsonRecord::ToString(stored));
     engine::Prefs::SetInt(LayersTip::kShownKey, 1);
+}
+
+// The id of the catalogue's first level whose words take at least two layers, or of one layer.
+inline int FirstLevelWithLayers(bool several) {
+    std::optional<LevelCatalogue> catalogue = LevelCatalogue::Load();
+    if (!catalogue) return 0;
+    for (const auto& level : catalogue->allLevel) {
+        level->SetUp();
+        if ((WordLayers::Split(level->wordsInLevel).allWordsInLevel.size() > 1) == several) return level->ID;
+    }
+    return 0;
 }
 
 // The real game scene, booted headless on a fresh store, with touches at tiles' world positions.

@@ -1,8 +1,6 @@
 // The one-time tip on the first board of more than one layer, on the real game scene.
 #include "engine/input/Input.h"
 #include "game/core/LayerCount.h"
-#include "game/core/LevelCatalogue.h"
-#include "game/core/WordLayers.h"
 #include "game/framework/ScreenObjManager.h"
 #include "game/hints/LayersTip.h"
 #include "game/services/UserDataStorage.h"
@@ -11,18 +9,8 @@
 namespace {
 
 using board_scene::BoardScene;
+using board_scene::FirstLevelWithLayers;
 using DataModel::UserDataStorage;
-
-// The id of the catalogue's first level whose words take at least two layers, or of one layer.
-int FirstLevelWithLayers(bool several) {
-    std::optional<LevelCatalogue> catalogue = LevelCatalogue::Load();
-    if (!catalogue) return 0;
-    for (const auto& level : catalogue->allLevel) {
-        level->SetUp();
-        if ((WordLayers::Split(level->wordsInLevel).allWordsInLevel.size() > 1) == several) return level->ID;
-    }
-    return 0;
-}
 
 // Play position 1 is the level chosen by the test; the tutorial is switched off, which must not
 // hide the tip.

@@ -33,17 +33,10 @@ class ScreenFramesTest : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override { engine::Prefs::DeleteAll(); }
     void TearDown() override { engine::Prefs::DeleteAll(); }
-
-    static engine::EngineConfig Config(const char* device) {
-        engine::EngineConfig config = testing_support::TestHost::DefaultConfig();
-        config.device = *engine::DeviceProfile::Find(device);
-        config.render = false;
-        return config;
-    }
 };
 
 TEST_P(ScreenFramesTest, EachEdgeClearsItsOwnInset) {
-    testing_support::TestHost host(Config(GetParam()));
+    testing_support::TestHost host(testing_support::TestHost::DeviceConfig(GetParam()));
     GameScene::Register();
     engine::SceneManager::LoadSceneNow(GameScene::kPath);
     ASSERT_TRUE(host.StepUntil([] { return AutoPlayer::ScreenShown(AutoPlayer::Menu()); }));

@@ -56,6 +56,15 @@ protected:
         return word;
     }
 
+    // The first level won by the bot, its win popup up with the words listed.
+    void WinWithTheWordsListed(AutoPlayer& bot) {
+        Boot();
+        DataModel::UserDataStorage::SetIsWordsOnWinPageEnabled(true);
+        std::string message;
+        ASSERT_TRUE(bot.WinLevel(message)) << message;
+        host.Advance(1.5);
+    }
+
     // The definitions shown, in order.
     static std::vector<std::string> Definitions() {
         std::vector<std::string> shown;
@@ -166,12 +175,8 @@ TEST_F(WordMeaningScene, ADragOnTheBoardStartsAsEverAndAPopupClosesTheCard) {
 }
 
 TEST_F(WordMeaningScene, TheWinPopupsWordsOpenTheirCardsOverIt) {
-    Boot();
-    DataModel::UserDataStorage::SetIsWordsOnWinPageEnabled(true);
     AutoPlayer bot(host.GetEngine());
-    std::string message;
-    ASSERT_TRUE(bot.WinLevel(message)) << message;
-    host.Advance(1.5);
+    WinWithTheWordsListed(bot);
     const WinPopup& win = *engine::FindObjectOfType<WinPopup>();
     engine::Text& list = *win.txtResult;
     ASSERT_TRUE(list.gameObject->ActiveInHierarchy()) << "the words switch is on";
@@ -184,12 +189,12 @@ TEST_F(WordMeaningScene, TheWinPopupsWordsOpenTheirCardsOverIt) {
         EXPECT_EQ(Card().Word(), lines[static_cast<size_t>(line)]);
         EXPECT_EQ(Definitions(), Expected(lines[static_cast<size_t>(line)]));
     }
-    // The card lies over the popup, below its list; a tap on the popup closes it and leaves the
+    // The card lies over the popup, above its list; a tap on the popup closes it and leaves the
     // popup up.
     host.Advance(0.5);
     const engine::GameObject* hit = engine::EventSystem::Raycast(Card().card->GetWorldCenter());
     EXPECT_TRUE(hit != nullptr && hit->GetComponentInParent<WordMeaningCard>() != nullptr);
-    touch.Tap(list.gameObject->Parent()->Find("Title")->transform->GetWorldCenter());
+    touch.Tap(win.progressSliderObj->transform->GetWorldCenter());
     EXPECT_FALSE(Card().IsOpen());
     EXPECT_TRUE(AutoPlayer::WinShowing());
     // The popup's own button still leads on, and the card does not come back with the next level.
@@ -200,6 +205,35 @@ TEST_F(WordMeaningScene, TheWinPopupsWordsOpenTheirCardsOverIt) {
     const std::vector<engine::Button*> next = win.normalWinObj->GetComponentsInChildren<engine::Button>();
     ASSERT_EQ(next.size(), 1u);
     touch.Tap(Centre(*next.front()));
+    ASSERT_TRUE(bot.WaitForTurn());
+    EXPECT_EQ(Session().currentLevelData->ID, level + 1);
+    EXPECT_FALSE(Card().IsOpen());
+    EXPECT_TRUE(host.Errors().empty());
+}
+
+TEST_F(WordMeaningScene, TheWinPopupsCardLeavesTheNextLevelButtonClearAndTakingATap) {
+    AutoPlayer bot(host.GetEngine());
+    WinWithTheWordsListed(bot);
+    const WinPopup& win = *engine::FindObjectOfType<WinPopup>();
+    engine::Text& list = *win.txtResult;
+    // The list's lowest word, nearest to the buttons.
+    ASSERT_GE(list.GetLines().size(), 3u);
+    touch.Tap(list.LineCentre(static_cast<int>(list.GetLines().size()) - 2).value_or(engine::Vector2{}));
+    ASSERT_TRUE(Card().IsOpen());
+    host.Advance(0.5);
+
+    const std::vector<engine::Button*> buttons = win.normalWinObj->GetComponentsInChildren<engine::Button>();
+    ASSERT_EQ(buttons.size(), 1u);
+    const engine::Button& next = *buttons.front();
+    engine::Vector2 cardCorners[4], nextCorners[4];
+    Card().card->GetWorldCorners(cardCorners);
+    next.transform->GetWorldCorners(nextCorners);
+    EXPECT_TRUE(cardCorners[0].y >= nextCorners[2].y || cardCorners[2].y <= nextCorners[0].y) << "the card covers Next level";
+    const engine::GameObject* hit = engine::EventSystem::Raycast(Centre(next));
+    EXPECT_TRUE(hit != nullptr && hit->GetComponentInParent<engine::Button>() == &next);
+
+    const int level = Session().currentLevelData->ID;
+    touch.Tap(Centre(next));
     ASSERT_TRUE(bot.WaitForTurn());
     EXPECT_EQ(Session().currentLevelData->ID, level + 1);
     EXPECT_FALSE(Card().IsOpen());

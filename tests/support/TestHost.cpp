@@ -1,5 +1,6 @@
 #include "support/TestHost.h"
 
+#include "engine/core/DeviceProfile.h"
 #include "engine/core/Time.h"
 
 namespace testing_support {
@@ -11,6 +12,13 @@ engine::EngineConfig TestHost::DefaultConfig() {
     config.height = 960;
     config.seed = 12345;
     config.assetsRoot = LEXICOMB_ASSETS_DIR;
+    return config;
+}
+
+engine::EngineConfig TestHost::DeviceConfig(const char* device) {
+    engine::EngineConfig config = DefaultConfig();
+    config.device = *engine::DeviceProfile::Find(device);
+    config.render = false;
     return config;
 }
 

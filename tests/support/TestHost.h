@@ -17,6 +17,8 @@ public:
     TestHost& operator=(const TestHost&) = delete;
 
     static engine::EngineConfig DefaultConfig();
+    // The default, standing in for the named device profile, without rendering.
+    static engine::EngineConfig DeviceConfig(const char* device);
 
     engine::Engine& GetEngine() { return *engine_; }
     // Steps n frames of dt seconds.

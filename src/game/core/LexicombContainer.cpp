@@ -134,6 +134,26 @@ std::vector<LexicombCell> LexicombContainer::RemainingCells(int dataIndex) const
     return cells;
 }
 
+engine::Rect LexicombContainer::TileBounds(const std::vector<LexicombCell>& cells) const {
+    std::optional<engine::Rect> bounds;
+    for (const engine::Ref<LexicombObj>& tile : lexicombObjs) {
+        if (!tile || tile->gameObject->Parent() == nullptr) continue;
+        if (std::none_of(cells.begin(), cells.end(), [&tile](const LexicombCell& c) { return c.x == tile->x && c.y == tile->y; })) continue;
+        // Each tile rests in a holder at its place on the layer.
+        const engine::RectTransform* holder = tile->gameObject->Parent()->transform;
+        const engine::Vector2 from = holder->anchoredPosition - holder->sizeDelta * 0.5f;
+        const engine::Vector2 to = holder->anchoredPosition + holder->sizeDelta * 0.5f;
+        if (bounds) {
+            const engine::Vector2 low{std::min(bounds->x, from.x), std::min(bounds->y, from.y)};
+            const engine::Vector2 high{std::max(bounds->Max().x, to.x), std::max(bounds->Max().y, to.y)};
+            bounds = engine::Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+        } else {
+            bounds = engine::Rect{from.x, from.y, to.x - from.x, to.y - from.y};
+        }
+    }
+    return bounds.value_or(engine::Rect{});
+}
+
 std::vector<int> LexicombContainer::OtherLayouts() const {
     Placement shown;
     for (const engine::Ref<LexicombObj>& tile : lexicombObjsInGame_) {
@@ -252,6 +272,7 @@ void LexicombContainer::Shuffle() {
     const float delay = static_cast<float>(lexicombObjsInGame_.size()) * kShufflePerTile;
     Timer::Schedule(this, delay, [this, variant] {
         Setup(dataGrid_, wordDatas_, variant);
+        if (LexicombContainerManager* manager = Manager()) manager->Refit();
         StartRoutine(AnimationShuffle(true));
     });
     DurationLoadShuffleSuccess = delay * 2.0f;
@@ -319,7 +340,8 @@ engine::Routine LexicombContainer::BoosterShowFullWordOnLayer(engine::Vector3 po
 engine::Routine LexicombContainer::OpenRoutine(engine::Ref<LexicombContainer> self, bool hide) {
     if (hide) self->SetTouchable(false);
     self->PlayingAnimation = true;
-    self->GetRectT()->anchoredPosition = {0.0f, 0.0f};
+    const LexicombContainerManager* manager = Manager();
+    self->GetRectT()->anchoredPosition = self->CentredPosition(manager != nullptr ? manager->ScaleContainer : 1.0f);
     co_await engine::EndOfFrame();
     if (!self) co_return;
     if (WordHintTileManager* hints = WordHintTileManager::Instance()) self->wordHintLayer_ = hints->GetWordHintLayer(self->wordDatas_);
@@ -342,7 +364,8 @@ engine::Routine LexicombContainer::OpenRoutine(engine::Ref<LexicombContainer> se
 
 engine::Routine LexicombContainer::HideRoutine(engine::Ref<LexicombContainer> self) {
     self->SetTouchable(false);
-    self->FadeRowsAndLayer(0.0f, kHiddenAlpha, kHiddenScale, kLayerTween);
+    const LexicombContainerManager* manager = Manager();
+    self->FadeRowsAndLayer(0.0f, kHiddenAlpha, kHiddenScale * (manager != nullptr ? manager->ScaleContainer : 1.0f), kLayerTween);
     LexicombObj::ShowWaitingLook(self->lexicombObjsInGame_, true, kLayerTween);
     co_await engine::WaitForSeconds(kLayerTween);
     if (!self) co_return;

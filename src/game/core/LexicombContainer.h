@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Rect.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
@@ -74,9 +75,14 @@ public:
     engine::Routine TutorialShowFirstWord();
     engine::Routine TutorialStart();
 
+    // The extent, in layer units, of the tiles under the cells in play; empty without cells.
+    engine::Rect PlayedBounds() const { return TileBounds(lexicombCells_); }
+    // The layer's place in the board at scale: the tiles in play centred on the board's middle.
+    engine::Vector2 CentredPosition(float scale) const { return PlayedBounds().Center() * -scale; }
+
     // The layer appears at the start of a level; with hide it stops taking touches.
     engine::Routine AnimationOpenLexicombBeginGame(bool hide);
-    // Steps back behind the next layer: rows fade out, the layer to alpha 0.3 and scale 0.8.
+    // Steps back behind the next layer: rows fade out, the layer to alpha 0.3 and 0.8 of the fit scale.
     engine::Routine AnimationHideLayer();
     // Comes forward as the current layer after 1.1 s: rows and layer back to alpha 1 and fit scale.
     engine::Routine AnimationNextLayer();
@@ -115,6 +121,8 @@ private:
     // Variants laid out now by the generator beside the layer, which also replace dataGrid_; empty
     // (logged) when there is no generator or it finds no layout.
     std::string MakeLayoutNow();
+    // The bounding box of the template tiles under cells.
+    engine::Rect TileBounds(const std::vector<LexicombCell>& cells) const;
     // Fades each hint row and the layer to alpha over duration and scales the layer to scale.
     void FadeRowsAndLayer(float rowAlpha, float layerAlpha, float scale, float duration);
     void SetTouchable(bool touchable);

@@ -129,16 +129,51 @@ engine::Routine LexicombContainerManager::SetUpLexicombContainer() {
                 engine::Log::Error("LexicombContainerManager: layer " + std::to_string(i) + " has no layout generator");
             }
         }
-        engine::LayoutSystem::ForceRebuildLayoutImmediate(*rectT);
-        const engine::Rect area = rectT->GetRect();
-        const float layerWidth = layer->GetRectT()->GetRect().width;
-        if (layerWidth > 0.0f) ScaleContainer = std::min(area.width, area.height) / layerWidth;
-        layer->transform->localScale = {ScaleContainer, ScaleContainer};
+    }
+    ScaleContainer = FitScale();
+    for (const engine::Ref<LexicombContainer>& layer : lexicombContainersInLevel) {
+        if (layer) layer->transform->localScale = {ScaleContainer, ScaleContainer};
     }
     // A level without words, or whose layers could not be made, still ends.
     if (lexicombContainersInLevel.empty()) {
         engine::Log::Warning("LexicombContainerManager: the level has no layer to play");
         ScheduleEmptyLevelCheck();
+    }
+}
+
+float LexicombContainerManager::FitScale() {
+    engine::LayoutSystem::ForceRebuildLayoutImmediate(*rectT);
+    const engine::Rect area = rectT->GetRect();
+    // One scale for every layer, so the stack lines up: the largest layer's tiles fill the area.
+    engine::Vector2 largest;
+    float tileWidth = 0.0f;
+    for (const engine::Ref<LexicombContainer>& layer : lexicombContainersInLevel) {
+        if (!layer) continue;
+        const engine::Rect bounds = layer->PlayedBounds();
+        largest = {std::max(largest.x, bounds.width), std::max(largest.y, bounds.height)};
+        for (const engine::Ref<LexicombObj>& tile : layer->GetLexicombObjs()) {
+            if (tile && tile->gameObject->Parent() != nullptr) tileWidth = tile->gameObject->Parent()->transform->sizeDelta.x;
+        }
+    }
+    if (largest.x <= 0.0f || largest.y <= 0.0f) {
+        // Nothing laid out yet (layout authoring): the whole template fits.
+        LexicombContainer* first = lexicombContainersInLevel.empty() ? nullptr : lexicombContainersInLevel.front().Get();
+        const float layerWidth = first != nullptr ? first->GetRectT()->GetRect().width : 0.0f;
+        return layerWidth > 0.0f ? std::min(area.width, area.height) / layerWidth : ScaleContainer;
+    }
+    const float fill = std::min(area.width / largest.x, area.height / largest.y);
+    return largestTile > 0.0f && tileWidth > 0.0f ? std::min(fill, largestTile / tileWidth) : fill;
+}
+
+void LexicombContainerManager::Refit() {
+    const float before = ScaleContainer;
+    ScaleContainer = FitScale();
+    if (before <= 0.0f) return;
+    // Each layer keeps its share of the fit scale: the live one whole, those waiting behind less.
+    for (const engine::Ref<LexicombContainer>& layer : lexicombContainersInLevel) {
+        if (!layer) continue;
+        layer->transform->localScale = layer->transform->localScale * (ScaleContainer / before);
+        layer->GetRectT()->anchoredPosition = layer->CentredPosition(ScaleContainer);
     }
 }
 

@@ -60,8 +60,11 @@ public:
     int LexicombContainerIndex = 0;
     // Position of the current layer in lexicombContainersInLevel.
     int currentLexicombContainerIndex = 0;
-    // The uniform scale that fits a layer into the board area.
+    // The uniform scale of every layer of the level: the largest layer's tiles fill the board
+    // area, a tile no wider than largestTile.
     float ScaleContainer = 0.0f;
+    // The widest a tile is drawn, in board-area units (scene; no limit when 0).
+    float largestTile = 0.0f;
     // Every layer of the current set-up has reported ready.
     bool LoadAllBoardSuccess = false;
 
@@ -91,6 +94,11 @@ public:
     // A free layer object from the pool, or a new one from the layer template; null when the
     // template makes no layer.
     LexicombContainer* RegisterLexicombContainer();
+    // The layer scale of the level in play (see ScaleContainer).
+    float FitScale();
+    // Fits the layers again after a layer's tiles moved (a shuffle): every layer scaled alike and
+    // centred on its tiles.
+    void Refit();
     // A layer (or, in layout-authoring mode, a generator) is ready.
     void CountLexicombContainerLoadSuccess();
     // A layer with no word left to find drops out; a level left with no layer is won 0.2 s later.

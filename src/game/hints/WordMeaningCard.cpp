@@ -22,20 +22,20 @@ void WordMeaningCard::OnDestroy() {
     engine::EventSystem::Pressed().Remove(this, &WordMeaningCard::OnPress);
 }
 
-bool WordMeaningCard::OpenIfFound(const std::string& word, engine::GameObject& source, const engine::RectTransform& under) {
+bool WordMeaningCard::OpenIfFound(const std::string& word, engine::GameObject& source, const engine::RectTransform& under, Side side) {
     const GameManager* session = GameManager::Exists() ? GameManager::Instance() : nullptr;
     const LevelData* level = session != nullptr ? session->currentLevelData.get() : nullptr;
     if (level == nullptr || !level->IsWordFound(word)) return false;
-    Open(word, source, under);
+    Open(word, source, under, side);
     return true;
 }
 
-void WordMeaningCard::Open(const std::string& word, engine::GameObject& source, const engine::RectTransform& under) {
+void WordMeaningCard::Open(const std::string& word, engine::GameObject& source, const engine::RectTransform& under, Side side) {
     word_ = word;
     source_ = &source;
     popupsAtOpen_ = OpenPopups();
     wordText->text = word;
-    Place(under, ShowSenses());
+    Place(under, side, ShowSenses());
     if (!IsOpen()) {
         card->gameObject->SetActive(true);
         appear_ = 0.0f;
@@ -104,19 +104,35 @@ float WordMeaningCard::ShowSenses() {
     return height;
 }
 
-void WordMeaningCard::Place(const engine::RectTransform& under, float sensesHeight) {
+void WordMeaningCard::Place(const engine::RectTransform& under, Side side, float sensesHeight) {
     const engine::RectTransform& parent = *card->gameObject->Parent()->transform;
     const engine::Rect area = parent.GetRect();
     const float areaTop = area.y + area.height;
     engine::Vector2 corners[4];
     under.GetWorldCorners(corners);
     float underBottom = areaTop;
-    for (const engine::Vector2& corner : corners) underBottom = std::min(underBottom, parent.WorldToLocal().Apply(corner).y);
+    float underTop = area.y;
+    for (const engine::Vector2& corner : corners) {
+        const float y = parent.WorldToLocal().Apply(corner).y;
+        underBottom = std::min(underBottom, y);
+        underTop = std::max(underTop, y);
+    }
+    const float wanted = std::min(chromeHeight + sensesHeight, area.height * maxHeightShare);
+    if (side == Side::Above) {
+        const float bottom = underTop + placeGap;
+        const float room = areaTop - placeGap - bottom;
+        if (room >= std::min(wanted, minRoom)) {
+            const float height = std::min(wanted, room);
+            card->anchoredPosition = {card->anchoredPosition.x, bottom + height - areaTop};
+            card->sizeDelta = {card->sizeDelta.x, height};
+            return;
+        }
+    }
     float top = underBottom - placeGap;
     if (top - area.y - placeGap < minRoom) top = areaTop - area.height * fallbackTopShare;
     const float room = top - area.y - placeGap;
     card->anchoredPosition = {card->anchoredPosition.x, top - areaTop};
-    card->sizeDelta = {card->sizeDelta.x, std::min({chromeHeight + sensesHeight, area.height * maxHeightShare, room})};
+    card->sizeDelta = {card->sizeDelta.x, std::min(wanted, room)};
 }
 
 std::vector<engine::Ref<Popup>> WordMeaningCard::OpenPopups() {

@@ -50,11 +50,14 @@ public:
     void Update() override;
     void OnDestroy() override;
 
+    // Which side of the tapped words the card takes.
+    enum class Side { Below, Above };
+
     // Opens the card on word if the level being played has found it; source is what was tapped,
-    // and the card goes below under (the rows of words, the list). Returns whether it opened.
-    bool OpenIfFound(const std::string& word, engine::GameObject& source, const engine::RectTransform& under);
+    // and the card goes on side of under (the rows of words, the list). Returns whether it opened.
+    bool OpenIfFound(const std::string& word, engine::GameObject& source, const engine::RectTransform& under, Side side = Side::Below);
     // Opens the card on word; a word without a meaning is logged and shows that it has none.
-    void Open(const std::string& word, engine::GameObject& source, const engine::RectTransform& under);
+    void Open(const std::string& word, engine::GameObject& source, const engine::RectTransform& under, Side side = Side::Below);
     void Close();
     bool IsOpen() const;
     // The word shown, in the level's spelling.
@@ -64,8 +67,9 @@ private:
     void OnPress(engine::GameObject* hit);
     // Fills the senses and returns their column's height.
     float ShowSenses();
-    // Places the card below under, as high as its senses and the room allow.
-    void Place(const engine::RectTransform& under, float sensesHeight);
+    // Places the card on side of under, as high as its senses and the room allow; above, where
+    // there is too little room, it goes below.
+    void Place(const engine::RectTransform& under, Side side, float sensesHeight);
     // The open popups, oldest first.
     static std::vector<engine::Ref<Popup>> OpenPopups();
 

@@ -274,8 +274,9 @@ TEST_F(LexicombContainerTest, SteppingBackAndComingForward) {
     host.Advance(0.07);
     EXPECT_TRUE(layer->FinishAnimation);
     EXPECT_NEAR(layer->GetOpacityGroup()->alpha, 0.3f, 1e-5f);
-    EXPECT_NEAR(layer->GetRectT()->localScale.x, 0.8f, 1e-5f);
-    EXPECT_NEAR(layer->GetRectT()->localScale.y, 0.8f, 1e-5f);
+    // 0.8 of the fit scale.
+    EXPECT_NEAR(layer->GetRectT()->localScale.x, 0.72f, 1e-5f);
+    EXPECT_NEAR(layer->GetRectT()->localScale.y, 0.72f, 1e-5f);
     EXPECT_FALSE(rows.front()->ActiveSelf());
     EXPECT_FALSE(layer->GetOpacityGroup()->interactable);
 

@@ -312,7 +312,14 @@ TEST_F(LayersManagerTest, ThreeLayersOpenFromTheLastDownToLayerZeroAndOnlyThenTh
     ASSERT_EQ(layers.size(), 3u);
     EXPECT_EQ(board->GetChild(board->ChildCount() - 1), layers[0]->gameObject) << "layer 0 is drawn on top";
     EXPECT_EQ(hints->currentWordHintLayer, hints->wordHintLayers.back()) << "hint layer n - 1 belongs to board layer 0";
-    EXPECT_FLOAT_EQ(manager->ScaleContainer, 800.0f / LayerTemplate::kBoardSize);
+    // One scale for all layers: the largest layer's tiles fill the board area.
+    engine::Vector2 largest;
+    for (const auto& layer : layers) {
+        largest = {std::max(largest.x, layer->PlayedBounds().width), std::max(largest.y, layer->PlayedBounds().height)};
+    }
+    const engine::Rect area = manager->rectT->GetRect();
+    EXPECT_FLOAT_EQ(manager->ScaleContainer, std::min(area.width / largest.x, area.height / largest.y));
+    EXPECT_FLOAT_EQ(layers[0]->GetRectT()->localScale.x, manager->ScaleContainer);
     EXPECT_FLOAT_EQ(layers[1]->GetOpacityGroup()->alpha, 0.3f) << "the waiting layers stand back";
     EXPECT_TRUE(boosters->buttonShuffle->interactable);
 }
