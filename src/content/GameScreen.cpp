@@ -50,9 +50,9 @@ constexpr float kBoardTop = 664.0f;
 constexpr float kBoardHeight = 1000.0f;
 // The tiles keep this far inside the tray.
 constexpr float kBoardInset = 26.0f;
-// A small level's tiles grow no wider than this: about 88 dp on a 1080x1920 phone, taken as
+// A small level's tiles grow no wider than this: about 72 dp on a 1080x1920 phone, taken as
 // 420 dpi (2.625 px per dp), where a canvas unit is a pixel.
-constexpr float kLargestTile = 230.0f;
+constexpr float kLargestTile = 190.0f;
 // The booster row, from the bottom edge to the buttons' centres.
 constexpr float kBoosterCentre = 132.0f;
 constexpr float kBoosterSize = 196.0f;
