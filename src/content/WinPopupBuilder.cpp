@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/framework/PopupManager.h"
 #include "game/hints/WordMeaningList.h"
@@ -31,6 +32,9 @@ const Color kPlain = Color::Hex(0x48c2f0);
 constexpr float kPanelWidth = 880.0f;
 constexpr float kBarWidth = 620.0f;
 constexpr float kBarHeight = 64.0f;
+// Longer word lists take two columns this far apart.
+constexpr int kWordsPerColumn = 6;
+constexpr float kColumnGap = 140.0f;
 
 GameObject* AddRow(GameObject* parent, const std::string& name, float height) {
     GameObject* row = GameObject::Create(name, parent);
@@ -106,6 +110,15 @@ void BuildDailyButtons(GameObject* panel, WinPopup& popup) {
     popup.noTksPoint = plain->transform;
 }
 
+// A column of the level's words, one a line, spaced for a finger; a tap on a word shows its meaning.
+engine::Text* AddWordColumn(GameObject* words) {
+    engine::Text* column = GameLook::AddText(words, "Column", "", 46.0f, GameLook::kLight);
+    column->raycastTarget = true;
+    column->lineSpacing = 2.1f;
+    column->gameObject->AddComponent<WordMeaningList>();
+    return column;
+}
+
 // Confetti in the tile colours thrown up from below the panel, and sunbursts flashing around it.
 GameObject* BuildEffect(GameObject* root) {
     GameObject* effect = GameObject::Create("WinEffect", root);
@@ -143,7 +156,7 @@ WinPopup* WinPopupBuilder::Build(GameObject* parent) {
     ScreenFitLook::FitToWidth(*frame, kPanelWidth + 4.0f * GameLook::kMargin);
     engine::Image* panel = GameLook::AddImage(frame, "Panel", MenuLook::Art("level_button"), kPanel);
     panel->transform->SetAnchor({0.5f, 0.5f}, {kPanelWidth, 0.0f});
-    panel->transform->anchoredPosition = {0.0f, 60.0f};
+    panel->transform->anchoredPosition = {0.0f, -80.0f};
     auto* layout = panel->gameObject->AddComponent<engine::VerticalLayoutGroup>();
     layout->padding = {0.0f, 0.0f, 50.0f, 60.0f};
     layout->spacing = 24.0f;
@@ -153,11 +166,12 @@ WinPopup* WinPopupBuilder::Build(GameObject* parent) {
     panel->gameObject->AddComponent<engine::ContentSizeFitter>()->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
 
     GameLook::AddText(panel->gameObject, "Title", "Well done!", 100.0f, GameLook::kGold);
-    engine::Text* words = GameLook::AddText(panel->gameObject, "Words", "", 34.0f, GameLook::kLight);
-    // A tap on a word shows its meaning.
-    words->raycastTarget = true;
-    words->gameObject->AddComponent<WordMeaningList>();
-    words->lineSpacing = 1.05f;
+    GameObject* words = GameObject::Create("Words", panel->gameObject);
+    auto* columns = words->AddComponent<engine::HorizontalLayoutGroup>();
+    columns->spacing = kColumnGap;
+    columns->childAlignment = engine::ChildAlignment::UpperCenter;
+    columns->childControlWidth = true;
+    columns->childControlHeight = true;
     BuildProgressBar(panel->gameObject, *popup);
     BuildNormalButtons(panel->gameObject, *popup);
     BuildDailyButtons(panel->gameObject, *popup);
@@ -166,7 +180,9 @@ WinPopup* WinPopupBuilder::Build(GameObject* parent) {
     popup->animDuration = kAnimDuration;
     popup->animCurve = engine::AnimationCurve({{0.0f, 0.0f, 0.0f, 3.2f}, {0.7f, 1.08f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
     popup->animContainer = panel->transform;
-    popup->txtResult = words;
+    popup->txtResult = AddWordColumn(words);
+    popup->txtResultSecond = AddWordColumn(words);
+    popup->wordsPerColumn = kWordsPerColumn;
     root->SetActive(false);
     return popup;
 }

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/core/Screen.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/core/WordMeanings.h"
 #include "game/framework/ScreenObjManager.h"
@@ -21,6 +23,10 @@ namespace {
 
 class WordMeaningScene : public BoardScene {
 protected:
+    void TearDown() override {
+        DataModel::UserDataStorage::mapLevels.clear();
+        BoardScene::TearDown();
+    }
     static WordMeaningCard& Card() { return *WordMeaningCard::Instance(); }
     static std::string Screen() { return engine::FindObjectOfType<ScreenObjManager>()->CurrentScreenId(); }
 
@@ -237,6 +243,67 @@ TEST_F(WordMeaningScene, TheWinPopupsCardLeavesTheNextLevelButtonClearAndTakingA
     ASSERT_TRUE(bot.WaitForTurn());
     EXPECT_EQ(Session().currentLevelData->ID, level + 1);
     EXPECT_FALSE(Card().IsOpen());
+    EXPECT_TRUE(host.Errors().empty());
+}
+
+// The catalogue's level with the most words: its rows on the win popup are a finger apart, lie
+// on the panel clear of its buttons, and each opens its own word's meaning.
+TEST_F(WordMeaningScene, TheWinPopupsLongestListIsSpacedForAFingerAndFitsThePanel) {
+    std::optional<LevelCatalogue> catalogue = LevelCatalogue::Load();
+    ASSERT_TRUE(catalogue);
+    int id = 0;
+    size_t most = 0;
+    for (const auto& level : catalogue->allLevel) {
+        level->SetUp();
+        if (level->wordsInLevel.size() > most) {
+            most = level->wordsInLevel.size();
+            id = level->ID;
+        }
+    }
+    ASSERT_GE(most, 8u);
+    DataModel::UserDataStorage::SetIsTutorialEnabled(false);
+    DataModel::UserDataStorage::mapLevels = {{1, id}, {id, 1}};
+    AutoPlayer bot(host.GetEngine());
+    WinWithTheWordsListed(bot);
+    ASSERT_EQ(Session().currentLevelData->ID, id);
+    const WinPopup& win = *engine::FindObjectOfType<WinPopup>();
+
+    struct Row {
+        engine::Text* column;
+        int line;
+        std::string word;
+        engine::Vector2 centre;
+    };
+    std::vector<Row> rows;
+    for (engine::Text* column : {win.txtResult.Get(), win.txtResultSecond.Get()}) {
+        if (!column->gameObject->ActiveInHierarchy()) continue;
+        const std::vector<std::string> lines = column->GetLines();
+        for (int line = 0; line < static_cast<int>(lines.size()); ++line) {
+            if (lines[static_cast<size_t>(line)].empty()) continue;
+            rows.push_back({column, line, lines[static_cast<size_t>(line)], column->LineCentre(line).value_or(engine::Vector2{})});
+        }
+    }
+    ASSERT_EQ(rows.size(), most);
+    constexpr float kFingerApart = 105.0f * engine::Canvas::kWorldUnitsPerCanvasUnit;
+    engine::Vector2 panel[4], bar[4];
+    win.animContainer->GetWorldCorners(panel);
+    win.progressSliderObj->transform->GetWorldCorners(bar);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Row& row = rows[i];
+        if (i + 1 < rows.size() && rows[i + 1].column == row.column) {
+            EXPECT_GE(row.centre.y - rows[i + 1].centre.y, kFingerApart * 0.98f) << row.word;
+        }
+        EXPECT_TRUE(win.animContainer->ContainsWorldPoint(row.centre)) << row.word << " off the panel";
+        // The row's band, down to halfway to the next row, stays above the bar and the buttons.
+        EXPECT_GT(row.centre.y - kFingerApart / 2.0f, std::max(bar[0].y, bar[2].y)) << row.word << " reaches the buttons";
+        EXPECT_GT(row.centre.y, std::min(panel[0].y, panel[2].y)) << row.word;
+        touch.Tap(row.centre);
+        ASSERT_TRUE(Card().IsOpen()) << row.word;
+        EXPECT_EQ(Card().Word(), row.word);
+        touch.Tap(Centre(*Card().closeButton));
+        host.Step();
+        ASSERT_FALSE(Card().IsOpen()) << row.word;
+    }
     EXPECT_TRUE(host.Errors().empty());
 }
 

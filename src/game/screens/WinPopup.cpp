@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Time.h"
@@ -101,10 +102,15 @@ void WinPopup::ShowLevelWords() {
     if (!txtResult) return;
     const bool show = DataModel::UserDataStorage::IsWordsOnWinPageEnabled();
     txtResult->gameObject->SetActive(show);
+    const std::vector<std::shared_ptr<WordData>>& level = GameManager::Instance()->currentLevelData->wordsInLevel;
+    const bool twoColumns = show && txtResultSecond && wordsPerColumn > 0 && level.size() > static_cast<size_t>(wordsPerColumn);
+    if (txtResultSecond) txtResultSecond->gameObject->SetActive(twoColumns);
     if (!show) return;
-    std::string words;
-    for (const std::shared_ptr<WordData>& word : GameManager::Instance()->currentLevelData->wordsInLevel) words += word->word + "<br>";
-    txtResult->text = words;
+    const size_t firstColumn = twoColumns ? (level.size() + 1) / 2 : level.size();
+    std::string words[2];
+    for (size_t i = 0; i < level.size(); ++i) words[i < firstColumn ? 0 : 1] += level[i]->word + "<br>";
+    txtResult->text = words[0];
+    if (twoColumns) txtResultSecond->text = words[1];
 }
 
 void WinPopup::PlayWinEffect() {

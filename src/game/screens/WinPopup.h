@@ -46,8 +46,11 @@ public:
     engine::Ref<engine::Button> btn_noTks;
     // Greys btn_x2Reward while no video is available.
     engine::Ref<RewardedButton> rewardedButton;
-    // The level's words, shown while the words switch is on.
+    // The level's words, shown while the words switch is on: all in txtResult, or, past
+    // wordsPerColumn words, the first half there and the rest in txtResultSecond beside it.
     engine::Ref<engine::Text> txtResult;
+    engine::Ref<engine::Text> txtResultSecond;
+    int wordsPerColumn = 0;
     // The fill the bar moves to.
     float CurrentFillAmount = 0.0f;
 
