@@ -76,8 +76,8 @@ void GameManager::LoadData() {
         return;
     }
     LoadDataDefault();
-    if (stored) {
-        // The unreadable record is kept aside; the furthest level is what can be rebuilt.
+    if (stored || (!makeLevelPosition && LastLevelFromCompletionMarks() > 1)) {
+        // An unreadable record is kept aside, a lost one is gone; the furthest level is what can be rebuilt.
         dataInGame->lastLevel = std::max(dataInGame->lastLevel, LastLevelFromCompletionMarks());
         engine::Log::Warning(std::string("GameManager: '") + kPlayerRecordKey + "' rebuilt from the completion marks: lastLevel " +
                              std::to_string(dataInGame->lastLevel) + "; the rest of the record starts anew");
@@ -95,6 +95,7 @@ bool GameManager::ReadStoredRecord() {
         const PlayerRecordReader::Result read = PlayerRecordReader::Read(engine::Prefs::GetString(key), COMPLETED_STAGES_EARN_GOLD);
         if (read.record) {
             dataInGame = std::make_shared<DataInGame>(*read.record);
+            const std::string aside = read.problems.empty() ? "" : KeepAside(key);
             for (const PlayerRecordReader::Problem& problem : read.problems) {
                 std::string readAs = problem.readAs;
                 if (problem.member == "lastLevel") {
@@ -103,6 +104,7 @@ bool GameManager::ReadStoredRecord() {
                 }
                 engine::Log::Warning("GameManager: '" + key + "' member '" + problem.member + "' is " + problem.stored + "; read as " + readAs);
             }
+            if (!aside.empty()) engine::Log::Warning("GameManager: '" + key + "' as stored is kept as '" + aside + "'");
             return true;
         }
         unreadable = read.unreadable;
@@ -412,9 +414,13 @@ void GameManager::UpdateGold(int value, bool useSound) {
     if (useSound) PlaySound("gold_earn");
     const int before = dataInGame->gold;
     dataInGame->gold = DataInGame::Saturated(before, value, 0, DataInGame::kMaxGold);
-    if (dataInGame->gold > before) AchievementScreenObj::SetAchievement(AchievementsType::EARN_COIN, dataInGame->gold - before);
+    {
+        // The coins counted towards "Earn coins" land with the gold that holds them.
+        engine::Prefs::Batch batch;
+        SaveData();
+        if (dataInGame->gold > before) AchievementScreenObj::SetAchievement(AchievementsType::EARN_COIN, dataInGame->gold - before);
+    }
     ShowGold();
-    SaveData();
 }
 
 bool GameManager::CanBuy(int value) {
