@@ -54,10 +54,6 @@ void ShowPopup(const std::string& id) {
     if (PopupManager* popups = PopupManager::instance.Get()) popups->Show(id);
 }
 
-// The store answers a key of the other kind with the default asked for: only an integer gives the
-// same answer for two different defaults.
-bool StoredAsInteger(const std::string& key) { return engine::Prefs::GetInt(key, 0) == engine::Prefs::GetInt(key, 1); }
-
 }  // namespace
 
 GameManager::GameManager() { OnAnyButtonClick.Add([] {}); }
@@ -112,6 +108,10 @@ bool GameManager::ReadStoredRecord() {
     engine::Log::Warning("GameManager: '" + key + "' is unreadable (" + unreadable + "); kept as '" + KeepAside(key) + "'");
     return false;
 }
+
+// The store answers a key of the other kind with the default asked for: only an integer gives the
+// same answer for two different defaults.
+bool GameManager::StoredAsInteger(const std::string& key) { return engine::Prefs::GetInt(key, 0) == engine::Prefs::GetInt(key, 1); }
 
 std::string GameManager::KeepAside(const std::string& key) {
     std::string aside;
