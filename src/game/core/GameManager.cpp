@@ -170,7 +170,14 @@ bool GameManager::GiftDayHasPassed() const {
     const DataInGame& record = *dataInGame;
     if (!engine::DateTime::IsValidDate(record.yearGift, record.monthGift, record.dayGift)) return true;
     const engine::DateTime giftDay{record.yearGift, record.monthGift, record.dayGift, 0, 0, 0};
-    return engine::Clock::Now().ToSeconds() - giftDay.ToSeconds() >= kSecondsPerDay;
+    const long long since = engine::Clock::Now().ToSeconds() - giftDay.ToSeconds();
+    // A date beyond a day of clock skew ahead was stored with a clock set wrong.
+    if (since < -kSecondsPerDay) {
+        engine::Log::Warning(std::string("GameManager: '") + kPlayerRecordKey + "' gift date " + std::to_string(record.yearGift) + "-" +
+                             std::to_string(record.monthGift) + "-" + std::to_string(record.dayGift) + " is later than now; the gift is due");
+        return true;
+    }
+    return since >= kSecondsPerDay;
 }
 
 void GameManager::OpenDailyGift() { ShowPopup("gift"); }

@@ -213,6 +213,19 @@ TEST_F(GameManagerTest, GiftOpensOnceTheCalendarDayHasChanged) {
     }
 }
 
+// A gift date stored with the clock set ahead does not hold the gift back past a day of skew.
+TEST_F(GameManagerTest, AGiftDateLaterThanNowIsLoggedAndTheGiftIsDue) {
+    engine::Clock::Set({2024, 3, 15, 12, 0, 0});
+    Prefs::SetString("Data", StoredRecord(0, 2024, 3, 16));
+    StartSession();
+    EXPECT_FALSE(gift->IsShowing()) << "within a day of skew";
+    EXPECT_FALSE(host.Logged("later than now"));
+    Prefs::SetString("Data", StoredRecord(0, 2025, 1, 1));
+    StartSession();
+    EXPECT_TRUE(gift->IsShowing());
+    EXPECT_TRUE(host.Logged("GameManager: 'Data' gift date 2025-1-1 is later than now; the gift is due"));
+}
+
 // A stored value that is no player record at all is kept aside under the first free
 // "Data.damaged-N", with both keys logged; the player goes on from the starting record at the
 // furthest level the completion marks give through the level order, and the rebuild is logged too.
