@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Clock.h"
 #include "content/AchievementCatalogue.h"
 #include "content/GameScene.h"
 #include "content/MenuLook.h"
@@ -52,9 +53,11 @@ protected:
         stored.lastLevel = 1;
         stored.gold = GameScene::kStartingGold;
         stored.boosterShuffle = GameScene::kStartingShuffles;
-        stored.dayGift = 1;
-        stored.monthGift = 1;
-        stored.yearGift = 9999;
+        // Today's gift already taken.
+        const engine::DateTime today = engine::Clock::Now();
+        stored.dayGift = today.day;
+        stored.monthGift = today.month;
+        stored.yearGift = today.year;
         engine::Prefs::SetString("Data", engine::JsonRecord::ToString(stored));
     }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Clock.h"
 #include "drive/AutoPlayer.h"
 #include "engine/io/JsonRecord.h"
 #include "engine/io/Prefs.h"
@@ -34,9 +35,11 @@ protected:
         DataInGame stored;
         stored.lastLevel = 1;
         stored.gold = GameScene::kStartingGold;
-        stored.dayGift = 1;
-        stored.monthGift = 1;
-        stored.yearGift = 9999;
+        // Today's gift already taken.
+        const engine::DateTime today = engine::Clock::Now();
+        stored.dayGift = today.day;
+        stored.monthGift = today.month;
+        stored.yearGift = today.year;
         engine::Prefs::SetString("Data", engine::JsonRecord::ToString(stored));
         dialog = store_overlay::Prepare();
     }

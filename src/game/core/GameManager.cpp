@@ -54,10 +54,6 @@ void ShowPopup(const std::string& id) {
     if (PopupManager* popups = PopupManager::instance.Get()) popups->Show(id);
 }
 
-// The store answers a key of the other kind with the default asked for: only an integer gives the
-// same answer for two different defaults.
-bool StoredAsInteger(const std::string& key) { return engine::Prefs::GetInt(key, 0) == engine::Prefs::GetInt(key, 1); }
-
 }  // namespace
 
 GameManager::GameManager() { OnAnyButtonClick.Add([] {}); }
@@ -76,8 +72,8 @@ void GameManager::LoadData() {
         return;
     }
     LoadDataDefault();
-    if (stored) {
-        // The unreadable record is kept aside; the furthest level is what can be rebuilt.
+    if (stored || (!makeLevelPosition && LastLevelFromCompletionMarks() > 1)) {
+        // An unreadable record is kept aside, a lost one is gone; the furthest level is what can be rebuilt.
         dataInGame->lastLevel = std::max(dataInGame->lastLevel, LastLevelFromCompletionMarks());
         engine::Log::Warning(std::string("GameManager: '") + kPlayerRecordKey + "' rebuilt from the completion marks: lastLevel " +
                              std::to_string(dataInGame->lastLevel) + "; the rest of the record starts anew");
@@ -95,6 +91,7 @@ bool GameManager::ReadStoredRecord() {
         const PlayerRecordReader::Result read = PlayerRecordReader::Read(engine::Prefs::GetString(key), COMPLETED_STAGES_EARN_GOLD);
         if (read.record) {
             dataInGame = std::make_shared<DataInGame>(*read.record);
+            const std::string aside = read.problems.empty() ? "" : KeepAside(key);
             for (const PlayerRecordReader::Problem& problem : read.problems) {
                 std::string readAs = problem.readAs;
                 if (problem.member == "lastLevel") {
@@ -103,6 +100,7 @@ bool GameManager::ReadStoredRecord() {
                 }
                 engine::Log::Warning("GameManager: '" + key + "' member '" + problem.member + "' is " + problem.stored + "; read as " + readAs);
             }
+            if (!aside.empty()) engine::Log::Warning("GameManager: '" + key + "' as stored is kept as '" + aside + "'");
             return true;
         }
         unreadable = read.unreadable;
@@ -110,6 +108,10 @@ bool GameManager::ReadStoredRecord() {
     engine::Log::Warning("GameManager: '" + key + "' is unreadable (" + unreadable + "); kept as '" + KeepAside(key) + "'");
     return false;
 }
+
+// The store answers a key of the other kind with the default asked for: only an integer gives the
+// same answer for two different defaults.
+bool GameManager::StoredAsInteger(const std::string& key) { return engine::Prefs::GetInt(key, 0) == engine::Prefs::GetInt(key, 1); }
 
 std::string GameManager::KeepAside(const std::string& key) {
     std::string aside;
@@ -168,7 +170,14 @@ bool GameManager::GiftDayHasPassed() const {
     const DataInGame& record = *dataInGame;
     if (!engine::DateTime::IsValidDate(record.yearGift, record.monthGift, record.dayGift)) return true;
     const engine::DateTime giftDay{record.yearGift, record.monthGift, record.dayGift, 0, 0, 0};
-    return engine::Clock::Now().ToSeconds() - giftDay.ToSeconds() >= kSecondsPerDay;
+    const long long since = engine::Clock::Now().ToSeconds() - giftDay.ToSeconds();
+    // A date beyond a day of clock skew ahead was stored with a clock set wrong.
+    if (since < -kSecondsPerDay) {
+        engine::Log::Warning(std::string("GameManager: '") + kPlayerRecordKey + "' gift date " + std::to_string(record.yearGift) + "-" +
+                             std::to_string(record.monthGift) + "-" + std::to_string(record.dayGift) + " is later than now; the gift is due");
+        return true;
+    }
+    return since >= kSecondsPerDay;
 }
 
 void GameManager::OpenDailyGift() { ShowPopup("gift"); }
@@ -412,9 +421,13 @@ void GameManager::UpdateGold(int value, bool useSound) {
     if (useSound) PlaySound("gold_earn");
     const int before = dataInGame->gold;
     dataInGame->gold = DataInGame::Saturated(before, value, 0, DataInGame::kMaxGold);
-    if (dataInGame->gold > before) AchievementScreenObj::SetAchievement(AchievementsType::EARN_COIN, dataInGame->gold - before);
+    {
+        // The coins counted towards "Earn coins" land with the gold that holds them.
+        engine::Prefs::Batch batch;
+        SaveData();
+        if (dataInGame->gold > before) AchievementScreenObj::SetAchievement(AchievementsType::EARN_COIN, dataInGame->gold - before);
+    }
     ShowGold();
-    SaveData();
 }
 
 bool GameManager::CanBuy(int value) {

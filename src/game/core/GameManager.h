@@ -223,6 +223,8 @@ public:
     // Copies the stored value of key, of whichever kind, to the first of key + ".damaged-1",
     // ".damaged-2", ... that the store does not hold, and returns that key.
     static std::string KeepAside(const std::string& key);
+    // The key holds an integer.
+    static bool StoredAsInteger(const std::string& key);
 
 private:
     static constexpr const char* kPlayerRecordKey = "Data";

@@ -47,7 +47,8 @@ void LevelData::SetUp() {
     for (std::string& word : list.words) wordsInLevel.push_back(std::make_shared<WordData>(WordData{std::move(word), 0, false}));
 }
 
-bool LevelData::IsLevelCompleted() const { return engine::Prefs::GetInt(CompletedKey(), 0) != 0; }
+// A mark of any kind or value means the level was won.
+bool LevelData::IsLevelCompleted() const { return engine::Prefs::HasKey(CompletedKey()); }
 
 void LevelData::LoadFoundWord() {
     // What is stored for a level that cannot be played stays as it is.

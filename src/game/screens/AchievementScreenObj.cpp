@@ -132,6 +132,12 @@ void AchievementScreenObj::UpdateDataAchievement() {
 }
 
 std::vector<AchievementData> AchievementScreenObj::ReadStored(bool& repaired) {
+    if (GameManager::StoredAsInteger(kStoreKey)) {
+        repaired = true;
+        WarnStored("is the integer " + std::to_string(engine::Prefs::GetInt(kStoreKey)) + ", not a record; kept as '" +
+                   GameManager::KeepAside(kStoreKey) + "'");
+        return {};
+    }
     const std::string stored = engine::Prefs::GetString(kStoreKey);
     if (stored.empty()) return {};
     engine::JsonRecord::Unread unread;

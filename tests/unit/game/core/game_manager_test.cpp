@@ -13,9 +13,11 @@
 #include "engine/io/JsonRecord.h"
 #include "engine/io/Prefs.h"
 #include "game/core/GameManager.h"
+#include "game/screens/AchievementScreenObj.h"
 #include "game/services/UserDataStorage.h"
 #include "unit/game/core/RecordsTestSupport.h"
 #include "unit/game/framework/NavigationTestScene.h"
+#include "unit/game/screens/AchievementLadder.h"
 
 namespace {
 
@@ -157,7 +159,8 @@ TEST_F(GameManagerTest, DamagedMembersAreReplacedLoggedAndStoredAndTheRestKept) 
         EXPECT_EQ(nlohmann::ordered_json::parse(engine::JsonRecord::ToString(*session->GetDataInGame())), expected);
         EXPECT_EQ(nlohmann::ordered_json::parse(Prefs::GetString("Data")), expected) << "stored at once";
         EXPECT_EQ(host.Lines().front(), "GameManager: " + c.logged);
-        EXPECT_FALSE(Prefs::HasKey("Data.damaged-1")) << "a readable record is not kept aside";
+        EXPECT_EQ(Prefs::GetString("Data.damaged-1"), stored.dump()) << "the record as stored is kept aside";
+        EXPECT_TRUE(host.Logged("GameManager: 'Data' as stored is kept as 'Data.damaged-1'"));
         EXPECT_FALSE(gift->IsShowing());
     }
 }
@@ -208,6 +211,19 @@ TEST_F(GameManagerTest, GiftOpensOnceTheCalendarDayHasChanged) {
         StartSession();
         EXPECT_EQ(gift->IsShowing(), c.opens);
     }
+}
+
+// A gift date stored with the clock set ahead does not hold the gift back past a day of skew.
+TEST_F(GameManagerTest, AGiftDateLaterThanNowIsLoggedAndTheGiftIsDue) {
+    engine::Clock::Set({2024, 3, 15, 12, 0, 0});
+    Prefs::SetString("Data", StoredRecord(0, 2024, 3, 16));
+    StartSession();
+    EXPECT_FALSE(gift->IsShowing()) << "within a day of skew";
+    EXPECT_FALSE(host.Logged("later than now"));
+    Prefs::SetString("Data", StoredRecord(0, 2025, 1, 1));
+    StartSession();
+    EXPECT_TRUE(gift->IsShowing());
+    EXPECT_TRUE(host.Logged("GameManager: 'Data' gift date 2025-1-1 is later than now; the gift is due"));
 }
 
 // A stored value that is no player record at all is kept aside under the first free
@@ -261,6 +277,28 @@ TEST_F(GameManagerTest, AnUnreadableRecordIsKeptAsideAndTheFurthestLevelRebuilt)
     }
 }
 
+// With the record gone, the completion marks still hold the furthest level; a mark of any kind
+// or value is a won level.
+TEST_F(GameManagerTest, ALostRecordIsRebuiltFromCompletionMarksOfAnyKind) {
+    const std::vector<std::function<void()>> marks = {
+        [] { Prefs::SetInt("LevelCompleted_2", 1); },
+        [] { Prefs::SetString("LevelCompleted_2", "1"); },
+        [] { Prefs::SetString("LevelCompleted_2", ""); },
+        [] { Prefs::SetInt("LevelCompleted_2", 0); },
+    };
+    for (size_t i = 0; i < marks.size(); ++i) {
+        SCOPED_TRACE(i);
+        WinLevelsThreeAndTwo();
+        Prefs::DeleteKey("LevelCompleted_2");
+        marks[i]();
+        GameManager* session = StartSessionWithFiveLevels(40);
+        EXPECT_EQ(session->GetDataInGame()->lastLevel, 3);
+        EXPECT_TRUE(session->allLevel[1]->IsLevelCompleted());
+        EXPECT_TRUE(host.Logged("GameManager: 'Data' rebuilt from the completion marks: lastLevel 3; the rest of the record starts anew"));
+        EXPECT_EQ(nlohmann::json::parse(Prefs::GetString("Data"))["lastLevel"], 3) << "stored at once";
+    }
+}
+
 // SQLite's NULL under "Data", as a damaged or hand-edited store may hold it, is unreadable too.
 TEST_F(GameManagerTest, ANullStoredUnderTheRecordIsKeptAsideAsWell) {
     io_test::TempDir folder;
@@ -297,6 +335,56 @@ TEST_F(GameManagerTest, GoldChangesAreStoredAtOnce) {
     session->UpdateGold(-60, false);
     EXPECT_EQ(session->GetDataInGame()->gold, 15);
     EXPECT_EQ(nlohmann::json::parse(Prefs::GetString("Data"))["gold"], 15);
+}
+
+// What a kill would leave on disk at the moment the "Earn coins" count changes: never coins
+// counted that the gold does not hold.
+TEST_F(GameManagerTest, EarnedGoldAndItsAchievementCountLandInOneWrite) {
+    io_test::TempDir folder;
+    struct CloseStore {
+        ~CloseStore() {
+            DataModel::UserDataStorage::SetIsAchievementsAvailable(false);
+            Prefs::Close();
+        }
+    } closeStore;
+    ASSERT_TRUE(Prefs::Open(folder.Path().string()));
+    DataModel::UserDataStorage::SetIsAchievementsAvailable(true);
+    GameManager* session = StartSession([](GameManager& s) { s.dataDefaultFirstPlayGame->gold = 50; });
+    engine::GameObject* canvas = nullptr;
+    {
+        engine::ActivationBatch batch;
+        canvas = navigation_test::MakeCanvas();
+        auto* screen = engine::GameObject::Create("Achievements", canvas)->AddComponent<AchievementScreenObj>();
+        screen->achievementGroups = {achievement_test::Ladder(AchievementsType::EARN_COIN, {1000})};
+    }
+    host.Step();
+
+    // The gold and the coins counted as committed in the file, read by a connection of its own.
+    const auto onDisk = [&folder] {
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open_v2((folder.Path() / "prefs.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        std::string data, achievement;
+        sqlite3_stmt* row = nullptr;
+        sqlite3_prepare_v2(db, "SELECT key, text_value FROM prefs WHERE key IN ('Data', 'achievement')", -1, &row, nullptr);
+        while (sqlite3_step(row) == SQLITE_ROW) {
+            const std::string key = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+            (key == "Data" ? data : achievement) = reinterpret_cast<const char*>(sqlite3_column_text(row, 1));
+        }
+        sqlite3_finalize(row);
+        sqlite3_close(db);
+        const int gold = nlohmann::json::parse(data)["gold"];
+        const int counted = achievement.empty() ? 0 : int(nlohmann::json::parse(achievement)["private_ad"][0]["achievementObject"]["numCurrentAchievement"]);
+        return std::pair{gold, counted};
+    };
+    std::vector<std::pair<int, int>> seen;
+    const uint64_t watch = AchievementScreenObj::OnAchievementsChanged.Add([&] { seen.push_back(onDisk()); });
+    session->UpdateGold(25, false);
+    AchievementScreenObj::OnAchievementsChanged.Remove(watch);
+    engine::Destroy(canvas);
+
+    ASSERT_FALSE(seen.empty());
+    for (const auto& [gold, counted] : seen) EXPECT_LE(counted, gold - 50) << "coins counted that the gold does not hold";
+    EXPECT_EQ(onDisk(), (std::pair{75, 25}));
 }
 
 TEST_F(GameManagerTest, DailyChallengeModeStoresThePlayerRecordAtOnceButNeitherTheWinNorTheLevelsOwnWords) {

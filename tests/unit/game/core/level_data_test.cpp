@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -286,18 +287,24 @@ TEST_F(LevelDataTest, SharedRecordsSeeTheWordFound) {
     EXPECT_TRUE(heldByABoardLayer->completed);
 }
 
-TEST_F(LevelDataTest, CompletionMarkIsAnyNonZeroInteger) {
+TEST_F(LevelDataTest, CompletionMarkOfAnyKindOrValueMeansWon) {
     struct Case {
         const char* what;
-        std::optional<int> stored;
+        std::function<void()> store;
         bool completed;
     };
-    const std::vector<Case> cases = {{"missing", std::nullopt, false}, {"0", 0, false}, {"1", 1, true}, {"2", 2, true},
-                                     {"-1", -1, true}};
+    const std::vector<Case> cases = {
+        {"missing", [] {}, false},
+        {"0", [] { Prefs::SetInt("LevelCompleted_8", 0); }, true},
+        {"1", [] { Prefs::SetInt("LevelCompleted_8", 1); }, true},
+        {"-1", [] { Prefs::SetInt("LevelCompleted_8", -1); }, true},
+        {"a text", [] { Prefs::SetString("LevelCompleted_8", "1"); }, true},
+        {"an empty text", [] { Prefs::SetString("LevelCompleted_8", ""); }, true},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Prefs::DeleteAll();
-        if (c.stored) Prefs::SetInt("LevelCompleted_8", *c.stored);
+        c.store();
         LevelData level;
         level.ID = 8;
         EXPECT_EQ(level.IsLevelCompleted(), c.completed);

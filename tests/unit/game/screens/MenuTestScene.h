@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Clock.h"
 #include "content/GameScreenHeaderBuilder.h"
 #include "content/LevelItemTemplate.h"
 #include "content/LevelsScreenBuilder.h"
@@ -61,9 +62,11 @@ protected:
     void StoreReturningPlayer(int lastLevel) {
         DataInGame stored;
         stored.lastLevel = lastLevel;
-        stored.dayGift = 1;
-        stored.monthGift = 1;
-        stored.yearGift = 9999;
+        // Today's gift already taken.
+        const engine::DateTime today = engine::Clock::Now();
+        stored.dayGift = today.day;
+        stored.monthGift = today.month;
+        stored.yearGift = today.year;
         engine::Prefs::SetString("Data", engine::JsonRecord::ToString(stored));
     }
 

@@ -9,6 +9,7 @@
 #include "engine/core/ActivationBatch.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Prefs.h"
+#include "game/core/GameManager.h"
 #include "game/screens/AchievementScreenObj.h"
 #include "game/services/UserDataStorage.h"
 #include "support/TestHost.h"
@@ -274,6 +275,18 @@ TEST_F(AchievementScreenTest, DamagedStoredStateIsRepairedFromTheCatalogueAndLog
         EXPECT_EQ(screen->GetCurrentAchievement(Kind::USE_SHUFFLE)->achievementObject.numCurrentAchievement, c.progress) << c.name;
     }
     EXPECT_EQ(engine::Prefs::GetString("achievement.damaged-1"), "{\"private_ad\":[{");
+}
+
+TEST_F(AchievementScreenTest, AnIntegerStoredAsTheStateIsKeptAsideAndLogged) {
+    engine::Prefs::SetInt(AchievementScreenObj::kStoreKey, 7);
+    Build({Ladder(Kind::USE_SHUFFLE, {3})});
+    host.Step();
+    const std::vector<std::string> warnings = Warnings();
+    EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [](const std::string& line) {
+        return line.find("is the integer 7, not a record; kept as 'achievement.damaged-1'") != std::string::npos;
+    }));
+    EXPECT_EQ(engine::Prefs::GetInt("achievement.damaged-1", -1), 7);
+    EXPECT_FALSE(GameManager::StoredAsInteger(AchievementScreenObj::kStoreKey)) << "the fresh state is stored";
 }
 
 TEST(AchievementCatalogue, EveryKindHasALadderOfLongGoalsWithTheGoalInItsTexts) {
