@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "engine/io/Resources.h"
-#include "engine/ui/Canvas.h"
 #include "game/hints/UIParticleSystem.h"
 
 namespace {
@@ -29,8 +28,6 @@ const std::map<std::string, Border>& Borders() {
 }  // namespace
 
 engine::Color GameLook::TileColour(int x, int y) { return kTileColours[(x + 2 * y) % kTileColourCount]; }
-
-float GameLook::FitToWidth(float width) { return std::min(1.0f, engine::Canvas::CurrentSize().x / width); }
 
 std::shared_ptr<engine::Sprite> GameLook::Art(const std::string& name) { return LoadArt("art/game/" + name); }
 

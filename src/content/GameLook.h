@@ -45,9 +45,6 @@ public:
 
     // "art/game/<name>", with its nine-slice border set where the art has one.
     static std::shared_ptr<engine::Sprite> Art(const std::string& name);
-    // The scale at which content this wide fits across the canvas at the current screen size; 1
-    // when it fits as it is.
-    static float FitToWidth(float width);
     // Any art by resource path, with its nine-slice border when it is stretched art.
     static std::shared_ptr<engine::Sprite> LoadArt(const std::string& path);
 

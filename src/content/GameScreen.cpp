@@ -41,8 +41,9 @@ namespace {
 // Bands of the screen, in canvas units from its top edge.
 // The level lines start right of the settings gear.
 constexpr float kLinesLeft = 150.0f;
-constexpr float kHintsTop = 196.0f;
-constexpr float kHintsHeight = 360.0f;
+// The hint band starts below the layer count.
+constexpr float kHintsTop = 264.0f;
+constexpr float kHintsHeight = 292.0f;
 // The spelled word sits on the tray's top edge, the praise above it.
 constexpr float kWordDisplayCentre = 664.0f;
 constexpr float kPraiseCentre = 560.0f;
@@ -57,9 +58,9 @@ constexpr float kLargestTile = 190.0f;
 constexpr float kBoosterCentre = 132.0f;
 constexpr float kBoosterSize = 196.0f;
 constexpr float kBoosterGap = 300.0f;
-// The widest hint row: 14 slots and a word gap, with a little air.
-constexpr float kHintRowsWidth = 1010.0f;
-// The layer count sits at the right of the hint band's top, clear of three rows of slots.
+// A short layer's slots grow no wider than this: about 48 dp on a 1080x1920 phone (420 dpi).
+constexpr float kLargestSlot = 126.0f;
+// The layer count sits at the right, above the hint band.
 constexpr float kLayerCountCentre = 228.0f;
 constexpr Vector2 kLayerCountSize{164.0f, 56.0f};
 
@@ -98,22 +99,21 @@ engine::RectTransform* BuildHeader(GameObject* screen, GameManager& session) {
     return bar->transform;
 }
 
-// The rows of letter slots, stacked in the middle of their band; narrow screens scale them down.
+// The rows of letter slots, stacked in the middle of their band; the rows scale to fill it.
 void BuildHintRows(GameObject* screen) {
-    GameObject* rows = GameObject::Create("HintRows", screen);
-    GameLook::PlaceBand(rows->transform, kHintsTop, kHintsHeight, 0.0f);
+    GameObject* band = GameObject::Create("HintRows", screen);
+    GameLook::PlaceBand(band->transform, kHintsTop, kHintsHeight, GameLook::kMargin);
+    GameObject* rows = GameObject::Create("Rows", band);
+    rows->transform->SetAnchor({0.5f, 0.5f}, {0.0f, kHintsHeight});
     auto* layout = rows->AddComponent<engine::VerticalLayoutGroup>();
     layout->spacing = 14.0f;
     layout->childAlignment = engine::ChildAlignment::MiddleCenter;
     layout->childControlWidth = true;
-    const float canvasWidth = engine::Canvas::CurrentSize().x;
-    const float fit = GameLook::FitToWidth(kHintRowsWidth);
-    rows->transform->localScale = {fit, fit};
-    rows->transform->sizeDelta = {canvasWidth / fit - canvasWidth, kHintsHeight};
 
     auto* hints = rows->AddComponent<WordHintTileManager>();
     hints->rowContainerTemplate = HintRowTemplate::Make();
     hints->wordHintContainerTemplate = HintWordTemplate::Make();
+    hints->largestSlot = kLargestSlot;
 }
 
 // A refused word's pill: a quick, dying shake from side to side.

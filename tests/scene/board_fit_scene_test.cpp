@@ -1,5 +1,6 @@
 // The board's fit on every device profile: the live layer's tiles are centred in the tray's inner
-// area and as large as the level's largest layer allows, every layer at one scale.
+// area and as large as the level's largest layer allows, every layer at one scale; the hint rows
+// fill their band, up to the largest slot, and never go past it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,8 +16,11 @@
 #include "engine/core/Screen.h"
 #include "engine/io/Prefs.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "game/core/LexicombContainer.h"
 #include "game/core/LexicombContainerManager.h"
+#include "game/hints/WordHintTileManager.h"
 #include "game/services/UserDataStorage.h"
 #include "scene/BoardScene.h"
 #include "support/TestHost.h"
@@ -60,27 +64,34 @@ protected:
         engine::Prefs::DeleteAll();
         engine::Clock::UseSystem();
     }
+
+    // The level of the case on the real game scene, its board open and settled.
+    void OpenLevel(testing_support::TestHost& host) {
+        const int level = std::get<1>(GetParam());
+        if (level == kSeveralLayers) {
+            // Play position 1 is the first level of several layers, without the tutorial.
+            const int id = board_scene::FirstLevelWithLayers(true);
+            ASSERT_NE(id, 0);
+            DataModel::UserDataStorage::SetIsTutorialEnabled(false);
+            DataModel::UserDataStorage::mapLevels = {{1, id}, {id, 1}};
+        } else if (level > 1) {
+            board_scene::StoreReturningPlayer(level, kToday);
+        }
+        GameScene::Register();
+        engine::SceneManager::LoadSceneNow(GameScene::kPath);
+        AutoPlayer player(host.GetEngine());
+        std::string message;
+        ASSERT_TRUE(player.EnterFromMenu(message)) << message;
+        ASSERT_TRUE(host.StepUntil([] { return AutoPlayer::BoardOpen(); }, 900));
+        host.Advance(1.0);
+    }
 };
 
 TEST_P(BoardFitScene, TheLiveLayerIsCentredAndFillsTheTrayAtOneScaleForAllLayers) {
     const auto& [device, level] = GetParam();
     testing_support::TestHost host(testing_support::TestHost::DeviceConfig(device));
-    if (level == kSeveralLayers) {
-        // Play position 1 is the first level of several layers, without the tutorial.
-        const int id = board_scene::FirstLevelWithLayers(true);
-        ASSERT_NE(id, 0);
-        DataModel::UserDataStorage::SetIsTutorialEnabled(false);
-        DataModel::UserDataStorage::mapLevels = {{1, id}, {id, 1}};
-    } else if (level > 1) {
-        board_scene::StoreReturningPlayer(level, kToday);
-    }
-    GameScene::Register();
-    engine::SceneManager::LoadSceneNow(GameScene::kPath);
-    AutoPlayer player(host.GetEngine());
-    std::string message;
-    ASSERT_TRUE(player.EnterFromMenu(message)) << message;
-    ASSERT_TRUE(host.StepUntil([] { return AutoPlayer::BoardOpen(); }, 900));
-    host.Advance(1.0);
+    OpenLevel(host);
+    if (HasFatalFailure()) return;
 
     LexicombContainerManager& board = *LexicombContainerManager::Instance();
     const LexicombContainer& live = *board.GetCurrentLexicombLayer();
@@ -119,6 +130,62 @@ TEST_P(BoardFitScene, TheLiveLayerIsCentredAndFillsTheTrayAtOneScaleForAllLayers
     if (!spans) {
         EXPECT_GE(tileDp, 60.0f) << "the level leaves room for larger tiles";
     }
+    EXPECT_TRUE(host.Errors().empty());
+}
+
+TEST_P(BoardFitScene, TheHintRowsFillTheirBandUpToTheLargestSlotAndStayInsideIt) {
+    testing_support::TestHost host(testing_support::TestHost::DeviceConfig(std::get<0>(GetParam())));
+    OpenLevel(host);
+    if (HasFatalFailure()) return;
+
+    const WordHintTileManager& hints = *WordHintTileManager::Instance();
+    ASSERT_TRUE(hints.currentWordHintLayer);
+    ScreenBox band;
+    band.Add(*hints.gameObject->Parent()->transform);
+    const float pixelsPerBandUnit = band.Size().x / hints.gameObject->Parent()->transform->GetSize().x;
+    // A slot's width in the band's units; the live layer's slots and rows on the screen.
+    float slot = 0.0f;
+    ScreenBox rows;
+    for (const auto& row : hints.currentWordHintLayer->rowObjs) {
+        ScreenBox slots;
+        for (const auto& container : hints.currentWordHintLayer->wordHintContainersInGame) {
+            if (container->gameObject->Parent() != row.Get()) continue;
+            for (const auto& each : container->wordHintTilesInGame) {
+                slots.Add(*each->transform);
+                ScreenBox one;
+                one.Add(*each->transform);
+                slot = one.Size().x / pixelsPerBandUnit;
+            }
+        }
+        rows.Add(*row->transform);
+        constexpr float kSlack = 1.0f;
+        EXPECT_GE(slots.low.x, band.low.x - kSlack) << "a row's first slot is in the band";
+        EXPECT_LE(slots.high.x, band.high.x + kSlack) << "a row's last slot is in the band";
+    }
+    EXPECT_GE(rows.low.y, band.low.y - 1.0f) << "the rows are in the band";
+    EXPECT_LE(rows.high.y, band.high.y + 1.0f) << "the rows are in the band";
+    EXPECT_LE(slot, hints.largestSlot + 0.5f) << "no slot is wider than the largest";
+    // Every layer's rows, as their layouts stack them at the rows' scale: none wider than the
+    // band; filled across by the widest, down by the tallest layer, or to the largest slot.
+    const float scale = hints.transform->localScale.x * pixelsPerBandUnit;
+    const float rowGap = hints.gameObject->GetComponent<engine::VerticalLayoutGroup>()->spacing;
+    float widestRow = 0.0f, tallestLayer = 0.0f;
+    for (const auto& layer : hints.wordHintLayers) {
+        float height = -rowGap;
+        for (const auto& row : layer->rowObjs) {
+            const float width = row->GetComponent<engine::HorizontalLayoutGroup>()->GetPreferredSize().x * scale;
+            EXPECT_LE(width, band.Size().x + 1.0f) << "a row wider than the band";
+            widestRow = std::max(widestRow, width);
+            height += (row->transform->GetSize().y + rowGap);
+        }
+        tallestLayer = std::max(tallestLayer, height * scale);
+    }
+    EXPECT_LE(tallestLayer, band.Size().y + 1.0f) << "rows taller than the band";
+    const bool across = widestRow >= band.Size().x - 1.0f, down = tallestLayer >= band.Size().y - 1.0f;
+    EXPECT_TRUE(across || down || slot >= hints.largestSlot - 0.5f)
+        << "rows " << widestRow << " x " << tallestLayer << " px in a band " << band.Size().x << " x " << band.Size().y << ", slot " << slot;
+    const float slotDp = slot * pixelsPerBandUnit / (kPixelsPerDp * static_cast<float>(engine::Screen::width) / 1080.0f);
+    RecordProperty("slot_dp", std::to_string(slotDp));
     EXPECT_TRUE(host.Errors().empty());
 }
 

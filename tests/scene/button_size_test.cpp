@@ -7,14 +7,10 @@
 #include <sstream>
 #include <string>
 
-#include "content/GameScene.h"
 #include "drive/AutoPlayer.h"
-#include "drive/ScreenTour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Rect.h"
 #include "engine/core/RectTransform.h"
-#include "engine/core/SceneManager.h"
-#include "engine/io/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -22,12 +18,14 @@
 #include "game/framework/ScreenObjManager.h"
 #include "game/screens/GameScreenObj.h"
 #include "game/screens/WinPopup.h"
-#include "game/services/UserDataStorage.h"
-#include "scene/HouseAdNetwork.h"
-#include "scene/StoreOverlay.h"
+#include "scene/ObjectPath.h"
+#include "scene/TourScene.h"
 #include "support/TestHost.h"
 
 namespace {
+
+using object_path::Below;
+using object_path::PathOf;
 
 // The short side a finger needs, in canvas units (the canvas is 1920 units high).
 constexpr float kMinimumSide = 120.0f;
@@ -38,20 +36,6 @@ engine::Rect CanvasRect(const engine::RectTransform& transform) {
     transform.GetWorldCorners(corners);
     const float k = 1.0f / engine::Canvas::kWorldUnitsPerCanvasUnit;
     return {corners[0].x * k, corners[0].y * k, (corners[2].x - corners[0].x) * k, (corners[2].y - corners[0].y) * k};
-}
-
-// The object's path from its scene root, for the report.
-std::string PathOf(const engine::GameObject* object) {
-    std::string path = object->name;
-    for (const engine::GameObject* o = object->Parent(); o != nullptr; o = o->Parent()) path = o->name + "/" + path;
-    return path;
-}
-
-bool Below(const engine::GameObject* object, const engine::GameObject* ancestor) {
-    for (const engine::GameObject* o = object; o != nullptr; o = o->Parent()) {
-        if (o == ancestor) return true;
-    }
-    return false;
 }
 
 // The bounds, in canvas units, of the touchable graphics whose touches go to this button: those
@@ -74,14 +58,8 @@ engine::Rect HitRect(const engine::Button& button) {
     return {x0 * k, y0 * k, (x1 - x0) * k, (y1 - y0) * k};
 }
 
-class ButtonSizeTest : public ::testing::TestWithParam<engine::Vector2> {
+class ButtonSizeTest : public tour_scene::TourSceneTest<engine::Vector2> {
 protected:
-    void SetUp() override { engine::Prefs::DeleteAll(); }
-    void TearDown() override {
-        engine::Prefs::DeleteAll();
-        store_overlay::Reset();
-    }
-
     static engine::EngineConfig Config() {
         engine::EngineConfig config = testing_support::TestHost::DefaultConfig();
         config.width = static_cast<int>(GetParam().x);
@@ -116,24 +94,12 @@ protected:
 };
 
 TEST_P(ButtonSizeTest, EveryButtonOfEveryScreenIsBigEnoughForAFinger) {
-    DataModel::UserDataStorage::SetIsChaptersAvailable(true);
-    DataModel::UserDataStorage::SetIsAchievementsAvailable(true);
-    house_ad_test::UseHouseAdNetwork();
-    store_overlay::Prepare();
-    house_ad_test::AddHouseAdCards();
-    GameScene::Register();
-    engine::SceneManager::LoadSceneNow(GameScene::kPath);
+    tour_scene::Load();
 
-    // The menu, its settings column, the pack list with a row open, a level.
-    ScreenTour tour(host.GetEngine(), 1.0f / 60.0f, [this](const std::string& file) {
-        Measure(file);
-        return true;
-    });
+    // The menu, its settings column, the pack list with a row open, a level; then back to a level.
     std::string message;
-    ASSERT_TRUE(tour.Run(message)) << message;
-    // The tour ends on the menu after the daily challenge: back to a level.
+    ASSERT_TRUE(tour_scene::TourThenLevel(host.GetEngine(), [this](const std::string& file) { Measure(file); }, message)) << message;
     AutoPlayer finger(host.GetEngine(), 1.0f / 60.0f);
-    ASSERT_TRUE(finger.EnterFromMenu(message)) << message;
     ASSERT_TRUE(host.StepUntil([] { return AutoPlayer::BoardOpen(); }, 900));
     // The game screen's settings column.
     const GameScreenObj* game = dynamic_cast<GameScreenObj*>(ScreenObjManager::Instance()->GetScreenById(GameScreenObj::kId));

@@ -50,4 +50,9 @@ void Screen::SetDevice(const DeviceProfile& device) {
     window = WindowFit(device.width, device.height, device.width, device.height);
 }
 
+Event<>& Screen::Changed() {
+    static Event<> changed;
+    return changed;
+}
+
 }  // namespace engine

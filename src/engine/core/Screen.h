@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/DeviceProfile.h"
+#include "engine/core/Event.h"
 #include "engine/core/Rect.h"
 #include "engine/core/WindowFit.h"
 
@@ -28,6 +29,9 @@ public:
     static void SetWindow(int pixelWidth, int pixelHeight);
     // The device's screen, shown 1:1 until the window's fit is set.
     static void SetDevice(const DeviceProfile& device);
+    // Raised by the engine when the size, the safe area or the cutouts change during a run, once
+    // the canvases have the new size: what lays itself out for the screen does so again.
+    static Event<>& Changed();
 };
 
 }  // namespace engine

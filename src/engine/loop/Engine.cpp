@@ -22,6 +22,7 @@
 #include "engine/io/Resources.h"
 #include "engine/render/Renderer.h"
 #include "engine/routine/RoutineScheduler.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/LayoutSystem.h"
 
@@ -130,9 +131,7 @@ void Engine::HandleSystemEvent(const SDL_Event& event) {
             if (renderer_) renderer_->Invalidate();
             return;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            if (!renderer_) return;
-            renderer_->Resize(event.window.data1, event.window.data2);
-            SetScreen();
+            if (renderer_) Resize(event.window.data1, event.window.data2, config_.device);
             return;
         case SDL_WINDOWEVENT_FOCUS_LOST: SetApplicationFocus(false); return;
         case SDL_WINDOWEVENT_FOCUS_GAINED: SetApplicationFocus(true); return;
@@ -145,13 +144,28 @@ void Engine::HandleSystemEvent(const SDL_Event& event) {
     }
 }
 
+void Engine::Resize(int width, int height, const std::optional<DeviceProfile>& device) {
+    config_.width = width;
+    config_.height = height;
+    config_.device = device;
+    if (renderer_) renderer_->Resize(device ? device->width : width, device ? device->height : height);
+    SetScreen();
+}
+
 void Engine::SetScreen() {
+    const int width = Screen::width, height = Screen::height;
+    const Rect safeArea = Screen::safeArea;
+    const std::vector<Rect> cutouts = Screen::cutouts;
     if (config_.device) {
         Screen::SetDevice(*config_.device);
     } else {
         Screen::SetWindow(renderer_ ? renderer_->Width() : config_.width, renderer_ ? renderer_->Height() : config_.height);
     }
     if (renderer_) Screen::window = renderer_->Fit();
+    if (width != Screen::width || height != Screen::height || safeArea != Screen::safeArea || cutouts != Screen::cutouts) {
+        Canvas::FitAll();
+        Screen::Changed().Invoke();
+    }
 }
 
 void Engine::DeliverApplicationState() {

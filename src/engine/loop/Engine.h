@@ -89,6 +89,11 @@ public:
     bool QuitRequested() const { return quit_; }
     int ExitCode() const { return exitCode_; }
 
+    // The window or off-screen image is now width x height pixels, standing in for device when one
+    // is given (its screen wins; a window then shows it scaled to fit). The window's own size
+    // changes come here with the run's device; tests change the screen of a headless run here.
+    void Resize(int width, int height, const std::optional<DeviceProfile>& device);
+
     Renderer* GetRenderer() const { return renderer_.get(); }
     const EngineConfig& Config() const { return config_; }
 
@@ -102,7 +107,7 @@ private:
 #endif
     void HandleSystemEvent(const SDL_Event& event);
     // The screen the game lays out for: the device's, or else the image's; and how the window
-    // shows it.
+    // shows it. A change during the run refits the canvases and raises Screen::Changed.
     void SetScreen();
     // Delivers the focus and pause changes asked for since the last delivery.
     void DeliverApplicationState();

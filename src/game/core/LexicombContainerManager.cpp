@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/routine/Async.h"
@@ -53,7 +54,10 @@ void LexicombContainerManager::Awake() {
     SingletonComponent<LexicombContainerManager>::Awake();
     if (!rectT) rectT = transform;
     if (!touchPoint) touchPoint = engine::GameObject::Create("TouchPoint", gameObject)->transform;
+    engine::Screen::Changed().Add(this, &LexicombContainerManager::Refit);
 }
+
+void LexicombContainerManager::OnDestroy() { engine::Screen::Changed().Remove(this, &LexicombContainerManager::Refit); }
 
 // ---- the board of a level ----------------------------------------------------------------------
 

@@ -79,6 +79,7 @@ public:
     // Registers the instance and supplies the board area and the touch marker when the scene
     // leaves them unset.
     void Awake() override;
+    void OnDestroy() override;
     void Update() override;
 
     // The resource name of the level's position file: kPositionFolder + the word list's name +
@@ -96,8 +97,8 @@ public:
     LexicombContainer* RegisterLexicombContainer();
     // The layer scale of the level in play (see ScaleContainer).
     float FitScale();
-    // Fits the layers again after a layer's tiles moved (a shuffle): every layer scaled alike and
-    // centred on its tiles.
+    // Fits the layers again after a layer's tiles moved (a shuffle) or the screen changed: every
+    // layer scaled alike and centred on its tiles.
     void Refit();
     // A layer (or, in layout-authoring mode, a generator) is ready.
     void CountLexicombContainerLoadSuccess();

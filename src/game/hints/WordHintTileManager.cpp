@@ -1,6 +1,11 @@
 #include "game/hints/WordHintTileManager.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "game/core/GameManager.h"
 #include "game/core/LexicombContainer.h"
 #include "game/core/WordLayers.h"
@@ -19,7 +24,10 @@ WordHintTileManager::WordHintTileManager() { OnEndWordWithHint.Add([] {}); }
 void WordHintTileManager::Awake() {
     SingletonComponent<WordHintTileManager>::Awake();
     rectT = transform;
+    engine::Screen::Changed().Add(this, &WordHintTileManager::FitRows);
 }
+
+void WordHintTileManager::OnDestroy() { engine::Screen::Changed().Remove(this, &WordHintTileManager::FitRows); }
 
 std::shared_ptr<WordHintLayer> WordHintTileManager::GetWordHintLayer(
     const std::vector<std::shared_ptr<WordData>>& wordsOnLayer) {
@@ -38,7 +46,34 @@ std::shared_ptr<WordHintLayer> WordHintTileManager::GetWordHintLayer(
             layer->wordHintContainersInGame.emplace_back(container);
         }
     }
+    FitRows();
     return layer;
+}
+
+void WordHintTileManager::FitRows() {
+    const engine::GameObject* band = gameObject->Parent();
+    if (largestSlot <= 0.0f || band == nullptr) return;
+    const auto* column = gameObject->GetComponent<engine::VerticalLayoutGroup>();
+    const float rowSpacing = column != nullptr ? column->spacing : 0.0f;
+    float widest = 0.0f, tallest = 0.0f;
+    for (const std::shared_ptr<WordHintLayer>& layer : wordHintLayers) {
+        float height = 0.0f;
+        int rows = 0;
+        for (const engine::Ref<engine::GameObject>& row : layer->rowObjs) {
+            if (!row) continue;
+            const auto* words = row->GetComponent<engine::HorizontalLayoutGroup>();
+            widest = std::max(widest, words != nullptr ? words->GetPreferredSize().x : row->transform->GetSize().x);
+            height += row->transform->GetSize().y;
+            ++rows;
+        }
+        tallest = std::max(tallest, height + rowSpacing * static_cast<float>(std::max(rows - 1, 0)));
+    }
+    if (widest <= 0.0f || tallest <= 0.0f) return;
+    const engine::Vector2 room = band->transform->GetSize();
+    const float scale = std::min({room.x / widest, room.y / tallest, largestSlot / GameManager::SIZE_WORD_HINT_TILE});
+    if (scale <= 0.0f) return;
+    transform->localScale = {scale, scale};
+    transform->SetSize({room.x / scale, room.y / scale});
 }
 
 void WordHintTileManager::SplitIntoRows(const std::vector<std::shared_ptr<WordData>>& wordsOnLayer) {

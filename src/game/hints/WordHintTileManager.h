@@ -44,8 +44,12 @@ public:
     int countRowsInLevel = 0;
     // Raised when a letter hint completes a word; never empty.
     engine::Event<> OnEndWordWithHint;
+    // The widest a slot is drawn, in the units of the rows' band, the parent's rectangle (scene;
+    // 0: the rows keep their own size).
+    float largestSlot = 0.0f;
 
     void Awake() override;
+    void OnDestroy() override;
 
     // Builds the rows and slots of one board layer's words and appends them to wordHintLayers.
     std::shared_ptr<WordHintLayer> GetWordHintLayer(const std::vector<std::shared_ptr<WordData>>& wordsOnLayer);
@@ -53,6 +57,10 @@ public:
     void SetCurrentWordHintLayer(int index);
     // Forgets the level's slots: rows go back for reuse, word containers are destroyed.
     void Reset();
+    // Scales the level's rows to fill their band: its widest row across it, its layer of most rows
+    // down it, a slot no wider than largestSlot. This object stays centred in the band, which it
+    // covers as drawn. Runs as each layer's rows are built and when the screen changes.
+    void FitRows();
 
     // Reveals one letter: the next hidden letter of the word at the hint position, or of the next
     // word of the current layer that can take one. Does nothing when no word can.

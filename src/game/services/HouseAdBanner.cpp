@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "platform/AdNetwork.h"
 
 void HouseAdBanner::Awake() {
@@ -25,10 +26,18 @@ void HouseAdBanner::ShowCurrentMessage() {
 }
 
 void HouseAdBanner::Start() {
-    // The band's height is the safe area's, known once it has measured the screen.
+    FitBand();
+    // After the safe area, which measures the screen again first.
+    engine::Screen::Changed().Add(this, &HouseAdBanner::FitBand);
+}
+
+void HouseAdBanner::FitBand() {
     if (safeArea) transform->sizeDelta.y = safeArea->bannerHeight;
 }
 
-void HouseAdBanner::OnDestroy() { platform::AdNetwork::SetBannerPresenter(nullptr); }
+void HouseAdBanner::OnDestroy() {
+    engine::Screen::Changed().Remove(this, &HouseAdBanner::FitBand);
+    platform::AdNetwork::SetBannerPresenter(nullptr);
+}
 
 void HouseAdBanner::OnClick() { platform::AdNetwork::BannerClicked(); }

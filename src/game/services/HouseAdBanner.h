@@ -41,4 +41,6 @@ private:
     void Present(bool visible);
     void ShowCurrentMessage();
     void OnClick();
+    // The band takes the safe area's banner height, known once it has measured the screen.
+    void FitBand();
 };

@@ -20,6 +20,19 @@ std::string Number(float value) {
 
 void SafeAreaAdjuster::Awake() {
     rectT = transform;
+    Measure();
+    engine::Screen::Changed().Add(this, &SafeAreaAdjuster::OnScreenChanged);
+}
+
+void SafeAreaAdjuster::OnDestroy() { engine::Screen::Changed().Remove(this, &SafeAreaAdjuster::OnScreenChanged); }
+
+void SafeAreaAdjuster::OnScreenChanged() {
+    if (measuredHeight_ > 0) ratio *= static_cast<float>(engine::Screen::height) / static_cast<float>(measuredHeight_);
+    Measure();
+}
+
+void SafeAreaAdjuster::Measure() {
+    measuredHeight_ = engine::Screen::height;
     const int screenWidth = engine::Screen::width, screenHeight = engine::Screen::height;
     // Each end of the long side keeps its own inset: the upper offset's edge (the top in portrait,
     // the right in landscape) and the lower one's (the bottom, the left). The safe area's y counts

@@ -60,10 +60,18 @@ public:
     std::vector<engine::Rect> cutouts;
 
     void Awake() override;
+    void OnDestroy() override;
     void Update() override { UpdateUI(); }
     // Sets the rectangle's offsets from the insets in use.
     void UpdateUI();
 
 private:
+    // The insets and the screen class of the current screen, logged, and the offsets set.
+    void Measure();
     void ClassifyScreen();
+    // The screen changed: measured again, the ratio of pixels to layout units following the
+    // screen's height (layout units span the height alike at any size).
+    void OnScreenChanged();
+
+    int measuredHeight_ = 0;
 };
