@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "content/TutorialHandBuilder.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "game/hints/BoosterManager.h"
 #include "game/hints/TutorialView.h"
 #include "game/screens/SpriteManager.h"
@@ -13,6 +16,9 @@
 namespace {
 
 using DataModel::UserDataStorage;
+
+// The tile shows the tutorial's (or a selection's) lit look.
+bool Lit(LexicombObj* tile) { return tile->GetLexicombImage()->sprite == SpriteManager::Instance()->GetBlock(true); }
 
 // The game scene on a new player's first level, with the tutorial switched as the test says.
 class TutorialScene : public board_scene::BoardScene {
@@ -24,7 +30,6 @@ protected:
     }
     static TutorialView& View() { return *TutorialView::Find(); }
     static bool HandShown() { return View().handImage->gameObject->ActiveInHierarchy(); }
-    static bool Lit(LexicombObj* tile) { return tile->GetLexicombImage()->sprite == SpriteManager::Instance()->GetBlock(true); }
     // The tiles of the word the tutorial shows: the first one still on the board.
     static std::vector<LexicombObj*> DemonstratedTiles() {
         std::vector<LexicombObj*> tiles;
@@ -182,5 +187,74 @@ TEST_P(TutorialSwitches, NoHandIsShown) {
 INSTANTIATE_TEST_SUITE_P(Tutorial, TutorialSwitches,
                          ::testing::Values(SwitchCase{"Disabled", false, false}, SwitchCase{"AlreadyComplete", true, true}),
                          [](const ::testing::TestParamInfo<SwitchCase>& param) { return std::string(param.param.name); });
+
+
+// The hand's fingertip as drawn, on the screen: the art's tip point within the hand's picture.
+engine::Vector2 DrawnTip() {
+    engine::Vector2 corners[4];
+    TutorialView::Find()->hand->GetWorldCorners(corners);
+    const engine::Vector2 tip = corners[0] + (corners[3] - corners[0]) * TutorialHandBuilder::kFingertip.x +
+                                (corners[1] - corners[0]) * TutorialHandBuilder::kFingertip.y;
+    return engine::Camera::Main().WorldToScreenPoint({tip.x, tip.y, 0.0f}).XY();
+}
+
+engine::Vector2 ScreenCentre(const LexicombObj& tile) { return engine::Camera::Main().WorldToScreenPoint(tile.transform->GetPosition()).XY(); }
+
+// The distance from p to the segment from a to b.
+float DistanceToSegment(engine::Vector2 p, engine::Vector2 a, engine::Vector2 b) {
+    const engine::Vector2 ab = b - a;
+    const float length2 = ab.x * ab.x + ab.y * ab.y;
+    const float t = length2 > 0.0f ? std::clamp(((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / length2, 0.0f, 1.0f) : 0.0f;
+    return engine::Vector2::Distance(p, a + ab * t);
+}
+
+class TutorialHandPath : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override { engine::Prefs::DeleteAll(); }
+    void TearDown() override { engine::Prefs::DeleteAll(); }
+};
+
+// From its first showing, the fingertip sits on the first tile's centre, then runs along the path
+// from centre to centre, and is on each tile's centre as it lights up.
+TEST_P(TutorialHandPath, TheFingertipStartsOnTheFirstTileAndRunsFromCentreToCentre) {
+    testing_support::TestHost host(testing_support::TestHost::DeviceConfig(GetParam()));
+    UserDataStorage::SetIsTutorialEnabled(true);
+    GameScene::Register();
+    engine::SceneManager::LoadSceneNow(GameScene::kPath);
+    AutoPlayer player(host.GetEngine());
+    std::string message;
+    ASSERT_TRUE(player.EnterFromMenu(message)) << message;
+    const TutorialView& view = *TutorialView::Find();
+    const auto shown = [&view] { return view.handImage->gameObject->ActiveInHierarchy() && view.handImage->color.a > 0.0f; };
+    ASSERT_TRUE(host.StepUntil(shown, 60 * 6));
+
+    std::vector<LexicombObj*> tiles;
+    const LexicombContainer& layer = *LexicombContainerManager::Instance()->GetCurrentLexicombLayer();
+    for (const auto& tile : layer.GetLexicombObjsInGame()) {
+        if (tile->keyWord == layer.GetLexicombObjsInGame().front()->keyWord) tiles.push_back(tile.Get());
+    }
+    ASSERT_GE(tiles.size(), 2u);
+    // A few canvas units, in pixels.
+    const float slack = 4.0f / engine::Canvas::CanvasUnitsPerPixel();
+    float furthest = 0.0f;
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        SCOPED_TRACE(i);
+        const engine::Vector2 from = ScreenCentre(*tiles[i == 0 ? 0 : i - 1]), to = ScreenCentre(*tiles[i]);
+        for (int frame = 0; frame < 60 * 4 && !Lit(tiles[i]); ++frame) {
+            furthest = std::max(furthest, DistanceToSegment(DrawnTip(), from, to));
+            host.Step(1);
+        }
+        ASSERT_TRUE(Lit(tiles[i]));
+        const engine::Vector2 tip = DrawnTip();
+        EXPECT_NEAR(tip.x, to.x, slack) << "on the tile's centre as it lights up";
+        EXPECT_NEAR(tip.y, to.y, slack) << "on the tile's centre as it lights up";
+    }
+    EXPECT_LE(furthest, slack) << "the fingertip strays from the path between the tiles";
+    EXPECT_TRUE(host.Errors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, TutorialHandPath, ::testing::Values("phone", "tablet"), [](const ::testing::TestParamInfo<const char*>& c) {
+    return std::string(c.param);
+});
 
 }  // namespace

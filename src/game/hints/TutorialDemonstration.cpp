@@ -78,6 +78,8 @@ engine::Routine TutorialDemonstration::Demonstrate(engine::Ref<LexicombContainer
         const Tiles tiles = InPlay(*layer);
         const int word = tiles.empty() ? 0 : tiles.front()->keyWord;
 
+        // Each pass starts with the hand appearing on the word's first tile.
+        if (!tiles.empty()) view->PlaceHand(tiles.front()->transform->GetPosition());
         *done = false;
         view->StartHand(report);
         co_await engine::WaitUntil(handStopped);

@@ -58,6 +58,11 @@ void TutorialView::ResetParameters() {
     if (handImage) handImage->color.a = 0.0f;
 }
 
+void TutorialView::PlaceHand(engine::Vector3 position) {
+    ResetParameters();
+    if (hand) hand->SetPosition(engine::Vector3(position.x, position.y, transform->GetPosition().z));
+}
+
 void TutorialView::HideHand() {
     if (handImage) handImage->gameObject->SetActive(false);
 }

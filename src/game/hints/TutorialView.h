@@ -61,6 +61,8 @@ public:
     void TutorialComplete();
     // The hand's start state: local position (0, 0), scale startScale, alpha 0 (colour kept).
     void ResetParameters();
+    // The hand's start state over the world position's x and y: it appears there.
+    void PlaceHand(engine::Vector3 position);
     // Hides the hand's picture at once.
     void HideHand();
 
