@@ -9,14 +9,11 @@
 #include "content/HintRowTemplate.h"
 #include "content/HintWordTemplate.h"
 #include "content/MenuLook.h"
-#include "content/ScreenFitLook.h"
 #include "content/UnplayableLevelNoticeBuilder.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Screen.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/AnimationClip.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -334,15 +331,8 @@ BoosterManager* BuildBoosters(GameObject* screen) {
 }  // namespace
 
 GameScreenObj* GameScreen::Build(GameObject* canvas, GameManager& session, SettingPopup& settings) {
+    // The screen fits itself to the screen (GameScreenObj::FitToScreen).
     GameObject* screen = GameObject::Create("GameScreen", canvas);
-    if (engine::Screen::safeArea.height < static_cast<float>(engine::Screen::height)) {
-        // Below a notch the bands do not fit the safe height: laid out at the reference size and
-        // scaled down whole, which keeps it clear of the notch and the rounded corners.
-        screen->transform->SetAnchor({0.5f, 0.5f}, engine::Canvas::kReferenceSize);
-        ScreenFitLook::FitToWidth(*screen, engine::Canvas::kReferenceSize.x);
-    } else {
-        screen->transform->Stretch();
-    }
     // Hidden until the screen manager shows it: its hide is not animated.
     auto* group = screen->AddComponent<engine::CanvasGroup>();
     group->alpha = 0.0f;

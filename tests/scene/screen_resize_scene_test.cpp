@@ -219,7 +219,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ScreenResizeScene,
                          ::testing::Values(ResizeCase{{nullptr, 540, 960}, {nullptr, 432, 960}},
                                            ResizeCase{{"phone", 1080, 1920}, {nullptr, 432, 960}},
                                            ResizeCase{{"phone-notch", 1080, 2340}, {nullptr, 540, 960}},
-                                           ResizeCase{{"tablet", 1536, 2048}, {nullptr, 432, 960}}),
+                                           ResizeCase{{"tablet", 1536, 2048}, {nullptr, 432, 960}},
+                                           ResizeCase{{"phone", 1080, 1920}, {"phone-notch", 1080, 2340}}),
                          [](const ::testing::TestParamInfo<ResizeCase>& c) {
                              std::string name = c.param.first.Name() + "_to_" + c.param.second.Name();
                              std::erase(name, '-');

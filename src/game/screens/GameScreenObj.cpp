@@ -1,6 +1,9 @@
 #include "game/screens/GameScreenObj.h"
 
+#include <algorithm>
+
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/GameManager.h"
 #include "game/core/LexicombContainerManager.h"
@@ -20,6 +23,22 @@ void GameScreenObj::Awake() {
     if (!DataModel::UserDataStorage::IsChaptersAvailable()) EnableSettingsButton(_chaptersButton.Get(), false);
     const engine::Vector2 canvas = engine::Canvas::CurrentSize();
     if (canvas.x / canvas.y > kTopLimitMaxAspect && _topLimit) _topLimit->SetActive(false);
+    FitToScreen();
+    engine::Screen::Changed().Add(this, &GameScreenObj::FitToScreen);
+}
+
+void GameScreenObj::OnDestroy() { engine::Screen::Changed().Remove(this, &GameScreenObj::FitToScreen); }
+
+void GameScreenObj::FitToScreen() {
+    if (engine::Screen::safeArea.height >= static_cast<float>(engine::Screen::height)) {
+        transform->Stretch();
+        transform->localScale = {1.0f, 1.0f};
+        return;
+    }
+    transform->SetAnchor({0.5f, 0.5f}, engine::Canvas::kReferenceSize);
+    transform->anchoredPosition = {};
+    const float scale = std::min(1.0f, engine::Canvas::CurrentSize().x / engine::Canvas::kReferenceSize.x);
+    transform->localScale = {scale, scale};
 }
 
 void GameScreenObj::Show(bool back, bool immediate) {

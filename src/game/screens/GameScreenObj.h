@@ -21,14 +21,20 @@ public:
     engine::Ref<engine::RectTransform> _settingsButtonContainer;
     engine::Ref<engine::GameObject> _topLimit;
 
-    // Applies the packs switch and drops the top spacer on wide screens.
+    // Applies the packs switch, drops the top spacer on wide screens and fits the screen.
     void Awake() override;
+    void OnDestroy() override;
     void Show(bool back, bool immediate) override;
     void Hide(bool back, bool immediate) override;
     void ShowScreenAnalytics() override;
 
     // Shows or hides a button of the settings panel; the column keeps one share per button shown.
     void EnableSettingsButton(engine::GameObject* button, bool show);
+    // Lays the screen over the whole canvas; or, when a notch or the system bars take part of the
+    // screen's height, where the bands do not fit, at the canvas's reference size, centred and
+    // scaled down whole to the width, which keeps it clear of them. Runs again when the screen
+    // changes.
+    void FitToScreen();
 
 private:
     // Measured on first use, before any button is switched.
