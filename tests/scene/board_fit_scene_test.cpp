@@ -89,7 +89,7 @@ protected:
 
 TEST_P(BoardFitScene, TheLiveLayerIsCentredAndFillsTheTrayAtOneScaleForAllLayers) {
     const auto& [device, level] = GetParam();
-    testing_support::TestHost host(testing_support::TestHost::DeviceConfig(device));
+    testing_support::TestHost host(testing_support::TestHost::ScreenConfig(device));
     OpenLevel(host);
     if (HasFatalFailure()) return;
 
@@ -134,7 +134,7 @@ TEST_P(BoardFitScene, TheLiveLayerIsCentredAndFillsTheTrayAtOneScaleForAllLayers
 }
 
 TEST_P(BoardFitScene, TheHintRowsFillTheirBandUpToTheLargestSlotAndStayInsideIt) {
-    testing_support::TestHost host(testing_support::TestHost::DeviceConfig(std::get<0>(GetParam())));
+    testing_support::TestHost host(testing_support::TestHost::ScreenConfig(std::get<0>(GetParam())));
     OpenLevel(host);
     if (HasFatalFailure()) return;
 
@@ -190,7 +190,8 @@ TEST_P(BoardFitScene, TheHintRowsFillTheirBandUpToTheLargestSlotAndStayInsideIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(DevicesAndLevels, BoardFitScene,
-                         ::testing::Combine(::testing::Values("phone", "phone-notch", "tablet"), ::testing::Values(1, 10, 100, kSeveralLayers)),
+                         ::testing::Combine(::testing::Values("phone", "phone-notch", "tablet", "540x960", "432x960"),
+                                            ::testing::Values(1, 10, 100, kSeveralLayers)),
                          [](const ::testing::TestParamInfo<BoardCase>& c) {
                              std::string name = std::get<0>(c.param);
                              std::erase(name, '-');

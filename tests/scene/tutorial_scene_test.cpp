@@ -217,7 +217,7 @@ protected:
 // From its first showing, the fingertip sits on the first tile's centre, then runs along the path
 // from centre to centre, and is on each tile's centre as it lights up.
 TEST_P(TutorialHandPath, TheFingertipStartsOnTheFirstTileAndRunsFromCentreToCentre) {
-    testing_support::TestHost host(testing_support::TestHost::DeviceConfig(GetParam()));
+    testing_support::TestHost host(testing_support::TestHost::ScreenConfig(GetParam()));
     UserDataStorage::SetIsTutorialEnabled(true);
     GameScene::Register();
     engine::SceneManager::LoadSceneNow(GameScene::kPath);
@@ -253,8 +253,7 @@ TEST_P(TutorialHandPath, TheFingertipStartsOnTheFirstTileAndRunsFromCentreToCent
     EXPECT_TRUE(host.Errors().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, TutorialHandPath, ::testing::Values("phone", "tablet"), [](const ::testing::TestParamInfo<const char*>& c) {
-    return std::string(c.param);
-});
+INSTANTIATE_TEST_SUITE_P(Screens, TutorialHandPath, ::testing::Values("phone", "tablet", "432x960"),
+                         [](const ::testing::TestParamInfo<const char*>& c) { return std::string(c.param); });
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "support/TestHost.h"
 
+#include <cstdio>
+
 #include "engine/core/DeviceProfile.h"
 #include "engine/core/Time.h"
 
@@ -18,6 +20,14 @@ engine::EngineConfig TestHost::DefaultConfig() {
 engine::EngineConfig TestHost::DeviceConfig(const char* device) {
     engine::EngineConfig config = DefaultConfig();
     config.device = *engine::DeviceProfile::Find(device);
+    config.render = false;
+    return config;
+}
+
+engine::EngineConfig TestHost::ScreenConfig(const char* screen) {
+    if (engine::DeviceProfile::Find(screen) != nullptr) return DeviceConfig(screen);
+    engine::EngineConfig config = DefaultConfig();
+    std::sscanf(screen, "%dx%d", &config.width, &config.height);
     config.render = false;
     return config;
 }

@@ -19,6 +19,8 @@ public:
     static engine::EngineConfig DefaultConfig();
     // The default, standing in for the named device profile, without rendering.
     static engine::EngineConfig DeviceConfig(const char* device);
+    // The default at screen, a device profile's name or a window's size "WxH", without rendering.
+    static engine::EngineConfig ScreenConfig(const char* screen);
 
     engine::Engine& GetEngine() { return *engine_; }
     // Steps n frames of dt seconds.
