@@ -1,14 +1,17 @@
 // A run in a window, on SDL's dummy video driver: the screen the game lays out for, and how the
-// window shows it, before and after the window is resized.
+// window shows it, before and after the window is resized; Screen::Changed tells the layout only
+// when the screen itself changed.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "engine/core/DeviceProfile.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
 #include "support/TestHost.h"
 
 using namespace engine;
@@ -63,6 +66,8 @@ TEST_F(DeviceWindowTest, ADeviceWindowShowsTheDevicesWholeScreenScaledAndKeepsIt
     ASSERT_NE(renderer, nullptr);
     SDL_Window* window = TheWindow();
     ASSERT_NE(window, nullptr);
+    int changes = 0;
+    const uint64_t listener = Screen::Changed().Add([&changes] { ++changes; });
 
     // The dummy display is smaller than the device: the window shrinks, the screen does not.
     EXPECT_LT(Screen::window.WindowHeight(), device.height);
@@ -86,6 +91,8 @@ TEST_F(DeviceWindowTest, ADeviceWindowShowsTheDevicesWholeScreenScaledAndKeepsIt
     EXPECT_GT(Screen::window.Drawn().x, 0.0f);
     EXPECT_EQ(Screen::window.Drawn().height, 500.0f);
     ExpectWholeScreenFitted(*renderer);
+    EXPECT_EQ(changes, 0) << "the screen stays the device's: nothing lays itself out again";
+    Screen::Changed().Remove(listener);
 }
 
 TEST_F(DeviceWindowTest, AWindowWithoutADeviceIsTheScreenAndFollowsItsSize) {
@@ -101,11 +108,18 @@ TEST_F(DeviceWindowTest, AWindowWithoutADeviceIsTheScreenAndFollowsItsSize) {
         EXPECT_EQ(Screen::window.Drawn(), (Rect{0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)}));
     };
     expectScreenIsWindow();
+    std::vector<Vector2> seen;
+    const uint64_t listener = Screen::Changed().Add([&seen] { seen.push_back(Canvas::CurrentSize()); });
     SDL_SetWindowSize(window, 600, 500);
     host.Step();
     EXPECT_EQ(Screen::width, 600);
     EXPECT_EQ(Screen::height, 500);
     expectScreenIsWindow();
+    ASSERT_EQ(seen.size(), 1u) << "raised once for the new size";
+    EXPECT_NEAR(seen[0].x, 1920.0f * 600.0f / 500.0f, 0.01f) << "with the new size in place";
+    host.Step(3);
+    EXPECT_EQ(seen.size(), 1u) << "not again while the size stays";
+    Screen::Changed().Remove(listener);
 }
 
 }  // namespace
