@@ -62,8 +62,9 @@ void DailyChallenge::FixedUpdate() {
         canPlay = false;
         return;
     }
-    // No anchor at all counts as a day gone by.
+    // No anchor at all counts as a day gone by; one ahead of the clock (logged) is re-armed, as at start.
     const std::optional<long long> since = SecondsSinceAnchor();
+    if (!since && session->GetDataInGame()->yearChallenge != 0) SetTime();
     canPlay = !since || *since >= TimeNextDay * kSecondsPerDay;
     ShowText(canPlay ? kPlayableText : kWaitText);
 }
@@ -95,9 +96,7 @@ engine::Routine DailyChallenge::PlayAfterRewardedVideo(engine::Ref<DailyChalleng
 
 std::optional<long long> DailyChallenge::SecondsSinceAnchor() {
     const DataInGame& record = *GameManager::Instance()->GetDataInGame();
-    if (!engine::DateTime::IsValidDate(record.yearChallenge, record.monthChallenge, record.dayChallenge)) return std::nullopt;
-    const engine::DateTime anchor{record.yearChallenge, record.monthChallenge, record.dayChallenge, 0, 0, 0};
-    return engine::Clock::Now().ToSeconds() - anchor.ToSeconds();
+    return GameManager::SecondsSinceStoredDate(record.yearChallenge, record.monthChallenge, record.dayChallenge, "daily challenge");
 }
 
 std::optional<engine::DateTime> DailyChallenge::ReadStoredTime(const std::string& key) {
