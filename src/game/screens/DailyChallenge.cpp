@@ -24,6 +24,9 @@ void DailyChallenge::Start() {
     if (session == nullptr || session->makeLevelPosition) return;
     firstOpenApp = engine::Prefs::GetInt(kFirstLoginAppKey, 0);
     if (firstOpenApp == 0) {
+        // The first start's mark lands with the anchor: a mark alone would leave the challenge
+        // without its days to wait.
+        engine::Prefs::Batch batch;
         engine::Prefs::SetInt(kFirstLoginAppKey, 1);
         SetTime();
         const std::string now = engine::Clock::Now().ToIso8601();
