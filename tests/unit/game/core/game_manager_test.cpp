@@ -116,9 +116,9 @@ TEST_F(GameManagerTest, StoredRecordIsReadTolerantly) {
     EXPECT_FALSE(gift->IsShowing());
 }
 
-// Members out of range or of the wrong type are replaced, each logged with the key and the member,
-// the rest of the record is kept, and the repaired record is stored at once. A furthest level that
-// cannot be read is rebuilt from the completion marks through the level order.
+// Members out of range, of the wrong type or missing are replaced, each logged with the key and
+// the member, the rest of the record is kept, and the repaired record is stored at once. A furthest
+// level that cannot be read is rebuilt from the completion marks through the level order.
 TEST_F(GameManagerTest, DamagedMembersAreReplacedLoggedAndStoredAndTheRestKept) {
     struct Case {
         std::string member;
@@ -141,6 +141,9 @@ TEST_F(GameManagerTest, DamagedMembersAreReplacedLoggedAndStoredAndTheRestKept) 
         {"ProgressEarnReward", "11", 10, "'Data' member 'ProgressEarnReward' is 11; read as 10"},
         {"ProgressEarnReward", "-3", 0, "'Data' member 'ProgressEarnReward' is -3; read as 0"},
         {"boosterShuffle", "-2", 0, "'Data' member 'boosterShuffle' is -2; read as 0"},
+        // A member every record holds, missing: the new player's value.
+        {"gold", "", 40, "'Data' member 'gold' is missing; read as 40"},
+        {"boosterShowFullWord", "", 0, "'Data' member 'boosterShowFullWord' is missing; read as 0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.member + " stored as " + (c.stored.empty() ? "nothing" : c.stored));
@@ -152,7 +155,7 @@ TEST_F(GameManagerTest, DamagedMembersAreReplacedLoggedAndStoredAndTheRestKept) 
         }
         WinLevelsThreeAndTwo();
         Prefs::SetString("Data", stored.dump());
-        GameManager* session = StartSessionWithFiveLevels();
+        GameManager* session = StartSessionWithFiveLevels(40);
 
         nlohmann::ordered_json expected = nlohmann::ordered_json::parse(StoredRecord(5, 2024, 3, 15));
         expected[c.member] = c.loaded;
