@@ -12,8 +12,8 @@ namespace engine {
 class Prefs {
 public:
     // What a key holds. A row of the file of neither kind (written by something else, or damaged)
-    // is Other: it reads as the default, and stays in the file as it is until its key is set,
-    // copied or deleted.
+    // is Other: it reads as the default, stays in the file as it is until its key is set or
+    // deleted, and Copy copies it as it is.
     enum class Kind { Missing, Int, Text, Other };
 
     // Opens or creates <dataDir>/prefs.sqlite. A damaged file is moved aside and a fresh store is
