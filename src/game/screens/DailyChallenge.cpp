@@ -1,5 +1,6 @@
 #include "game/screens/DailyChallenge.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -37,9 +38,10 @@ void DailyChallenge::Start() {
     RewriteStoredTime(kTimeGetRewardKey);
     RewriteStoredTime(kTimeNextDayKey);
     if (session->GetDataInGame()->yearChallenge == 0) return;
-    // An anchor that is no date, or a date still to come, is re-armed like one whose days are over.
+    // An anchor that is no date, or a date still to come, is re-armed like one whose days are over;
+    // one of today never is, whatever the days to wait, so a day's challenge is won once.
     const std::optional<long long> since = SecondsSinceAnchor();
-    if (!since || *since < 0 || *since / kSecondsPerDay >= session->GetDataInGame()->totalDay) {
+    if (!since || *since < 0 || *since / kSecondsPerDay >= std::max(session->GetDataInGame()->totalDay, TimeNextDay)) {
         SetTime();
         canPlay = true;
     }

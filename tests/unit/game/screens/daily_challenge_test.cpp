@@ -107,6 +107,24 @@ TEST_F(DailyChallengeTest, ALaterStartReArmsTheChallengeOnceTotalDayWholeDaysHav
     }
 }
 
+// A record whose days to wait are 0 (as a start cut short before its anchor was stored leaves it)
+// still waits for the next day after a win: a start the same day does not open the challenge again.
+TEST_F(DailyChallengeTest, ATotalDayOf0ReArmsNoSoonerThanTheNextDay) {
+    struct Case {
+        int daysAgo;
+        bool rearmed;
+        const char* text;
+    };
+    for (const Case c : {Case{0, false, "Come back the next day"}, Case{1, true, "Join and get reward"}}) {
+        SCOPED_TRACE(c.daysAgo);
+        StoreReturningPlayer(8, c.daysAgo, 0);
+        AddButton();
+        EXPECT_EQ(Record().newLevelDailyChallenge, c.rearmed);
+        EXPECT_EQ(Text(), c.text);
+        engine::Destroy(daily->gameObject);
+    }
+}
+
 TEST_F(DailyChallengeTest, TheTextFollowsTheUnlockTheDailyWinAndTheNextDay) {
     AddButton();
     EXPECT_EQ(Text(), "WIN LEVEL 5 TO UNLOCK") << "level 1";
