@@ -11,6 +11,8 @@
 namespace {
 
 constexpr int kBonusStep = 10;
+// The starting record of a new player.
+const DataInGame kNewPlayer{200, 1, 0, 1, 3, 2, 0, false, false, 0, 0, 0, 0, 0, 0, 0, false, 0, 0};
 
 bool Within(int value, int min, int max) { return value >= min && value <= max; }
 
@@ -31,14 +33,14 @@ bool InRange(const DataInGame& r) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    const PlayerRecordReader::Result read = PlayerRecordReader::Read(text, kBonusStep);
+    const PlayerRecordReader::Result read = PlayerRecordReader::Read(text, kBonusStep, kNewPlayer);
     if (!read.record) {
         if (read.unreadable.empty() || !read.problems.empty()) std::abort();
         return 0;
     }
     if (!InRange(*read.record)) std::abort();
     const std::string written = engine::JsonRecord::ToString(*read.record);
-    const PlayerRecordReader::Result again = PlayerRecordReader::Read(written, kBonusStep);
+    const PlayerRecordReader::Result again = PlayerRecordReader::Read(written, kBonusStep, kNewPlayer);
     if (!again.record || !again.problems.empty() || engine::JsonRecord::ToString(*again.record) != written) std::abort();
     return 0;
 }

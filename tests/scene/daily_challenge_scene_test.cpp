@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,9 @@
 #include "game/services/UserDataStorage.h"
 #include "platform/overlays/HouseAdCard.h"
 #include "scene/BoardScene.h"
+#include "scene/CommitSnapshots.h"
 #include "scene/HouseAdNetwork.h"
+#include "unit/engine/io/IoTestSupport.h"
 
 namespace {
 
@@ -72,6 +75,10 @@ protected:
         host.Advance(5.2);
         ASSERT_TRUE(card->collectButton->gameObject->ActiveInHierarchy());
         finger.Tap(*card->collectButton->gameObject);
+        WinTheDailyLevel();
+    }
+    // From the daily level's start to its win popup.
+    void WinTheDailyLevel() {
         ASSERT_TRUE(WaitForBoard());
         EXPECT_EQ(Screen(), "game");
         EXPECT_TRUE(Session().DailyChallengeMode());
@@ -82,6 +89,22 @@ protected:
         host.Advance(1.5);
         popup = engine::FindObjectOfType<WinPopup>();
         ASSERT_TRUE(popup->dailyWinObj->ActiveInHierarchy());
+    }
+    // Takes the win popup's plain reward, or the doubled one through a second rewarded card, and
+    // waits for the menu.
+    void Claim(bool doubled) {
+        if (!doubled) {
+            finger.Tap(*popup->btn_noTks->gameObject);
+            host.Advance(2.5);
+            return;
+        }
+        finger.Tap(*popup->btn_x2Reward->gameObject);
+        host.Step(2);
+        const platform::HouseAdCard* card = engine::FindObjectOfType<platform::HouseAdCard>();
+        ASSERT_TRUE(card->IsShowing());
+        host.Advance(5.2);
+        finger.Tap(*card->collectButton->gameObject);
+        host.Advance(2.5);
     }
     // The record as a new scene over the same store reads it, and the daily button's text there.
     void ExpectStoredAfterTheWin(int gold) {
@@ -113,8 +136,7 @@ protected:
 TEST_F(DailyChallengeScene, TheDailyButtonLeadsThroughTheRewardedCardToAChallengeWhosePlainRewardIsStoredAtOnce) {
     PlayToTheDailyWin();
     EXPECT_EQ(popup->dailyRewardText->text, "Claim: 60");
-    finger.Tap(*popup->btn_noTks->gameObject);
-    host.Advance(2.5);
+    Claim(false);
     ExpectStoredAfterTheWin(100 + 60);
 }
 
@@ -147,14 +169,72 @@ TEST_F(DailyChallengeScene, AfterEachDailyWinTheNextDaysChallengeIsAnotherLevel)
 
 TEST_F(DailyChallengeScene, TheDoubledRewardAfterASecondCardPays120) {
     PlayToTheDailyWin();
-    finger.Tap(*popup->btn_x2Reward->gameObject);
-    host.Step(2);
-    const platform::HouseAdCard* card = engine::FindObjectOfType<platform::HouseAdCard>();
-    ASSERT_TRUE(card->IsShowing());
-    host.Advance(5.2);
-    finger.Tap(*card->collectButton->gameObject);
-    host.Advance(2.5);
+    Claim(true);
     ExpectStoredAfterTheWin(100 + 120);
+}
+
+// A kill at any commit of the daily challenge, from the tap on its button through its win and
+// claim to the menu, or just before the first: the disk each commit leaves (CommitSnapshots) holds
+// the prize with its day marked or neither, and a start on it pays the prize exactly once: a day
+// marked is closed until tomorrow, an unmarked one plays the challenge again to its claim.
+TEST_F(DailyChallengeScene, AKillAtAnyCommitOfTheDailyWinAndItsClaimPaysThePrizeExactlyOnce) {
+    struct Case {
+        const char* what;
+        bool doubled;
+        int prize;
+    };
+    const std::string returning = engine::Prefs::GetString("Data");
+    for (const Case& c : {Case{"the plain claim", false, 60}, Case{"the doubled claim", true, 120}}) {
+        SCOPED_TRACE(c.what);
+        io_test::TempDir folder;
+        const std::filesystem::path data = folder.Path() / "data";
+        std::vector<std::filesystem::path> kills;
+        {
+            scene_test::CommitSnapshots commits(data, folder.Path() / "kills");
+            ASSERT_TRUE(engine::Prefs::Open(data.string()));
+            engine::Prefs::SetString("Data", returning);
+            DataModel::UserDataStorage::SetIsAchievementsAvailable(true);
+            commits.Start();
+            PlayToTheDailyWin();
+            Claim(c.doubled);
+            kills = commits.Stop();
+            engine::Prefs::Close();
+        }
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_GE(kills.size(), 3u) << "the level's start, a found word and the claim";
+        int paidFrom = -1;
+        for (size_t kill = 0; kill < kills.size(); ++kill) {
+            SCOPED_TRACE("killed after commit " + std::to_string(kill) + " of " + std::to_string(kills.size() - 1));
+            scene_test::CommitSnapshots::Restore(kills[kill], data);
+            ASSERT_TRUE(engine::Prefs::Open(data.string()));
+            const DataInGame left = Stored();
+            const bool marked = left.yearChallenge == kToday.year && left.monthChallenge == kToday.month && left.dayChallenge == kToday.day;
+            EXPECT_TRUE(left.gold == 100 || left.gold == 100 + c.prize) << left.gold;
+            EXPECT_EQ(left.gold == 100 + c.prize, marked) << "the prize and its day land together";
+            if (marked && paidFrom < 0) paidFrom = static_cast<int>(kill);
+            EXPECT_EQ(marked, paidFrom >= 0) << "once paid, paid at every later commit";
+            LoadToMenu();
+            if (marked) {
+                ExpectStoredAfterTheWin(100 + c.prize);
+            } else {
+                ASSERT_EQ(daily->txtRemainTime->text, "Join and get reward");
+                Session().PlayDailyChallenge();
+                // A challenge whose every word was found before the kill is won as it opens.
+                ASSERT_TRUE(host.StepUntil([] { return AutoPlayer::BoardOpen() || AutoPlayer::WinShowing(); }, 900));
+                if (AutoPlayer::WinShowing()) {
+                    host.Advance(1.5);
+                    popup = engine::FindObjectOfType<WinPopup>();
+                    ASSERT_TRUE(popup->dailyWinObj->ActiveInHierarchy());
+                } else {
+                    WinTheDailyLevel();
+                }
+                Claim(false);
+                ExpectStoredAfterTheWin(100 + 60);
+            }
+            engine::Prefs::Close();
+        }
+        EXPECT_GE(paidFrom, 1) << "the prize is paid by a commit of the flow";
+    }
 }
 
 }  // namespace

@@ -152,7 +152,9 @@ TEST_F(GiftScene, OpeningTheBoxThenQuittingCountsAsTheDaysGift) {
     EXPECT_EQ(host.Errors(), std::vector<std::string>{});
 }
 
+// An amount dropped is kept aside as it was stored, under the first free "DailyGiftPending.damaged-N".
 TEST_F(GiftScene, AStoredUnpaidAmountIsPaidOnlyWhenItIsAGiftAmount) {
+    const std::string aside = std::string(DailyGiftPopup::kPendingKey) + ".damaged-2";
     const struct {
         int pending;
         int paid;
@@ -161,12 +163,28 @@ TEST_F(GiftScene, AStoredUnpaidAmountIsPaidOnlyWhenItIsAGiftAmount) {
         SCOPED_TRACE(c.pending);
         engine::Prefs::DeleteAll();
         StoreReturning(kToday);
+        engine::Prefs::SetString(std::string(DailyGiftPopup::kPendingKey) + ".damaged-1", "an earlier one");
         engine::Prefs::SetInt(DailyGiftPopup::kPendingKey, c.pending);
+        host.ClearLog();
         Load();
         EXPECT_EQ(Stored().gold, kReturningGold + c.paid);
         EXPECT_FALSE(engine::Prefs::HasKey(DailyGiftPopup::kPendingKey));
         EXPECT_FALSE(Shown(DailyGiftPopup::kId));
+        EXPECT_EQ(engine::Prefs::HasKey(aside), c.paid == 0);
+        if (c.paid == 0) {
+            EXPECT_EQ(engine::Prefs::GetInt(aside, 1), c.pending);
+            EXPECT_TRUE(host.Logged("kept as '" + aside + "'"));
+        }
+        EXPECT_EQ(engine::Prefs::GetString(std::string(DailyGiftPopup::kPendingKey) + ".damaged-1"), "an earlier one");
     }
+    // Stored as text: no amount, kept as it is.
+    engine::Prefs::DeleteAll();
+    StoreReturning(kToday);
+    engine::Prefs::SetString(DailyGiftPopup::kPendingKey, "30 gold");
+    Load();
+    EXPECT_EQ(Stored().gold, kReturningGold);
+    EXPECT_FALSE(engine::Prefs::HasKey(DailyGiftPopup::kPendingKey));
+    EXPECT_EQ(engine::Prefs::GetString(std::string(DailyGiftPopup::kPendingKey) + ".damaged-1"), "30 gold");
 }
 
 TEST_F(GiftScene, ABoxOpenedAt2359IsOfferedAgainAtTheFirstStartAfterMidnight) {

@@ -34,7 +34,20 @@ struct StatementFinalizer {
 using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
 using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
-using Value = std::variant<int, std::string>;
+struct ValueFreer {
+    void operator()(sqlite3_value* value) const { sqlite3_value_free(value); }
+};
+
+// A row of neither kind, its columns as the file holds them.
+struct OtherRow {
+    std::shared_ptr<sqlite3_value> kind;
+    std::shared_ptr<sqlite3_value> intValue;
+    std::shared_ptr<sqlite3_value> textValue;
+
+    bool operator==(const OtherRow&) const = default;
+};
+
+using Value = std::variant<int, std::string, OtherRow>;
 
 // The open store: a connection (none when in memory only) and a mirror of every stored value that
 // serves the reads. Members are destroyed bottom-up, so statements go before their connection.
@@ -108,10 +121,15 @@ bool Store::Write(const std::string& key, std::string& failure) {
         sqlite3_bind_int(statement, 2, kKindInt);
         sqlite3_bind_int(statement, 3, *number);
         sqlite3_bind_null(statement, 4);
-    } else {
+    } else if (const std::string* text = std::get_if<std::string>(&found->second)) {
         sqlite3_bind_int(statement, 2, kKindText);
         sqlite3_bind_null(statement, 3);
-        BindText(statement, 4, std::get<std::string>(found->second));
+        BindText(statement, 4, *text);
+    } else {
+        const OtherRow& row = std::get<OtherRow>(found->second);
+        sqlite3_bind_value(statement, 2, row.kind.get());
+        sqlite3_bind_value(statement, 3, row.intValue.get());
+        sqlite3_bind_value(statement, 4, row.textValue.get());
     }
     return Run(statement, "store '" + key + "'", failure);
 }
@@ -245,11 +263,16 @@ Outcome LoadValues(sqlite3* db, Store& store) {
     sqlite3_stmt* row = select.get();
     int rc = SQLITE_OK;
     while ((rc = sqlite3_step(row)) == SQLITE_ROW) {
-        const int kind = sqlite3_column_int(row, 1);
+        const int kind = sqlite3_column_type(row, 1) == SQLITE_INTEGER ? sqlite3_column_int(row, 1) : -1;
         if (kind == kKindInt) {
             store.values.emplace(ColumnText(row, 0), sqlite3_column_int(row, 2));
         } else if (kind == kKindText) {
             store.values.emplace(ColumnText(row, 0), ColumnText(row, 3));
+        } else {
+            const auto column = [row](int index) {
+                return std::shared_ptr<sqlite3_value>(sqlite3_value_dup(sqlite3_column_value(row, index)), ValueFreer{});
+            };
+            store.values.emplace(ColumnText(row, 0), OtherRow{column(1), column(2), column(3)});
         }
     }
     if (rc != SQLITE_DONE) return Failure(db, rc);
@@ -385,6 +408,20 @@ std::string Prefs::GetString(const std::string& key, const std::string& defaultV
 void Prefs::SetString(const std::string& key, const std::string& value) { Active().Put(key, value); }
 
 bool Prefs::HasKey(const std::string& key) { return Active().values.contains(key); }
+
+Prefs::Kind Prefs::KindOf(const std::string& key) {
+    const auto& values = Active().values;
+    const auto found = values.find(key);
+    if (found == values.end()) return Kind::Missing;
+    if (std::holds_alternative<int>(found->second)) return Kind::Int;
+    return std::holds_alternative<std::string>(found->second) ? Kind::Text : Kind::Other;
+}
+
+void Prefs::Copy(const std::string& from, const std::string& to) {
+    Store& store = Active();
+    const auto found = store.values.find(from);
+    if (found != store.values.end()) store.Put(to, Value(found->second));
+}
 
 void Prefs::DeleteKey(const std::string& key) { Active().Erase(key); }
 

@@ -11,6 +11,11 @@ namespace engine {
 // gives the default. Before Open (and after Close) the store lives in memory only.
 class Prefs {
 public:
+    // What a key holds. A row of the file of neither kind (written by something else, or damaged)
+    // is Other: it reads as the default, stays in the file as it is until its key is set or
+    // deleted, and Copy copies it as it is.
+    enum class Kind { Missing, Int, Text, Other };
+
     // Opens or creates <dataDir>/prefs.sqlite. A damaged file is moved aside and a fresh store is
     // started; an unusable folder leaves the store in memory. True when the store is on disk.
     static bool Open(const std::string& dataDir);
@@ -28,6 +33,10 @@ public:
     static std::string GetString(const std::string& key, const std::string& defaultValue = "");
     static void SetString(const std::string& key, const std::string& value);
     static bool HasKey(const std::string& key);
+    static Kind KindOf(const std::string& key);
+    // Stores the value of from, of whichever kind and as it is stored, under to as well; nothing
+    // when from holds nothing.
+    static void Copy(const std::string& from, const std::string& to);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
 

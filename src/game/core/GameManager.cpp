@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -87,8 +88,11 @@ bool GameManager::ReadStoredRecord() {
     std::string unreadable;
     if (StoredAsInteger(key)) {
         unreadable = "the integer " + std::to_string(engine::Prefs::GetInt(key)) + ", not a record";
+    } else if (engine::Prefs::KindOf(key) == engine::Prefs::Kind::Other) {
+        unreadable = "a value of an unknown kind";
     } else {
-        const PlayerRecordReader::Result read = PlayerRecordReader::Read(engine::Prefs::GetString(key), COMPLETED_STAGES_EARN_GOLD);
+        const PlayerRecordReader::Result read =
+            PlayerRecordReader::Read(engine::Prefs::GetString(key), COMPLETED_STAGES_EARN_GOLD, *dataDefaultFirstPlayGame);
         if (read.record) {
             dataInGame = std::make_shared<DataInGame>(*read.record);
             const std::string aside = read.problems.empty() ? "" : KeepAside(key);
@@ -109,18 +113,12 @@ bool GameManager::ReadStoredRecord() {
     return false;
 }
 
-// The store answers a key of the other kind with the default asked for: only an integer gives the
-// same answer for two different defaults.
-bool GameManager::StoredAsInteger(const std::string& key) { return engine::Prefs::GetInt(key, 0) == engine::Prefs::GetInt(key, 1); }
+bool GameManager::StoredAsInteger(const std::string& key) { return engine::Prefs::KindOf(key) == engine::Prefs::Kind::Int; }
 
 std::string GameManager::KeepAside(const std::string& key) {
     std::string aside;
     for (int n = 1; aside.empty() || engine::Prefs::HasKey(aside); ++n) aside = key + ".damaged-" + std::to_string(n);
-    if (StoredAsInteger(key)) {
-        engine::Prefs::SetInt(aside, engine::Prefs::GetInt(key));
-    } else {
-        engine::Prefs::SetString(aside, engine::Prefs::GetString(key));
-    }
+    engine::Prefs::Copy(key, aside);
     return aside;
 }
 
@@ -168,16 +166,20 @@ int GameManager::GetLevelPositionFromConfigById(int id) const {
 
 bool GameManager::GiftDayHasPassed() const {
     const DataInGame& record = *dataInGame;
-    if (!engine::DateTime::IsValidDate(record.yearGift, record.monthGift, record.dayGift)) return true;
-    const engine::DateTime giftDay{record.yearGift, record.monthGift, record.dayGift, 0, 0, 0};
-    const long long since = engine::Clock::Now().ToSeconds() - giftDay.ToSeconds();
+    const std::optional<long long> since = SecondsSinceStoredDate(record.yearGift, record.monthGift, record.dayGift, "gift");
+    return !since || *since >= kSecondsPerDay;
+}
+
+std::optional<long long> GameManager::SecondsSinceStoredDate(int year, int month, int day, const std::string& what) {
+    if (!engine::DateTime::IsValidDate(year, month, day)) return std::nullopt;
+    const long long since = engine::Clock::Now().ToSeconds() - engine::DateTime{year, month, day, 0, 0, 0}.ToSeconds();
     // A date beyond a day of clock skew ahead was stored with a clock set wrong.
     if (since < -kSecondsPerDay) {
-        engine::Log::Warning(std::string("GameManager: '") + kPlayerRecordKey + "' gift date " + std::to_string(record.yearGift) + "-" +
-                             std::to_string(record.monthGift) + "-" + std::to_string(record.dayGift) + " is later than now; the gift is due");
-        return true;
+        engine::Log::Warning(std::string("GameManager: '") + kPlayerRecordKey + "' " + what + " date " + std::to_string(year) + "-" +
+                             std::to_string(month) + "-" + std::to_string(day) + " is later than now; the " + what + " is due");
+        return std::nullopt;
     }
-    return since >= kSecondsPerDay;
+    return since;
 }
 
 void GameManager::OpenDailyGift() { ShowPopup("gift"); }

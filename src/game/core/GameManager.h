@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -122,6 +123,10 @@ public:
     void SaveData();
     // True once today's date is later than the gift date, and for a gift date that is no calendar date.
     bool GiftDayHasPassed() const;
+    // Seconds from the midnight of a date of the player record to now; none for a date that is no
+    // calendar date, or for one later than now beyond a day of clock skew, which is logged, named by
+    // what: whatever waits for a day after such a date is due.
+    static std::optional<long long> SecondsSinceStoredDate(int year, int month, int day, const std::string& what);
     // Makes the level at list position level (0-based) current and loads its words; a position
     // outside the catalogue changes nothing.
     void SetCurrentLevelData(int level);

@@ -47,8 +47,17 @@ void LevelData::SetUp() {
     for (std::string& word : list.words) wordsInLevel.push_back(std::make_shared<WordData>(WordData{std::move(word), 0, false}));
 }
 
-// A mark of any kind or value means the level was won.
-bool LevelData::IsLevelCompleted() const { return engine::Prefs::HasKey(CompletedKey()); }
+// A mark of any kind or value means the level was won; one that is no integer is logged once.
+bool LevelData::IsLevelCompleted() const {
+    const std::string key = CompletedKey();
+    const engine::Prefs::Kind kind = engine::Prefs::KindOf(key);
+    if (kind != engine::Prefs::Kind::Int && kind != engine::Prefs::Kind::Missing && !oddMarkLogged_) {
+        oddMarkLogged_ = true;
+        engine::Log::Warning("LevelData: '" + key + "' is stored as " + (kind == engine::Prefs::Kind::Text ? "text" : "a value of an unknown kind") +
+                             ", not an integer; the level counts as won");
+    }
+    return kind != engine::Prefs::Kind::Missing;
+}
 
 void LevelData::LoadFoundWord() {
     // What is stored for a level that cannot be played stays as it is.

@@ -69,4 +69,6 @@ private:
 
     int wordsCompleted_ = 0;
     bool playable_ = true;
+    // A completion mark of an odd kind is logged once per run.
+    mutable bool oddMarkLogged_ = false;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <iterator>
+#include <string_view>
 
 #include "engine/core/Clock.h"
 #include "engine/io/JsonRecord.h"
@@ -45,6 +47,20 @@ bool Contains(const engine::JsonRecord::Unread& unread, const char* name) {
     return std::find(unread.begin(), unread.end(), name) != unread.end();
 }
 
+// The members every stored record has held from the first: a record without one is damaged. A
+// member added since is optional and reads as its zero value when missing.
+constexpr const char* kAlwaysStored[] = {
+    "gold",         "lastLevel",      "currentTheme",   "boosterShuffle", "boosterWordHintTile",    "boosterShowFullWord",
+    "levelDaily",   "muteSound",      "muteMusic",      "dayGift",        "monthGift",              "yearGift",
+    "dayChallenge", "monthChallenge", "yearChallenge",  "totalDay",       "newLevelDailyChallenge", "ProgressEarnReward",
+    "wordHintTileShowPosition",
+};
+
+bool MissingWhereAlwaysStored(const Json& document, const char* name) {
+    const std::string_view member = name;
+    return !document.contains(name) && std::find(std::begin(kAlwaysStored), std::end(kAlwaysStored), member) != std::end(kAlwaysStored);
+}
+
 // The value an unreadable member is read as: an integer beyond int is clamped when the range
 // clamps, anything else falls back.
 int UnreadValue(const Json& stored, const IntRange& range) {
@@ -54,7 +70,7 @@ int UnreadValue(const Json& stored, const IntRange& range) {
 
 }  // namespace
 
-PlayerRecordReader::Result PlayerRecordReader::Read(const std::string& text, int bonusStep) {
+PlayerRecordReader::Result PlayerRecordReader::Read(const std::string& text, int bonusStep, const DataInGame& newPlayer) {
     Result result;
     if (text.empty()) {
         result.unreadable = "an empty text";
@@ -87,7 +103,9 @@ PlayerRecordReader::Result PlayerRecordReader::Read(const std::string& text, int
     };
     for (const IntRange& range : ranges) {
         int& value = record.*range.member;
-        if (Contains(unread, range.name)) {
+        if (MissingWhereAlwaysStored(*document, range.name)) {
+            value = newPlayer.*range.member;
+        } else if (Contains(unread, range.name)) {
             value = UnreadValue(*document->find(range.name), range);
         } else if (value >= range.min && value <= range.max) {
             continue;
@@ -101,7 +119,12 @@ PlayerRecordReader::Result PlayerRecordReader::Read(const std::string& text, int
                                 {"muteMusic", &DataInGame::muteMusic},
                                 {"newLevelDailyChallenge", &DataInGame::newLevelDailyChallenge}};
     for (const BoolMember& flag : flags) {
-        if (Contains(unread, flag.name)) result.problems.push_back({flag.name, StoredText(*document, flag.name), "false"});
+        if (MissingWhereAlwaysStored(*document, flag.name)) {
+            record.*flag.member = newPlayer.*flag.member;
+        } else if (!Contains(unread, flag.name)) {
+            continue;
+        }
+        result.problems.push_back({flag.name, StoredText(*document, flag.name), record.*flag.member ? "true" : "false"});
     }
 
     const DateMembers dates[] = {
@@ -113,7 +136,8 @@ PlayerRecordReader::Result PlayerRecordReader::Read(const std::string& text, int
         int& day = record.*date.members[0];
         int& month = record.*date.members[1];
         int& year = record.*date.members[2];
-        const bool readable = !Contains(unread, date.names[0]) && !Contains(unread, date.names[1]) && !Contains(unread, date.names[2]);
+        bool readable = true;
+        for (const char* name : date.names) readable = readable && !Contains(unread, name) && !MissingWhereAlwaysStored(*document, name);
         const bool none = day == 0 && month == 0 && year == 0;
         if (readable && (none || engine::DateTime::IsValidDate(year, month, day))) continue;
         std::string members;

@@ -132,10 +132,12 @@ void AchievementScreenObj::UpdateDataAchievement() {
 }
 
 std::vector<AchievementData> AchievementScreenObj::ReadStored(bool& repaired) {
-    if (GameManager::StoredAsInteger(kStoreKey)) {
+    const engine::Prefs::Kind kind = engine::Prefs::KindOf(kStoreKey);
+    if (kind == engine::Prefs::Kind::Int || kind == engine::Prefs::Kind::Other) {
         repaired = true;
-        WarnStored("is the integer " + std::to_string(engine::Prefs::GetInt(kStoreKey)) + ", not a record; kept as '" +
-                   GameManager::KeepAside(kStoreKey) + "'");
+        const std::string held = kind == engine::Prefs::Kind::Int ? "the integer " + std::to_string(engine::Prefs::GetInt(kStoreKey))
+                                                                  : std::string("a value of an unknown kind");
+        WarnStored("is " + held + ", not a record; kept as '" + GameManager::KeepAside(kStoreKey) + "'");
         return {};
     }
     const std::string stored = engine::Prefs::GetString(kStoreKey);

@@ -92,7 +92,8 @@ private:
     const AchievementGroup* FindGroup(AchievementsType type) const;
     // Whether the kind is active now: always, unless it is in the one-at-a-time list.
     bool IsActiveNow(AchievementsType type) const;
-    // The stored entries, read tolerantly; an unreadable text is kept aside and reads as none.
+    // The stored entries, read tolerantly; an unreadable text, or a value that is no text, is kept
+    // aside and reads as none.
     // Sets repaired when anything could not be read.
     static std::vector<AchievementData> ReadStored(bool& repaired);
     // The stored entry of group made valid against it: the catalogue's step at the stored level

@@ -1,5 +1,6 @@
 #include "game/screens/DailyChallenge.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -24,6 +25,9 @@ void DailyChallenge::Start() {
     if (session == nullptr || session->makeLevelPosition) return;
     firstOpenApp = engine::Prefs::GetInt(kFirstLoginAppKey, 0);
     if (firstOpenApp == 0) {
+        // The first start's mark lands with the anchor: a mark alone would leave the challenge
+        // without its days to wait.
+        engine::Prefs::Batch batch;
         engine::Prefs::SetInt(kFirstLoginAppKey, 1);
         SetTime();
         const std::string now = engine::Clock::Now().ToIso8601();
@@ -34,9 +38,10 @@ void DailyChallenge::Start() {
     RewriteStoredTime(kTimeGetRewardKey);
     RewriteStoredTime(kTimeNextDayKey);
     if (session->GetDataInGame()->yearChallenge == 0) return;
-    // An anchor that is no date, or a date still to come, is re-armed like one whose days are over.
+    // An anchor that is no date, or a date still to come, is re-armed like one whose days are over;
+    // one of today never is, whatever the days to wait, so a day's challenge is won once.
     const std::optional<long long> since = SecondsSinceAnchor();
-    if (!since || *since < 0 || *since / kSecondsPerDay >= session->GetDataInGame()->totalDay) {
+    if (!since || *since < 0 || *since / kSecondsPerDay >= std::max(session->GetDataInGame()->totalDay, TimeNextDay)) {
         SetTime();
         canPlay = true;
     }
@@ -62,8 +67,9 @@ void DailyChallenge::FixedUpdate() {
         canPlay = false;
         return;
     }
-    // No anchor at all counts as a day gone by.
+    // No anchor at all counts as a day gone by; one ahead of the clock (logged) is re-armed, as at start.
     const std::optional<long long> since = SecondsSinceAnchor();
+    if (!since && session->GetDataInGame()->yearChallenge != 0) SetTime();
     canPlay = !since || *since >= TimeNextDay * kSecondsPerDay;
     ShowText(canPlay ? kPlayableText : kWaitText);
 }
@@ -95,9 +101,7 @@ engine::Routine DailyChallenge::PlayAfterRewardedVideo(engine::Ref<DailyChalleng
 
 std::optional<long long> DailyChallenge::SecondsSinceAnchor() {
     const DataInGame& record = *GameManager::Instance()->GetDataInGame();
-    if (!engine::DateTime::IsValidDate(record.yearChallenge, record.monthChallenge, record.dayChallenge)) return std::nullopt;
-    const engine::DateTime anchor{record.yearChallenge, record.monthChallenge, record.dayChallenge, 0, 0, 0};
-    return engine::Clock::Now().ToSeconds() - anchor.ToSeconds();
+    return GameManager::SecondsSinceStoredDate(record.yearChallenge, record.monthChallenge, record.dayChallenge, "daily challenge");
 }
 
 std::optional<engine::DateTime> DailyChallenge::ReadStoredTime(const std::string& key) {

@@ -50,7 +50,8 @@ public:
     static std::optional<engine::DateTime> ReadStoredTime(const std::string& key);
 
 private:
-    // Seconds from the anchor date's midnight to now; none while the record holds no valid anchor.
+    // Seconds from the anchor date's midnight to now; none while the record holds no valid anchor,
+    // or one ahead of the clock (see GameManager::SecondsSinceStoredDate).
     static std::optional<long long> SecondsSinceAnchor();
     // Keeps a time key readable: one stored in the older form is written again in ISO 8601.
     static void RewriteStoredTime(const std::string& key);

@@ -132,11 +132,13 @@ void DailyGiftPopup::PayAndClose(int gold, const engine::Ref<engine::Button>& fr
 
 void DailyGiftPopup::PayPendingGift(GameManager& session, const std::vector<int>& amounts) {
     if (!engine::Prefs::HasKey(kPendingKey)) return;
+    const bool integer = GameManager::StoredAsInteger(kPendingKey);
     const int pending = engine::Prefs::GetInt(kPendingKey, 0);
     engine::Prefs::Batch batch;
-    if (std::find(amounts.begin(), amounts.end(), pending) == amounts.end()) {
-        engine::Log::Warning(std::string("DailyGiftPopup: '") + kPendingKey + "' holds " + std::to_string(pending) +
-                             ", which is no gift amount; dropped");
+    if (!integer || std::find(amounts.begin(), amounts.end(), pending) == amounts.end()) {
+        const std::string held = integer ? std::to_string(pending) + ", which is no gift amount" : "no integer";
+        engine::Log::Warning(std::string("DailyGiftPopup: '") + kPendingKey + "' holds " + held + "; dropped, kept as '" +
+                             GameManager::KeepAside(kPendingKey) + "'");
     } else {
         engine::Log::Info("DailyGiftPopup: the gift opened in an earlier run pays its " + std::to_string(pending) + " gold");
         session.UpdateGold(pending, false);

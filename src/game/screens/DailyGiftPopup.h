@@ -69,7 +69,7 @@ public:
     // nullopt for an empty list.
     static std::optional<int> Draw(const std::vector<int>& amounts);
     // Pays the amount of a gift opened in an earlier run and left unchosen; a stored amount that no
-    // gift of amounts can be is dropped with a warning.
+    // gift of amounts can be is dropped with a warning, and kept aside as stored.
     static void PayPendingGift(GameManager& session, const std::vector<int>& amounts);
 
 private:

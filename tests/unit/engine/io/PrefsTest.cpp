@@ -182,6 +182,57 @@ TEST_F(PrefsTest, AKeyOfTheOtherKindReadsAsTheDefault) {
     }
 }
 
+// A row of neither kind (written by another program, or damaged) is held as it is: it reads as the
+// default, its key is there, it stays in the file untouched, and a copy of it is the same row.
+TEST_F(PrefsTest, ARowOfAnUnknownKindIsHeldAsItIsAndCopiedAsItIs) {
+    ASSERT_TRUE(Prefs::Open(DataDir()));
+    Prefs::SetInt("number", 5);
+    Prefs::Close();
+    const std::string file = DataDir() + "/prefs.sqlite";
+    ExecRaw(file, "INSERT INTO prefs VALUES('odd', 7, 12, 'twelve'), ('odd text kind', 'x', NULL, 'y')");
+    const auto quoted = [&file](const char* key) {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* select = nullptr;
+        sqlite3_prepare_v2(db, "SELECT quote(kind) || '|' || quote(int_value) || '|' || quote(text_value) FROM prefs WHERE key = ?1", -1, &select, nullptr);
+        sqlite3_bind_text(select, 1, key, -1, SQLITE_TRANSIENT);
+        std::string row = sqlite3_step(select) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(select, 0)) : "no row";
+        sqlite3_finalize(select);
+        sqlite3_close(db);
+        return row;
+    };
+
+    ASSERT_TRUE(Prefs::Open(DataDir()));
+    for (const char* key : {"odd", "odd text kind"}) {
+        SCOPED_TRACE(key);
+        EXPECT_TRUE(Prefs::HasKey(key));
+        EXPECT_EQ(Prefs::KindOf(key), Prefs::Kind::Other);
+        EXPECT_EQ(Prefs::GetInt(key, -1), -1);
+        EXPECT_EQ(Prefs::GetString(key, "default"), "default");
+    }
+    EXPECT_EQ(Prefs::KindOf("number"), Prefs::Kind::Int);
+    EXPECT_EQ(Prefs::KindOf("missing"), Prefs::Kind::Missing);
+    Prefs::SetString("text", "t");
+    EXPECT_EQ(Prefs::KindOf("text"), Prefs::Kind::Text);
+    Prefs::Copy("odd", "odd copy");
+    Prefs::Copy("odd text kind", "odd text kind copy");
+    Prefs::Copy("number", "number copy");
+    Prefs::Copy("missing", "missing copy");
+    EXPECT_FALSE(Prefs::HasKey("missing copy"));
+    EXPECT_EQ(Prefs::GetInt("number copy"), 5);
+    EXPECT_EQ(quoted("odd"), "7|12|'twelve'") << "left as it is";
+    EXPECT_EQ(quoted("odd copy"), "7|12|'twelve'");
+    EXPECT_EQ(quoted("odd text kind copy"), "'x'|NULL|'y'");
+    Prefs::SetString("odd", "now a text");
+    EXPECT_EQ(quoted("odd"), "1|NULL|'now a text'");
+    Prefs::DeleteKey("odd copy");
+    EXPECT_EQ(quoted("odd copy"), "no row");
+    Prefs::Close();
+    ASSERT_TRUE(Prefs::Open(DataDir()));
+    EXPECT_EQ(Prefs::KindOf("odd text kind copy"), Prefs::Kind::Other);
+    EXPECT_EQ(Prefs::GetString("odd"), "now a text");
+}
+
 TEST_F(PrefsTest, DeleteKeyAndDeleteAllLastAcrossReopening) {
     ASSERT_TRUE(Prefs::Open(DataDir()));
     Prefs::SetInt("a", 1);

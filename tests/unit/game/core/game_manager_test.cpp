@@ -116,9 +116,9 @@ TEST_F(GameManagerTest, StoredRecordIsReadTolerantly) {
     EXPECT_FALSE(gift->IsShowing());
 }
 
-// Members out of range or of the wrong type are replaced, each logged with the key and the member,
-// the rest of the record is kept, and the repaired record is stored at once. A furthest level that
-// cannot be read is rebuilt from the completion marks through the level order.
+// Members out of range, of the wrong type or missing are replaced, each logged with the key and
+// the member, the rest of the record is kept, and the repaired record is stored at once. A furthest
+// level that cannot be read is rebuilt from the completion marks through the level order.
 TEST_F(GameManagerTest, DamagedMembersAreReplacedLoggedAndStoredAndTheRestKept) {
     struct Case {
         std::string member;
@@ -141,6 +141,9 @@ TEST_F(GameManagerTest, DamagedMembersAreReplacedLoggedAndStoredAndTheRestKept) 
         {"ProgressEarnReward", "11", 10, "'Data' member 'ProgressEarnReward' is 11; read as 10"},
         {"ProgressEarnReward", "-3", 0, "'Data' member 'ProgressEarnReward' is -3; read as 0"},
         {"boosterShuffle", "-2", 0, "'Data' member 'boosterShuffle' is -2; read as 0"},
+        // A member every record holds, missing: the new player's value.
+        {"gold", "", 40, "'Data' member 'gold' is missing; read as 40"},
+        {"boosterShowFullWord", "", 0, "'Data' member 'boosterShowFullWord' is missing; read as 0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.member + " stored as " + (c.stored.empty() ? "nothing" : c.stored));
@@ -152,7 +155,7 @@ TEST_F(GameManagerTest, DamagedMembersAreReplacedLoggedAndStoredAndTheRestKept) 
         }
         WinLevelsThreeAndTwo();
         Prefs::SetString("Data", stored.dump());
-        GameManager* session = StartSessionWithFiveLevels();
+        GameManager* session = StartSessionWithFiveLevels(40);
 
         nlohmann::ordered_json expected = nlohmann::ordered_json::parse(StoredRecord(5, 2024, 3, 15));
         expected[c.member] = c.loaded;
@@ -274,6 +277,61 @@ TEST_F(GameManagerTest, AnUnreadableRecordIsKeptAsideAndTheFurthestLevelRebuilt)
             EXPECT_TRUE(gift->IsShowing());
         }
         expectCopy(c, "Data.damaged-1");
+    }
+}
+
+// A "Data" row of a kind the store does not know (written by something else) is as unreadable as
+// a damaged record: it stays in the file as it was, under "Data.damaged-1", and the furthest level
+// is rebuilt from the completion marks.
+TEST_F(GameManagerTest, ARecordRowOfAnUnknownKindIsKeptAsideAsItIsAndTheFurthestLevelRebuilt) {
+    struct Case {
+        const char* what;
+        const char* values;  // kind, int_value, text_value as SQL
+        const char* kept;    // the row kept aside, as SQL would quote it
+    };
+    const std::vector<Case> cases = {
+        {"kind 2", "2, NULL, '{\"gold\":500}'", "2|NULL|'{\"gold\":500}'"},
+        {"a text kind", "'text', 7, 'x'", "'text'|7|'x'"},
+        {"a real kind", "0.5, 3, NULL", "0.5|3|NULL"},
+    };
+    io_test::TempDir folder;
+    const std::string file = (folder.Path() / "prefs.sqlite").string();
+    struct CloseStore {
+        ~CloseStore() { Prefs::Close(); }
+    } closeStore;
+    const auto sql = [&file](const std::string& statement) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, statement.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    };
+    const auto row = [&file](const std::string& key) {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* select = nullptr;
+        sqlite3_prepare_v2(db, "SELECT quote(kind) || '|' || quote(int_value) || '|' || quote(text_value) FROM prefs WHERE key = ?1", -1, &select, nullptr);
+        sqlite3_bind_text(select, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        std::string text = sqlite3_step(select) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(select, 0)) : "no row";
+        sqlite3_finalize(select);
+        sqlite3_close(db);
+        return text;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Prefs::Open(folder.Path().string()));
+        WinLevelsThreeAndTwo();
+        Prefs::Close();
+        sql(std::string("INSERT INTO prefs(key, kind, int_value, text_value) VALUES('Data', ") + c.values + ")");
+        ASSERT_TRUE(Prefs::Open(folder.Path().string()));
+        host.ClearLog();
+        GameManager* session = StartSessionWithFiveLevels(40);
+        EXPECT_EQ(host.Lines().at(0), "GameManager: 'Data' is unreadable (a value of an unknown kind); kept as 'Data.damaged-1'");
+        EXPECT_EQ(host.Lines().at(1), "GameManager: 'Data' rebuilt from the completion marks: lastLevel 3; the rest of the record starts anew");
+        EXPECT_EQ(session->GetDataInGame()->lastLevel, 3);
+        EXPECT_TRUE(gift->IsShowing());
+        Prefs::Close();
+        EXPECT_EQ(row("Data.damaged-1"), c.kept);
+        EXPECT_EQ(row("Data").rfind("1|NULL|'{\"gold\":40,\"lastLevel\":3,", 0), 0u) << "written anew as a record: " << row("Data");
     }
 }
 

@@ -287,27 +287,34 @@ TEST_F(LevelDataTest, SharedRecordsSeeTheWordFound) {
     EXPECT_TRUE(heldByABoardLayer->completed);
 }
 
+// A mark that is no integer is logged with its key and kind, once however often it is read.
 TEST_F(LevelDataTest, CompletionMarkOfAnyKindOrValueMeansWon) {
     struct Case {
         const char* what;
         std::function<void()> store;
         bool completed;
+        // The warning; none when empty.
+        std::string logged;
     };
+    const std::string oddText = "LevelData: 'LevelCompleted_8' is stored as text, not an integer; the level counts as won";
     const std::vector<Case> cases = {
-        {"missing", [] {}, false},
-        {"0", [] { Prefs::SetInt("LevelCompleted_8", 0); }, true},
-        {"1", [] { Prefs::SetInt("LevelCompleted_8", 1); }, true},
-        {"-1", [] { Prefs::SetInt("LevelCompleted_8", -1); }, true},
-        {"a text", [] { Prefs::SetString("LevelCompleted_8", "1"); }, true},
-        {"an empty text", [] { Prefs::SetString("LevelCompleted_8", ""); }, true},
+        {"missing", [] {}, false, ""},
+        {"0", [] { Prefs::SetInt("LevelCompleted_8", 0); }, true, ""},
+        {"1", [] { Prefs::SetInt("LevelCompleted_8", 1); }, true, ""},
+        {"-1", [] { Prefs::SetInt("LevelCompleted_8", -1); }, true, ""},
+        {"a text", [] { Prefs::SetString("LevelCompleted_8", "1"); }, true, oddText},
+        {"an empty text", [] { Prefs::SetString("LevelCompleted_8", ""); }, true, oddText},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Prefs::DeleteAll();
         c.store();
+        host.ClearLog();
         LevelData level;
         level.ID = 8;
         EXPECT_EQ(level.IsLevelCompleted(), c.completed);
+        EXPECT_EQ(level.IsLevelCompleted(), c.completed);
+        EXPECT_EQ(host.Lines(), c.logged.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.logged});
     }
 }
 

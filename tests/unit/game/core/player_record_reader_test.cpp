@@ -12,6 +12,8 @@ namespace {
 using Problem = PlayerRecordReader::Problem;
 
 constexpr int kBonusStep = 10;
+// The starting record of a new player.
+const DataInGame kNewPlayer{200, 1, 0, 1, 3, 2, 0, false, false, 0, 0, 0, 0, 0, 0, 0, false, 0, 0};
 
 // A record with every member set within its range.
 DataInGame EveryMemberSet() {
@@ -52,7 +54,7 @@ TEST(PlayerRecordReaderTest, ATextThatIsNoRecordGivesNoRecordAndTheReason) {
         {"\"{}\"", "a JSON string, not an object"},
     };
     for (const Case& c : cases) {
-        const PlayerRecordReader::Result read = PlayerRecordReader::Read(c.text, kBonusStep);
+        const PlayerRecordReader::Result read = PlayerRecordReader::Read(c.text, kBonusStep, kNewPlayer);
         EXPECT_FALSE(read.record) << c.text;
         EXPECT_EQ(read.unreadable, c.reason) << c.text;
     }
@@ -65,7 +67,7 @@ TEST(PlayerRecordReaderTest, ARecordWithinItsRangesIsReadAsStored) {
                                                 29, 2, 2024, 31, 12, 9999, DataInGame::kMaxTotalDay, false, kBonusStep,
                                                 DataInGame::kMaxWordHintTileShowPosition}}) {
         const std::string text = engine::JsonRecord::ToString(record);
-        const PlayerRecordReader::Result read = PlayerRecordReader::Read(text, kBonusStep);
+        const PlayerRecordReader::Result read = PlayerRecordReader::Read(text, kBonusStep, kNewPlayer);
         ASSERT_TRUE(read.record) << text;
         EXPECT_TRUE(read.problems.empty()) << Describe(read.problems);
         EXPECT_EQ(engine::JsonRecord::ToString(*read.record), text);
@@ -117,7 +119,7 @@ TEST(PlayerRecordReaderTest, AMemberOutOfRangeOrOfTheWrongTypeIsReplacedAndTheRe
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.member + " stored as " + (c.stored.empty() ? "nothing" : c.stored));
-        const PlayerRecordReader::Result read = PlayerRecordReader::Read(WithMember(c.member, c.stored), kBonusStep);
+        const PlayerRecordReader::Result read = PlayerRecordReader::Read(WithMember(c.member, c.stored), kBonusStep, kNewPlayer);
         ASSERT_TRUE(read.record);
         ASSERT_EQ(read.problems.size(), 1u) << Describe(read.problems);
         EXPECT_EQ(read.problems[0].member, c.member);
@@ -132,7 +134,7 @@ TEST(PlayerRecordReaderTest, AMemberOutOfRangeOrOfTheWrongTypeIsReplacedAndTheRe
 
 TEST(PlayerRecordReaderTest, AFlagOfTheWrongTypeReadsFalse) {
     for (const char* member : {"muteSound", "muteMusic", "newLevelDailyChallenge"}) {
-        const PlayerRecordReader::Result read = PlayerRecordReader::Read(WithMember(member, "1"), kBonusStep);
+        const PlayerRecordReader::Result read = PlayerRecordReader::Read(WithMember(member, "1"), kBonusStep, kNewPlayer);
         ASSERT_TRUE(read.record);
         EXPECT_EQ(Describe(read.problems), std::string(member) + ": 1 -> false\n");
         EXPECT_FALSE(engine::JsonRecord::ToJson(*read.record)[member].get<bool>()) << member;
@@ -164,7 +166,7 @@ TEST(PlayerRecordReaderTest, ADateIsACalendarDateOrNoneAndIsReplacedWhole) {
             SCOPED_TRACE(members[0] + ": " + c.what);
             engine::JsonRecord::Json document = engine::JsonRecord::ToJson(EveryMemberSet());
             for (size_t i = 0; i < 3; ++i) document[members[i]] = engine::JsonRecord::Json::parse(c.stored[i]);
-            const PlayerRecordReader::Result read = PlayerRecordReader::Read(document.dump(), kBonusStep);
+            const PlayerRecordReader::Result read = PlayerRecordReader::Read(document.dump(), kBonusStep, kNewPlayer);
             ASSERT_TRUE(read.record);
             const engine::JsonRecord::Json record = engine::JsonRecord::ToJson(*read.record);
             if (c.kept) {
@@ -183,19 +185,61 @@ TEST(PlayerRecordReaderTest, ADateIsACalendarDateOrNoneAndIsReplacedWhole) {
     }
 }
 
-TEST(PlayerRecordReaderTest, UnknownMembersAreIgnoredAndMissingOnesReadAsZero) {
-    const PlayerRecordReader::Result read = PlayerRecordReader::Read(R"({"lastLevel":7,"unknown":{"a":1},"gold":50})", kBonusStep);
+TEST(PlayerRecordReaderTest, UnknownMembersAreIgnored) {
+    engine::JsonRecord::Json document = engine::JsonRecord::ToJson(EveryMemberSet());
+    document["unknown"] = {{"a", 1}};
+    const PlayerRecordReader::Result read = PlayerRecordReader::Read(document.dump(), kBonusStep, kNewPlayer);
     ASSERT_TRUE(read.record);
     EXPECT_TRUE(read.problems.empty()) << Describe(read.problems);
-    EXPECT_EQ(read.record->lastLevel, 7);
-    EXPECT_EQ(read.record->gold, 50);
-    EXPECT_EQ(read.record->boosterShuffle, 0);
-    EXPECT_EQ(read.record->yearGift, 0);
+    EXPECT_EQ(engine::JsonRecord::ToJson(*read.record), engine::JsonRecord::ToJson(EveryMemberSet()));
+}
+
+// Every record ever stored holds these members: one missing is damaged, and reads as a new
+// player's (a date missing a member as none, the furthest level as the first, for the caller to
+// rebuild).
+TEST(PlayerRecordReaderTest, AMissingMemberIsReplacedByTheNewPlayersValueAndListed) {
+    struct Case {
+        std::string member;
+        std::string readAs;
+        // Members the replacement sets; the member itself when empty.
+        std::vector<std::string> replaced;
+    };
+    const std::vector<Case> cases = {
+        {"gold", "200", {}}, {"boosterShuffle", "1", {}}, {"boosterWordHintTile", "3", {}}, {"boosterShowFullWord", "2", {}},
+        {"lastLevel", "1", {}}, {"currentTheme", "0", {}}, {"levelDaily", "0", {}}, {"totalDay", "0", {}},
+        {"ProgressEarnReward", "0", {}}, {"wordHintTileShowPosition", "0", {}},
+        {"muteSound", "false", {}}, {"muteMusic", "false", {}}, {"newLevelDailyChallenge", "false", {}},
+        {"dayGift", "0, 0, 0 (no date)", {"dayGift", "monthGift", "yearGift"}},
+        {"yearGift", "0, 0, 0 (no date)", {"dayGift", "monthGift", "yearGift"}},
+        {"monthChallenge", "0, 0, 0 (no date)", {"dayChallenge", "monthChallenge", "yearChallenge"}},
+    };
+    const engine::JsonRecord::Json newPlayer = engine::JsonRecord::ToJson(kNewPlayer);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.member + " missing");
+        const PlayerRecordReader::Result read = PlayerRecordReader::Read(WithMember(c.member, ""), kBonusStep, kNewPlayer);
+        ASSERT_TRUE(read.record);
+        ASSERT_EQ(read.problems.size(), 1u) << Describe(read.problems);
+        EXPECT_NE(read.problems[0].member.find(c.member), std::string::npos) << read.problems[0].member;
+        EXPECT_NE(read.problems[0].stored.find("missing"), std::string::npos) << read.problems[0].stored;
+        EXPECT_EQ(read.problems[0].readAs, c.readAs);
+
+        engine::JsonRecord::Json expected = engine::JsonRecord::ToJson(EveryMemberSet());
+        if (c.replaced.empty()) {
+            expected[c.member] = newPlayer[c.member];
+        } else {
+            for (const std::string& member : c.replaced) expected[member] = 0;
+        }
+        EXPECT_EQ(engine::JsonRecord::ToJson(*read.record), expected);
+    }
 }
 
 TEST(PlayerRecordReaderTest, SeveralProblemsAreListedInMemberOrder) {
-    const PlayerRecordReader::Result read =
-        PlayerRecordReader::Read(R"({"wordHintTileShowPosition":-1,"gold":-5,"muteMusic":"no","lastLevel":"6"})", kBonusStep);
+    engine::JsonRecord::Json document = engine::JsonRecord::ToJson(EveryMemberSet());
+    document["wordHintTileShowPosition"] = -1;
+    document["gold"] = -5;
+    document["muteMusic"] = "no";
+    document["lastLevel"] = "6";
+    const PlayerRecordReader::Result read = PlayerRecordReader::Read(document.dump(), kBonusStep, kNewPlayer);
     ASSERT_TRUE(read.record);
     EXPECT_EQ(Describe(read.problems), "gold: -5 -> 0\nlastLevel: \"6\" -> 1\nwordHintTileShowPosition: -1 -> 0\nmuteMusic: \"no\" -> false\n");
 }
@@ -207,7 +251,7 @@ TEST(PlayerRecordReaderTest, TheTopOfTheBonusProgressIsTheStep) {
         int readAs;
     };
     for (const Case& c : {Case{5, 5, 5}, Case{5, 6, 5}, Case{20, 15, 15}, Case{0, 1, 0}, Case{-2, 3, 0}}) {
-        const PlayerRecordReader::Result read = PlayerRecordReader::Read("{\"lastLevel\":1,\"ProgressEarnReward\":" + std::to_string(c.stored) + "}", c.step);
+        const PlayerRecordReader::Result read = PlayerRecordReader::Read(WithMember("ProgressEarnReward", std::to_string(c.stored)), c.step, kNewPlayer);
         ASSERT_TRUE(read.record);
         EXPECT_EQ(read.record->ProgressEarnReward, c.readAs) << c.stored << " with a step of " << c.step;
         EXPECT_EQ(read.problems.size(), c.stored == c.readAs ? 0u : 1u);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <optional>
@@ -287,6 +288,24 @@ TEST_F(AchievementScreenTest, AnIntegerStoredAsTheStateIsKeptAsideAndLogged) {
     }));
     EXPECT_EQ(engine::Prefs::GetInt("achievement.damaged-1", -1), 7);
     EXPECT_FALSE(GameManager::StoredAsInteger(AchievementScreenObj::kStoreKey)) << "the fresh state is stored";
+}
+
+// A row of a kind the store does not know stays in the file as it was, under "achievement.damaged-1".
+TEST_F(AchievementScreenTest, AStateOfAnUnknownKindIsKeptAsideAsItIsAndLogged) {
+    engine::Prefs::Close();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((data_.Path() / "prefs.sqlite").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "INSERT INTO prefs VALUES('achievement', 5, NULL, '{\"private_ad\":[]}')", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    ASSERT_TRUE(engine::Prefs::Open(data_.Path().string()));
+    Build({Ladder(Kind::USE_SHUFFLE, {3})});
+    host.Step();
+    const std::vector<std::string> warnings = Warnings();
+    EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [](const std::string& line) {
+        return line.find("is a value of an unknown kind, not a record; kept as 'achievement.damaged-1'") != std::string::npos;
+    }));
+    EXPECT_EQ(engine::Prefs::KindOf("achievement.damaged-1"), engine::Prefs::Kind::Other);
+    EXPECT_EQ(engine::Prefs::KindOf(AchievementScreenObj::kStoreKey), engine::Prefs::Kind::Text) << "the fresh state is stored";
 }
 
 TEST(AchievementCatalogue, EveryKindHasALadderOfLongGoalsWithTheGoalInItsTexts) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -106,6 +107,24 @@ TEST_F(DailyChallengeTest, ALaterStartReArmsTheChallengeOnceTotalDayWholeDaysHav
     }
 }
 
+// A record whose days to wait are 0 (as a start cut short before its anchor was stored leaves it)
+// still waits for the next day after a win: a start the same day does not open the challenge again.
+TEST_F(DailyChallengeTest, ATotalDayOf0ReArmsNoSoonerThanTheNextDay) {
+    struct Case {
+        int daysAgo;
+        bool rearmed;
+        const char* text;
+    };
+    for (const Case c : {Case{0, false, "Come back the next day"}, Case{1, true, "Join and get reward"}}) {
+        SCOPED_TRACE(c.daysAgo);
+        StoreReturningPlayer(8, c.daysAgo, 0);
+        AddButton();
+        EXPECT_EQ(Record().newLevelDailyChallenge, c.rearmed);
+        EXPECT_EQ(Text(), c.text);
+        engine::Destroy(daily->gameObject);
+    }
+}
+
 TEST_F(DailyChallengeTest, TheTextFollowsTheUnlockTheDailyWinAndTheNextDay) {
     AddButton();
     EXPECT_EQ(Text(), "WIN LEVEL 5 TO UNLOCK") << "level 1";
@@ -134,6 +153,36 @@ TEST_F(DailyChallengeTest, TheTextFollowsTheUnlockTheDailyWinAndTheNextDay) {
     engine::Clock::Advance(1);
     host.Step();
     EXPECT_EQ(Text(), "Join and get reward") << "the next day";
+}
+
+// An anchor stored under a clock set ahead does not keep the challenge closed past a day of skew,
+// at a start or once running (the clock set back): it is logged once, re-armed and playable.
+TEST_F(DailyChallengeTest, AnAnchorLaterThanNowIsLoggedAndTheChallengeIsDue) {
+    struct Case {
+        const char* what;
+        // Days from today to the anchor at the start; 0 for today's anchor and the clock set a year back once running.
+        int aheadAtStart;
+        const char* anchorLogged;
+    };
+    for (const Case& c : {Case{"at a start", 365, "2025-5-14"}, Case{"once running", 0, "2024-5-14"}}) {
+        SCOPED_TRACE(c.what);
+        engine::Clock::Set(kToday);
+        StoreReturningPlayer(8, -c.aheadAtStart, 3);
+        host.ClearLog();
+        AddButton();
+        if (c.aheadAtStart == 0) {
+            ASSERT_EQ(Text(), "Come back the next day");
+            engine::Clock::Set(kToday.AddSeconds(-365 * kDay));
+        }
+        host.Step(3);
+        EXPECT_EQ(Text(), "Join and get reward");
+        EXPECT_TRUE(daily->canPlay);
+        const std::string warning = std::string("GameManager: 'Data' daily challenge date ") + c.anchorLogged +
+                                    " is later than now; the daily challenge is due";
+        EXPECT_EQ(std::count(host.Lines().begin(), host.Lines().end(), warning), 1);
+        EXPECT_TRUE(Stored().newLevelDailyChallenge) << "re-armed";
+        engine::Destroy(daily->gameObject);
+    }
 }
 
 TEST_F(DailyChallengeTest, TheRewardedCardStartsTheChallengeOnlyWhenWatched) {
