@@ -1,0 +1,57 @@
+#include "content/BonusWordsPopupBuilder.h"
+
+#include "content/DialogLook.h"
+#include "content/GameLook.h"
+#include "game/framework/PopupManager.h"
+#include "game/hints/BonusJar.h"
+#include "game/hints/WordMeaningList.h"
+#include "game/screens/BonusWordsPopup.h"
+
+using engine::GameObject;
+
+namespace {
+
+constexpr float kPanelHeight = 1240.0f;
+// The words' column: from under the title down to the close button.
+constexpr engine::Vector2 kWordsSize{760.0f, 860.0f};
+constexpr float kWordsTop = 440.0f;
+constexpr engine::Color kWord = engine::Color::Hex(0xf0d8ff);
+
+}  // namespace
+
+BonusWordsPopup* BonusWordsPopupBuilder::Build(GameObject* parent) {
+    GameObject* root = DialogLook::AddRoot(parent, "BonusWordsPopup");
+    auto* popup = root->AddComponent<BonusWordsPopup>();
+    popup->canAndroidBackClosePopup = true;
+    engine::Image* panel = DialogLook::AddPanel(root, kPanelHeight, DialogLook::kPanel);
+    GameObject* face = panel->gameObject;
+
+    DialogLook::AddLabel(face, "Title", "Bonus words", 84.0f, GameLook::kGold, {0.0f, 520.0f});
+    engine::Text* words = GameLook::AddText(face, "Words", "", 50.0f, kWord);
+    words->transform->SetAnchor({0.5f, 0.5f}, kWordsSize);
+    words->transform->pivot = {0.5f, 1.0f};
+    words->transform->anchoredPosition = {0.0f, kWordsTop};
+    words->alignment = engine::TextAnchor::UpperCenter;
+    words->raycastTarget = true;
+    words->lineSpacing = 1.6f;
+    words->gameObject->AddComponent<WordMeaningList>();
+    engine::Text* none = DialogLook::AddLabel(face, "None", "Spell a word you know that the level does not ask for", 46.0f,
+                                              GameLook::kLight, {0.0f, 120.0f}, 720.0f);
+    none->wrap = true;
+    none->transform->sizeDelta = {720.0f, 240.0f};
+
+    engine::Button* close = DialogLook::AddButton(face, "Close", "Close", DialogLook::kGreen, {520.0f, 140.0f}, {0.0f, -500.0f});
+    close->onClick.Add(popup, &BonusWordsPopup::OnClose);
+    popup->wordsText = words;
+    popup->noneText = none;
+    popup->closeButton = close;
+
+    DialogLook::SetZoom(*popup, *panel);
+    return popup;
+}
+
+BonusWordsPopup* BonusWordsPopupBuilder::Add(PopupManager& popups, GameObject* popupLayer) {
+    BonusWordsPopup* popup = Build(popupLayer);
+    popups.popupInfos.push_back({BonusJar::kListPopupId, popup});
+    return popup;
+}
