@@ -21,8 +21,6 @@ namespace {
 constexpr float kJarCentre = 380.0f;
 constexpr engine::Vector2 kJarSize{150.0f, 132.0f};
 constexpr engine::Vector2 kPictureSize{72.0f, 84.0f};
-// The "+1" in the bonus words' colour (ShowWordSelected's bonus look, GameScreen).
-constexpr engine::Color kPlusOne = engine::Color::Hex(0xe0b0ff);
 
 // The jar bounces as a word lands in it.
 engine::AnimationClip LandClip() {
@@ -51,7 +49,7 @@ void BonusJarBuilder::Add(GameObject* screen, GameObject* header) {
     count->transform->SetAnchor({0.5f, 0.0f}, {kJarSize.x, 40.0f});
     count->transform->anchoredPosition = {0.0f, 22.0f};
 
-    engine::Text* plusOne = GameLook::AddText(screen, "PlusOne", "+1", 64.0f, kPlusOne);
+    engine::Text* plusOne = GameLook::AddText(screen, "PlusOne", "+1", 64.0f, GameLook::kGold);
     plusOne->transform->sizeDelta = {140.0f, 90.0f};
     plusOne->gameObject->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
 

@@ -15,7 +15,6 @@ constexpr float kPanelHeight = 1240.0f;
 // The words' column: from under the title down to the close button.
 constexpr engine::Vector2 kWordsSize{760.0f, 860.0f};
 constexpr float kWordsTop = 440.0f;
-constexpr engine::Color kWord = engine::Color::Hex(0xf0d8ff);
 
 }  // namespace
 
@@ -27,7 +26,7 @@ BonusWordsPopup* BonusWordsPopupBuilder::Build(GameObject* parent) {
     GameObject* face = panel->gameObject;
 
     DialogLook::AddLabel(face, "Title", "Bonus words", 84.0f, GameLook::kGold, {0.0f, 520.0f});
-    engine::Text* words = GameLook::AddText(face, "Words", "", 50.0f, kWord);
+    engine::Text* words = GameLook::AddText(face, "Words", "", 50.0f, GameLook::kLight);
     words->transform->SetAnchor({0.5f, 0.5f}, kWordsSize);
     words->transform->pivot = {0.5f, 1.0f};
     words->transform->anchoredPosition = {0.0f, kWordsTop};

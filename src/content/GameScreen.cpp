@@ -154,7 +154,7 @@ void BuildWordDisplay(GameObject* screen) {
     shown->spellingLook = {Color::White(), GameLook::kLight};
     shown->wrongLook = {Color::Hex(0xff4060), Color::Hex(0xffa8b4)};
     shown->correctLook = {Color::Hex(0x40ffd0), Color::Hex(0xb0ffd8)};
-    shown->bonusLook = {Color::Hex(0xc77dff), Color::Hex(0xf0d8ff)};
+    shown->bonusLook = {Color::Hex(0xffc860), GameLook::kGold};
     shown->tintTime = 0.08f;
     shown->wrongHold = 0.42f;
 }

@@ -34,8 +34,6 @@ constexpr float kBarWidth = 620.0f;
 constexpr float kBarHeight = 64.0f;
 // Longer word lists take two columns this far apart.
 constexpr int kWordsPerColumn = 6;
-// The bonus words' line, in their colour (ShowWordSelected's bonus look, GameScreen).
-constexpr Color kBonusWords = Color::Hex(0xe0b0ff);
 constexpr float kColumnGap = 140.0f;
 
 GameObject* AddRow(GameObject* parent, const std::string& name, float height) {
@@ -168,7 +166,7 @@ WinPopup* WinPopupBuilder::Build(GameObject* parent) {
     panel->gameObject->AddComponent<engine::ContentSizeFitter>()->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
 
     GameLook::AddText(panel->gameObject, "Title", "Well done!", 100.0f, GameLook::kGold);
-    popup->bonusWordsText = GameLook::AddText(panel->gameObject, "BonusWords", "", 50.0f, kBonusWords);
+    popup->bonusWordsText = GameLook::AddText(panel->gameObject, "BonusWords", "", 50.0f, GameLook::kLightSoft);
     GameObject* words = GameObject::Create("Words", panel->gameObject);
     auto* columns = words->AddComponent<engine::HorizontalLayoutGroup>();
     columns->spacing = kColumnGap;

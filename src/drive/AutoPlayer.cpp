@@ -132,7 +132,7 @@ bool AutoPlayer::TraceBonusWord(std::string& message) {
     }
     // A rating sheet or a claim dialog came up and took the touch: the level goes on without it.
     if (RatingSheetShowing() || ClaimDialogUp()) return true;
-    message = LevelLabel() + ": the board did not take the bonus word '" + bonus->second + "' dragged along its tiles";
+    message = LevelLabel() + ": the board refused the bonus word '" + bonus->second + "' dragged along its tiles";
     return false;
 }
 
