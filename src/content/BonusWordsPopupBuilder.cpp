@@ -2,6 +2,7 @@
 
 #include "content/DialogLook.h"
 #include "content/GameLook.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "game/framework/PopupManager.h"
 #include "game/hints/BonusJar.h"
 #include "game/hints/WordMeaningList.h"
@@ -12,8 +13,8 @@ using engine::GameObject;
 namespace {
 
 constexpr float kPanelHeight = 1240.0f;
-// The words' column: from under the title down to the close button.
-constexpr engine::Vector2 kWordsSize{760.0f, 860.0f};
+// The words' column: from under the title down.
+constexpr engine::Vector2 kWordsSize{760.0f, 0.0f};
 constexpr float kWordsTop = 440.0f;
 
 }  // namespace
@@ -33,7 +34,9 @@ BonusWordsPopup* BonusWordsPopupBuilder::Build(GameObject* parent) {
     words->alignment = engine::TextAnchor::UpperCenter;
     words->raycastTarget = true;
     words->lineSpacing = 1.6f;
-    words->gameObject->AddComponent<WordMeaningList>();
+    // As high as its lines, so that the card hangs right below the last word.
+    words->gameObject->AddComponent<engine::ContentSizeFitter>()->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    words->gameObject->AddComponent<WordMeaningList>()->side = WordMeaningCard::Side::Below;
     engine::Text* none = DialogLook::AddLabel(face, "None", "Spell a word you know that the level does not ask for", 46.0f,
                                               GameLook::kLight, {0.0f, 120.0f}, 720.0f);
     none->wrap = true;
