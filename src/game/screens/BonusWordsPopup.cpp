@@ -14,6 +14,8 @@ void BonusWordsPopup::OnShowing(const Values* /*inData*/) {
     }
     if (wordsText) {
         wordsText->text = lines;
+        // The list opens on its first words.
+        wordsText->transform->anchoredPosition = {wordsText->transform->anchoredPosition.x, 0.0f};
         wordsText->gameObject->SetActive(!lines.empty());
     }
     if (noneText) noneText->gameObject->SetActive(lines.empty());
