@@ -376,7 +376,8 @@ void GameManager::SelectedWrongWord() {
 bool GameManager::IsBonusWord() const {
     if (!currentLevelData || !currentLevelData->IsPlayable() || !BonusDictionary::Shipped().Contains(selectedWord)) return false;
     const std::vector<std::shared_ptr<WordData>>& words = currentLevelData->wordsInLevel;
-    const bool listed = std::any_of(words.begin(), words.end(), [this](const std::shared_ptr<WordData>& word) { return word->word == selectedWord; });
+    const bool listed =
+        std::any_of(words.begin(), words.end(), [this](const std::shared_ptr<WordData>& word) { return word->word == selectedWord; });
     return !listed && !currentLevelData->IsBonusWordFound(selectedWord);
 }
 

@@ -68,9 +68,8 @@ void MonitoringActions::IsRewardShow() { SendToBoth(Type::EVENT, ActionIsRewardS
 void MonitoringActions::EventShopPurchase() { SendToBoth(Type::EVENT, ActionBuyCoinsSuccess); }
 void MonitoringActions::EventShopPurchaseFailure() { SendToBoth(Type::EVENT, ActionShopPurchaseFailure); }
 void MonitoringActions::EventBonusWord(int level, const std::string& word, int jarCount) {
-    Send(AnalyticsEvent(Type::EVENT, ActionBonusWord,
-                        AnalyticsEvent::ParameterList{{"level", std::to_string(level)}, {"word", word}, {"jarCount", std::to_string(jarCount)}},
-                        true));
+    const AnalyticsEvent::ParameterList parameters{{"level", std::to_string(level)}, {"word", word}, {"jarCount", std::to_string(jarCount)}};
+    Send(AnalyticsEvent(Type::EVENT, ActionBonusWord, parameters, true));
 }
 void MonitoringActions::EventBonusJarPaid(int level, int gold) {
     Send(AnalyticsEvent(Type::EVENT, ActionBonusJarPaid,

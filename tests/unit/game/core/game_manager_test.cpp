@@ -46,7 +46,9 @@ std::string OnDisk(const io_test::TempDir& folder, const std::string& key) {
     sqlite3_stmt* row = nullptr;
     sqlite3_prepare_v2(db, "SELECT text_value FROM prefs WHERE key = ?", -1, &row, nullptr);
     sqlite3_bind_text(row, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-    if (sqlite3_step(row) == SQLITE_ROW && sqlite3_column_text(row, 0) != nullptr) text = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+    if (sqlite3_step(row) == SQLITE_ROW && sqlite3_column_text(row, 0) != nullptr) {
+        text = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+    }
     sqlite3_finalize(row);
     sqlite3_close(db);
     return text;
@@ -567,7 +569,8 @@ TEST_F(BonusWordTest, TheJarPaysAtItsStepWithTheWordAndItsCountInOneWrite) {
     const auto look = [&] {
         const std::string level = OnDisk(folder, "LevelData_1");
         const nlohmann::json record = nlohmann::json::parse(OnDisk(folder, "Data"));
-        const int words = level.empty() ? 0 : static_cast<int>(nlohmann::json::parse(level).value("bonusWords", nlohmann::json::array()).size());
+        const nlohmann::json stored = level.empty() ? nlohmann::json::object() : nlohmann::json::parse(level);
+        const int words = static_cast<int>(stored.value("bonusWords", nlohmann::json::array()).size());
         seen.push_back({words, record["bonusJar"], record["gold"]});
     };
     const int listener = engine::Log::AddListener([&](engine::LogLevel, const std::string&) { look(); });

@@ -191,7 +191,9 @@ TEST(LevelProgress, TheLayersVariantsAreWrittenOnceOneIsNotTheFirst) {
 // The bonus words found on the level: each once, none a word of the list, written last.
 TEST(LevelProgress, BonusWordsAreReadEachOnceAndNoneOfThemAListedWord) {
     const std::string words = Stored({Record("CAT", "0", "true"), Record("DOG", "0", "false")});
-    const auto withBonus = [&words](const std::string& bonusWords) { return words.substr(0, words.size() - 1) + R"(,"bonusWords":)" + bonusWords + "}"; };
+    const auto withBonus = [&words](const std::string& bonusWords) {
+        return words.substr(0, words.size() - 1) + R"(,"bonusWords":)" + bonusWords + "}";
+    };
     struct BonusCase {
         const char* what;
         std::string stored;
