@@ -172,7 +172,7 @@ TEST(LevelProgress, WhatTheGameWritesReadsBackUnchanged) {
     EXPECT_TRUE(progress.fixes.empty());
     EXPECT_EQ(progress.ToJson(), JsonArray::ToJson(records));
 
-    const LevelProgress shuffled{kTwoLayersRecords, {0, 7}, {}};
+    const LevelProgress shuffled{kTwoLayersRecords, {0, 7}, {}, {}};
     const LevelProgress again = LevelProgress::Read(shuffled.ToJson(), kTwoLayers, kVariants);
     EXPECT_TRUE(again.fixes.empty());
     EXPECT_EQ(again.layerVariants, (std::vector<int>{0, 7}));
@@ -183,9 +183,9 @@ TEST(LevelProgress, WhatTheGameWritesReadsBackUnchanged) {
 TEST(LevelProgress, TheLayersVariantsAreWrittenOnceOneIsNotTheFirst) {
     const std::vector<WordData> records = {{"CAT", 1, false}, {"DOG", 0, true}};
     const std::string words = JsonArray::ToJson(records);
-    EXPECT_EQ((LevelProgress{records, {}, {}}.ToJson()), words);
-    EXPECT_EQ((LevelProgress{records, {0, 0}, {}}.ToJson()), words);
-    EXPECT_EQ((LevelProgress{records, {0, 4}, {}}.ToJson()), WithVariants(words, "[0,4]"));
+    EXPECT_EQ((LevelProgress{records, {}, {}, {}}.ToJson()), words);
+    EXPECT_EQ((LevelProgress{records, {0, 0}, {}, {}}.ToJson()), words);
+    EXPECT_EQ((LevelProgress{records, {0, 4}, {}, {}}.ToJson()), WithVariants(words, "[0,4]"));
 }
 
 // The bonus words found on the level: each once, none a word of the list, written last.
