@@ -8,6 +8,7 @@
 #include "content/AchievementPopUpBuilder.h"
 #include "content/AchievementScreenBuilder.h"
 #include "content/ArrowsTemplate.h"
+#include "content/BonusWordsPopupBuilder.h"
 #include "content/BuyCoinsPopupBuilder.h"
 #include "content/ClaimAchievementCoinsPopupBuilder.h"
 #include "content/CoinTemplate.h"
@@ -53,8 +54,8 @@ using engine::GameObject;
 
 namespace {
 
-const char* const kEffects[] = {"Button",     "complete_level", "gold_earn", "hint_used",
-                                "word_correct", "word_wrong",   "tile_tick", "gift_open"};
+const char* const kEffects[] = {"Button",       "complete_level", "gold_earn", "hint_used", "word_correct",
+                                "word_wrong",   "tile_tick",      "gift_open", "word_bonus"};
 constexpr float kMusicVolume = 0.45f;
 // The coin pack: its price shows through the shop's own format when the store gives none; the shop
 // credits the remote amount, not this one.
@@ -167,6 +168,7 @@ void GameScene::Build(engine::Scene&) {
     DailyGiftPopupBuilder::Add(*popups, popupLayer);
     achievements->achieventPopupObj = ClaimAchievementCoinsPopupBuilder::Add(*popups, popupLayer)->gameObject;
     AchievementPopUpBuilder::Add(*popups, popupLayer);
+    BonusWordsPopupBuilder::Add(*popups, popupLayer);
     // A found word's meaning, over the board and the win popup alike.
     WordMeaningCardBuilder::Build(canvas);
     GameToastBuilder::Add();

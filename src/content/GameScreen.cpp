@@ -38,6 +38,8 @@ namespace {
 // Bands of the screen, in canvas units from its top edge.
 // The level lines start right of the settings gear.
 constexpr float kLinesLeft = 150.0f;
+// They end left of the bonus jar (BonusJarBuilder) and the gold display.
+constexpr float kLinesRight = 460.0f;
 // The hint band starts below the layer count.
 constexpr float kHintsTop = 264.0f;
 constexpr float kHintsHeight = 292.0f;
@@ -82,7 +84,7 @@ engine::RectTransform* BuildHeader(GameObject* screen, GameManager& session) {
 
     // The lines share the bar left of the gold display.
     GameObject* lines = GameObject::Create("Lines", bar->gameObject);
-    lines->transform->Stretch(kLinesLeft, 300.0f, 0.0f, 0.0f);
+    lines->transform->Stretch(kLinesLeft, kLinesRight, 0.0f, 0.0f);
     engine::Text* level = GameLook::AddText(lines, "Level", "", 62.0f, GameLook::kLight);
     level->transform->Stretch(0.0f, 0.0f, 56.0f, 8.0f);
     engine::Text* name = GameLook::AddText(lines, "Name", "", 36.0f, GameLook::kLightSoft);
@@ -149,6 +151,7 @@ void BuildWordDisplay(GameObject* screen) {
     shown->spellingLook = {Color::White(), GameLook::kLight};
     shown->wrongLook = {Color::Hex(0xff4060), Color::Hex(0xffa8b4)};
     shown->correctLook = {Color::Hex(0x40ffd0), Color::Hex(0xb0ffd8)};
+    shown->bonusLook = {Color::Hex(0xffc860), GameLook::kGold};
     shown->tintTime = 0.08f;
     shown->wrongHold = 0.42f;
 }

@@ -9,8 +9,8 @@ class Button;
 class RectTransform;
 }
 
-// The settings part of the game screen's header: the gear and its column (music, sound, home,
-// packs, rate), wired to the screen's settings fields.
+// The game screen header's parts over its level lines: the bonus jar, and the gear and its column
+// (music, sound, home, packs, rate), wired to the screen's settings fields.
 class GameScreenHeaderBuilder {
 public:
     // header: the game screen's header band (along the screen's top edge, pivot at its top).

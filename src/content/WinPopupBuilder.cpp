@@ -166,6 +166,7 @@ WinPopup* WinPopupBuilder::Build(GameObject* parent) {
     panel->gameObject->AddComponent<engine::ContentSizeFitter>()->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
 
     GameLook::AddText(panel->gameObject, "Title", "Well done!", 100.0f, GameLook::kGold);
+    popup->bonusWordsText = GameLook::AddText(panel->gameObject, "BonusWords", "", 50.0f, GameLook::kLightSoft);
     GameObject* words = GameObject::Create("Words", panel->gameObject);
     auto* columns = words->AddComponent<engine::HorizontalLayoutGroup>();
     columns->spacing = kColumnGap;

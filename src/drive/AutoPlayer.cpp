@@ -10,14 +10,17 @@
 #include "engine/loop/Engine.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/core/BonusDictionary.h"
 #include "game/core/GameManager.h"
 #include "game/core/LexicombContainer.h"
 #include "game/core/LexicombContainerManager.h"
 #include "game/framework/PopupManager.h"
 #include "game/framework/ScreenObjManager.h"
+#include "game/hints/BonusJar.h"
 #include "game/hints/LayersTip.h"
 #include "game/hints/TextShowEffect.h"
 #include "game/screens/AchievementScreenObj.h"
+#include "game/screens/BonusWordsPopup.h"
 #include "game/screens/ClaimAchievementCoinsPopup.h"
 #include "game/screens/DailyGiftPopup.h"
 #include "game/screens/MenuScreenObj.h"
@@ -35,6 +38,8 @@ constexpr float kLayersTipMoment = 0.4f;
 // The win popup stays up this long before the next-level press: the bar has filled and a
 // completion bonus has flown by then.
 constexpr float kWinLookTime = 1.4f;
+// The jar's list has zoomed in.
+constexpr float kBonusListMoment = 0.3f;
 // A path this long shows arrows worth a picture.
 constexpr size_t kMidPlayPathLength = 3;
 
@@ -62,18 +67,25 @@ AutoPlayer::Result AutoPlayer::Play(int levels) {
             return result;
         }
         ++result.levelsWon;
+        result.levelsWithBonusWord = levelsWithBonusWord_;
         if (onLevelWon) onLevelWon(result.levelsWon);
     }
     return result;
 }
 
 bool AutoPlayer::WinLevel(std::string& message) {
+    bonusLookedFor_ = false;
     while (true) {
         if (!WaitForTurn()) {
             message = LevelLabel() + ": the board did not open and the level was not won within " + std::to_string(kWaitLimit) + " s";
             return false;
         }
         if (WinShowing()) return true;
+        if (!bonusLookedFor_) {
+            bonusLookedFor_ = true;
+            if (!TraceBonusWord(message)) return false;
+            continue;
+        }
         const LexicombContainer* layer = LexicombContainerManager::Instance()->GetCurrentLexicombLayer();
         const std::string word = NextWord(*layer);
         const std::optional<std::vector<LexicombObj*>> path = FindPath(*layer, word);
@@ -100,6 +112,50 @@ bool AutoPlayer::WinLevel(std::string& message) {
             return false;
         }
     }
+}
+
+bool AutoPlayer::TraceBonusWord(std::string& message) {
+    const GameManager* session = GameManager::Instance();
+    const LexicombContainer* layer = LexicombContainerManager::Instance()->GetCurrentLexicombLayer();
+    if (session == nullptr || !session->currentLevelData || layer == nullptr) return true;
+    const auto bonus = FindBonusPath(*layer, *session->currentLevelData);
+    if (!bonus) return true;
+    ++levelsWithBonusWord_;
+    Drag(bonus->first);
+    if (session->currentLevelData->IsBonusWordFound(bonus->second)) {
+        if (onMoment) {
+            for (float waited = 0.0f; waited < BonusJar::kFlyTime / 2.0f; waited += frameTime_) Step();
+            Report(Moment::BonusWord);
+            return ShowBonusList(message);
+        }
+        return true;
+    }
+    // A rating sheet or a claim dialog came up and took the touch: the level goes on without it.
+    if (RatingSheetShowing() || ClaimDialogUp()) return true;
+    message = LevelLabel() + ": the board refused the bonus word '" + bonus->second + "' dragged along its tiles";
+    return false;
+}
+
+bool AutoPlayer::ShowBonusList(std::string& message) {
+    if (std::find(reported_.begin(), reported_.end(), Moment::BonusList) != reported_.end() || !BonusJar::Exists()) return true;
+    const PopupManager* popups = PopupManager::instance.Get();
+    const engine::Ref<BonusWordsPopup> list =
+        popups != nullptr ? dynamic_cast<BonusWordsPopup*>(popups->GetPopupById(BonusJar::kListPopupId)) : nullptr;
+    if (!list || !list->closeButton) return true;
+    Tap(*BonusJar::Instance()->gameObject);
+    const auto settled = [&] { return !list || engine::CanvasGroup::EffectiveAlpha(*list->closeButton->gameObject) >= 1.0f; };
+    if (!StepUntil(settled)) {
+        message = LevelLabel() + ": a tap on the bonus jar did not open its list";
+        return false;
+    }
+    for (float waited = 0.0f; waited < kBonusListMoment; waited += frameTime_) Step();
+    Report(Moment::BonusList);
+    Tap(*list->closeButton->gameObject);
+    if (!StepUntil([&] { return !list || !list->gameObject->ActiveInHierarchy(); })) {
+        message = LevelLabel() + ": the bonus words' Close did not close their list";
+        return false;
+    }
+    return true;
 }
 
 bool AutoPlayer::PlayLevel(std::string& message) {
@@ -315,6 +371,43 @@ std::optional<std::vector<LexicombObj*>> AutoPlayer::FindPath(const LexicombCont
     };
     for (const engine::Ref<LexicombObj>& start : layer.GetLexicombObjsInGame()) {
         if (InPlay(start.Get()) && Spells(*start, word, 0) && extend(start.Get(), 0)) return path;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::pair<std::vector<LexicombObj*>, std::string>> AutoPlayer::FindBonusPath(const LexicombContainer& layer,
+                                                                                           const LevelData& level) {
+    const BonusDictionary& dictionary = BonusDictionary::Shipped();
+    const auto listed = [&level](const std::string& word) {
+        return std::any_of(level.wordsInLevel.begin(), level.wordsInLevel.end(),
+                           [&word](const std::shared_ptr<WordData>& data) { return data->word == word; });
+    };
+    const auto spellsLayerWord = [&layer](const std::string& word) {
+        return std::any_of(layer.GetWordData().begin(), layer.GetWordData().end(),
+                           [&word](const std::shared_ptr<WordData>& data) { return !data->completed && data->word == word; });
+    };
+    std::vector<LexicombObj*> path;
+    std::string spelled;
+    std::function<bool(LexicombObj*)> extend = [&](LexicombObj* tile) {
+        const size_t before = spelled.size();
+        spelled += tile->GetWord();
+        path.push_back(tile);
+        // The board takes a word of the layer as soon as the path spells it.
+        if (!spellsLayerWord(spelled) && dictionary.StartsAWord(spelled)) {
+            if (dictionary.Contains(spelled) && !listed(spelled) && !level.IsBonusWordFound(spelled)) return true;
+            if (path.size() < kBonusLettersAtMost) {
+                for (const engine::Ref<LexicombObj>& next : tile->GetLexicombsConnectAround()) {
+                    LexicombObj* candidate = next.Get();
+                    if (InPlay(candidate) && std::find(path.begin(), path.end(), candidate) == path.end() && extend(candidate)) return true;
+                }
+            }
+        }
+        path.pop_back();
+        spelled.resize(before);
+        return false;
+    };
+    for (const engine::Ref<LexicombObj>& start : layer.GetLexicombObjsInGame()) {
+        if (InPlay(start.Get()) && extend(start.Get())) return std::pair{path, spelled};
     }
     return std::nullopt;
 }

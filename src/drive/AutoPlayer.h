@@ -2,6 +2,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -15,6 +16,7 @@ class GameObject;
 namespace platform {
 class RatingSheet;
 }  // namespace platform
+class LevelData;
 class LexicombContainer;
 class LexicombObj;
 class ScreenObj;
@@ -42,10 +44,14 @@ public:
         Gift,         // the daily gift opened, its amount shown
         Claim,        // an achievement's claim dialog, zoomed in
         LayersTip,    // the one-time layers tip over the first board of several layers, settled
+        BonusWord,    // a bonus word's "+1" on its way to the jar, the pill in the bonus tint
+        BonusList,    // the jar's list of the level's bonus words, zoomed in
     };
 
     struct Result {
         int levelsWon = 0;
+        // Levels whose board offered a bonus word, which the bot then traced.
+        int levelsWithBonusWord = 0;
         bool ok = true;
         // Why the last level could not be won.
         std::string message;
@@ -62,8 +68,8 @@ public:
     // until levels levels are won, or one cannot be, going on from each win popup with its
     // next-level button.
     Result Play(int levels);
-    // Plays the level on the board, word by word, until its win popup shows; false with message
-    // when it cannot be won.
+    // Plays the level on the board, word by word, until its win popup shows, tracing one bonus word
+    // first when the board offers one; false with message when it cannot be won.
     bool WinLevel(std::string& message);
     // Steps until the board takes a word or the win popup is up, closing an advert card that comes
     // up; false after kWaitLimit.
@@ -88,6 +94,12 @@ public:
     // longer one goes first, so the longer one's path never spells it on the way), or empty.
     // Words without letters are skipped, as the board has no tiles for them.
     static std::string NextWord(const LexicombContainer& layer);
+    // A chain of neighbouring tiles in play that spells a bonus word of the level (see
+    // GameManager::IsBonusWord), no word of the layer on the way, and that word; nullopt when the
+    // layer has none of up to kBonusLettersAtMost letters.
+    static std::optional<std::pair<std::vector<LexicombObj*>, std::string>> FindBonusPath(const LexicombContainer& layer,
+                                                                                        const LevelData& level);
+    static constexpr size_t kBonusLettersAtMost = 7;
     static bool WordFound(const LexicombContainer& layer, const std::string& word);
 
     // The splash has handed over to the game scene.
@@ -104,6 +116,12 @@ public:
 private:
     // One level, from the open board through the win popup; false with message when it cannot be won.
     bool PlayLevel(std::string& message);
+    // Traces a bonus word on the current layer when it has one; false with message when the board
+    // does not take it. On a bonus word with moments reported, also opens and closes the jar's list.
+    bool TraceBonusWord(std::string& message);
+    // Opens the jar's list by a tap on the jar, reports it and closes it; false with message when
+    // it does not open or close.
+    bool ShowBonusList(std::string& message);
     // Steps until done() or kWaitLimit has passed; false then.
     bool StepUntil(const std::function<bool()>& done);
     // Closes an advert card that is up by its close button once it has faded in, stepping until
@@ -140,4 +158,7 @@ private:
     // Game seconds spent in the current layer change and with the win popup up.
     float layerChangeTime_ = 0.0f;
     float winTime_ = 0.0f;
+    // This level's bonus word has been looked for; levels that offered one.
+    bool bonusLookedFor_ = false;
+    int levelsWithBonusWord_ = 0;
 };

@@ -29,6 +29,8 @@ const char* MomentFile(AutoPlayer::Moment moment) {
         case AutoPlayer::Moment::Gift: return "gift.png";
         case AutoPlayer::Moment::Claim: return "claim.png";
         case AutoPlayer::Moment::LayersTip: return "layers_tip.png";
+        case AutoPlayer::Moment::BonusWord: return "bonus_word.png";
+        case AutoPlayer::Moment::BonusList: return "bonus_list.png";
     }
     return "moment.png";
 }

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/loop/Engine.h"
+#include "game/core/BonusDictionary.h"
 #include "game/core/GameManager.h"
 #include "game/core/LexicombContainer.h"
 #include "game/core/LexicombContainerManager.h"
@@ -101,7 +102,7 @@ bool StartsWithWord(const LexicombContainer& layer, const std::string& text) {
 }
 
 // Three tiles in play, each a neighbour of the one before, that spell no word of the layer on the
-// way; empty when there are none.
+// way and no bonus word; empty when there are none.
 std::vector<LexicombObj*> RefusedPath(const LexicombContainer& layer) {
     for (const auto& first : layer.GetLexicombObjsInGame()) {
         if (!InPlay(first.Get())) continue;
@@ -109,7 +110,8 @@ std::vector<LexicombObj*> RefusedPath(const LexicombContainer& layer) {
             if (!InPlay(second.Get())) continue;
             for (const auto& third : second->GetLexicombsConnectAround()) {
                 if (!InPlay(third.Get()) || third == first) continue;
-                if (!StartsWithWord(layer, first->GetWord() + second->GetWord() + third->GetWord())) {
+                const std::string spelled = first->GetWord() + second->GetWord() + third->GetWord();
+                if (!StartsWithWord(layer, spelled) && !BonusDictionary::Shipped().Contains(spelled)) {
                     return {first.Get(), second.Get(), third.Get()};
                 }
             }
@@ -239,7 +241,7 @@ bool ScreenTour::ShootBoard(std::string& message) {
 
     const std::vector<LexicombObj*> refused = RefusedPath(*layer);
     if (refused.empty()) {
-        message = "no three tiles on the board spell a word that is not on the level";
+        message = "no three tiles on the board spell something that is neither a word of the level nor a bonus word";
         return false;
     }
     finger_.Drag(refused);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -128,6 +129,34 @@ TEST(AppAutoplay, OnAPhoneEveryRatingSheetIsDismissedAndPlayGoesOn) {
     // Levels 5 to 45 by fives, then 50 to 55; level 56's sheet comes after the run.
     EXPECT_EQ(dismissed, 9 + 6);
     EXPECT_NE(StoredText(dir.Path() / "data/prefs.sqlite", "last_rate_us_time_showed"), "");
+}
+
+// The bot traces a bonus word where a board offers one: each is reported with the jar's count, the
+// primary analytics' count of the last one is the stored jar, and a jar that filled paid.
+TEST(AppAutoplay, TheBonusWordsReportedAddUpToTheStoredJar) {
+    io_test::TempDir dir;
+    const AppProcess run = AppProcess::Run(LEXICOMB_APP, {"--headless", "--data-dir", dir / "data", "--autoplay", "5"}, dir.Path());
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("autoplay: 5 levels won, 0 errors logged"), std::string::npos) << run.out << run.err;
+    int words = 0;
+    int lastCount = 0;
+    int paid = 0;
+    const std::string analytics = io_test::ReadFile(dir.Path() / "data/analytics.jsonl");
+    for (size_t start = 0, end; start < analytics.size(); start = end + 1) {
+        end = std::min(analytics.find('\n', start), analytics.size());
+        const auto line = nlohmann::json::parse(analytics.substr(start, end - start));
+        if (line.value("service", "") != "primary") continue;
+        if (line.value("event", "") == "action_bonus_word") {
+            ++words;
+            lastCount = std::stoi(line["params"]["jarCount"].get<std::string>());
+            EXPECT_EQ(lastCount, (words - 1) % 10 + 1);
+        }
+        if (line.value("event", "") == "action_bonus_jar_paid") ++paid;
+    }
+    EXPECT_GT(words, 0) << "no board offered a bonus word";
+    EXPECT_EQ(paid, words / 10);
+    const auto record = nlohmann::json::parse(StoredText(dir.Path() / "data/prefs.sqlite", "Data"));
+    EXPECT_EQ(record["bonusJar"], lastCount % 10);
 }
 
 }  // namespace

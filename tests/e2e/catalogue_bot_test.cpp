@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -93,6 +94,10 @@ TEST_F(CatalogueBot, WinsEveryLevelByTouchAndStoresTheProgressAfterEach) {
     EXPECT_EQ(result.levelsWon, levels);
     EXPECT_EQ(checked, levels);
     EXPECT_EQ(host.Errors(), std::vector<std::string>{});
+    // The bot traced a bonus word on every level whose board offered one.
+    EXPECT_GT(result.levelsWithBonusWord, 0);
+    RecordProperty("levels_with_bonus_word", result.levelsWithBonusWord);
+    std::printf("catalogue: %d of %d levels offered a bonus word\n", result.levelsWithBonusWord, levels);
 }
 
 // Past the last level the game goes on through the catalogue again instead of winning at once; the

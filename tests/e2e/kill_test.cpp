@@ -1,9 +1,10 @@
 // The app killed with SIGKILL at random moments of the bot's play and started again, over and over
 // on one data folder. After each kill, with the app not running, its store is read with SQLite
 // itself: it opens, "Data" is a JSON object, lastLevel never goes back, no printed win is missing,
-// each win stored has its level's completion mark, and the gold is the new player's gold plus the
-// pack bonuses of the wins stored (the bot spends none). Half the kills are aimed at the level that
-// pays a pack bonus.
+// each win stored has its level's completion mark, the bonus jar holds every bonus word stored with
+// the levels but those of the jars that paid, and the gold is the new player's gold plus the pack
+// bonuses of the wins stored and the gold of the jars that filled (the bot spends none). Half the
+// kills are aimed at the level that pays a pack bonus.
 // The kill plan is drawn from LEXICOMB_KILL_SEED (a fixed default, printed on failure); the run
 // lasts LEXICOMB_KILL_SECONDS of wall time (or kKillLimit kills), whatever the build's speed.
 #include <fcntl.h>
@@ -42,6 +43,9 @@ constexpr int kKillLimit = 500;
 // The shipped scene's pack bonus: 60 gold for every 10 levels won for the first time.
 constexpr long long kPackLevels = 10;
 constexpr long long kPackBonus = 60;
+// The bonus jar: 25 gold for every 10 bonus words.
+constexpr long long kJarWords = 10;
+constexpr long long kJarGold = 25;
 // A data folder serves this many levels, then a new player starts: far from the catalogue's end,
 // where the replays count towards no bonus.
 constexpr long long kRoundLevels = 200;
@@ -144,6 +148,9 @@ struct Stored {
     long long completionMarks = 0;
     // The gold of the achievement steps claimed.
     long long achievementGold = 0;
+    // The bonus words stored with every level, and the jar's count.
+    long long bonusWords = 0;
+    long long bonusJar = 0;
 };
 
 std::optional<std::string> Column(sqlite3* db, const std::string& sql) {
@@ -172,6 +179,8 @@ Stored ReadStore(const fs::path& data) {
     const std::optional<std::string> achievements = Column(db, "SELECT text_value FROM prefs WHERE key = 'achievement'");
     const std::optional<std::string> marks =
         Column(db, "SELECT count(*) FROM prefs WHERE key LIKE 'LevelCompleted\\_%' ESCAPE '\\' AND int_value = 1");
+    const std::optional<std::string> bonusWords = Column(
+        db, "SELECT coalesce(sum(json_array_length(text_value, '$.bonusWords')), 0) FROM prefs WHERE key LIKE 'LevelData\\_%' ESCAPE '\\'");
     sqlite3_close(db);
     if (check != "ok") return Stored{"the store's check says " + check.value_or("nothing")};
     if (!record) return Stored{"no text under \"Data\""};
@@ -184,6 +193,9 @@ Stored ReadStore(const fs::path& data) {
     stored.gold = json["gold"].get<long long>();
     stored.progress = json["ProgressEarnReward"].get<long long>();
     stored.completionMarks = std::stoll(marks.value_or("0"));
+    stored.bonusWords = std::stoll(bonusWords.value_or("0"));
+    // A record stored before bonus words has no jar.
+    stored.bonusJar = json.value("bonusJar", 0LL);
     // Each kind has claimed the steps below its current one, and that one too once it is claimed.
     const nlohmann::json kinds = nlohmann::json::parse(achievements.value_or("{}"), nullptr, false);
     for (const nlohmann::json& kind : kinds.is_object() ? kinds.value("private_ad", nlohmann::json::array()) : nlohmann::json::array()) {
@@ -197,7 +209,8 @@ Stored ReadStore(const fs::path& data) {
 std::string Describe(const Stored& stored) {
     std::ostringstream text;
     text << "lastLevel " << stored.lastLevel << ", gold " << stored.gold << ", ProgressEarnReward " << stored.progress << ", "
-         << stored.completionMarks << " completion marks, " << stored.achievementGold << " gold of achievements claimed";
+         << stored.completionMarks << " completion marks, " << stored.achievementGold << " gold of achievements claimed, "
+         << stored.bonusWords << " bonus words, " << stored.bonusJar << " in the jar";
     return text.str();
 }
 
@@ -329,11 +342,14 @@ protected:
         // The first round through the catalogue: each level won once, each with its mark.
         EXPECT_EQ(now.completionMarks, now.lastLevel - 1) << "the wins stored and the completion marks differ";
         EXPECT_GE(now.gold, last_.gold) << "the gold went down";
+        // Every bonus word stored is in the jar or was paid with the jar it filled.
+        EXPECT_EQ(now.bonusJar, now.bonusWords % kJarWords) << "the jar does not hold the bonus words stored";
         // Every first win counts towards a bonus: it is either in the bar or paid in gold; the gold
-        // of each achievement claimed is paid too.
+        // of each achievement claimed and of each full jar is paid too.
         const long long counted = now.lastLevel - 1 - now.progress;
         EXPECT_TRUE(counted >= 0 && counted % kPackLevels == 0 &&
-                    now.gold == startGold_ + counted / kPackLevels * kPackBonus + now.achievementGold)
+                    now.gold == startGold_ + counted / kPackLevels * kPackBonus + now.achievementGold +
+                                    now.bonusWords / kJarWords * kJarGold)
             << "the gold and the bar do not account for " << now.lastLevel - 1 << " wins from " << startGold_
             << " gold";
         last_ = now;

@@ -1,7 +1,10 @@
 // The stored progress of a level read against word lists over any bytes: the records read are
 // exactly the list's words in the list's order with hintShow within 0 ... the word's letters, the
-// layers' variants are within 0 ... kVariants - 1, one at most per layer, and what they write back
-// reads the same with nothing to fix.
+// layers' variants are within 0 ... kVariants - 1, one at most per layer, the bonus words are each
+// there once and none of them a word of the list, and what they write back reads the same with
+// nothing to fix.
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -33,6 +36,14 @@ void Check(const std::string& text, const std::vector<std::string>& words) {
     std::vector<std::shared_ptr<WordData>> shared;
     for (const WordData& record : progress.records) shared.push_back(std::make_shared<WordData>(record));
     if (progress.layerVariants.size() > WordLayers::Split(shared).allWordsInLevel.size()) std::abort();
+    for (size_t i = 0; i < progress.bonusWords.size(); ++i) {
+        const std::string& bonus = progress.bonusWords[i];
+        if (std::find(words.begin(), words.end(), bonus) != words.end()) std::abort();
+        if (std::find(progress.bonusWords.begin(), progress.bonusWords.begin() + static_cast<std::ptrdiff_t>(i), bonus) !=
+            progress.bonusWords.begin() + static_cast<std::ptrdiff_t>(i)) {
+            std::abort();
+        }
+    }
     for (const int variant : progress.layerVariants) {
         if (variant < 0 || variant >= kVariants) std::abort();
     }

@@ -1,10 +1,12 @@
 // What the player sees and hears of a word attempt and of the layers, on the real game scene: the
-// spelled-word pill's refusal and acceptance, the tick of each tile, the waiting layers' faint
-// look and the layer count.
+// spelled-word pill's refusal, acceptance and bonus word, the tick of each tile, the waiting
+// layers' faint look and the layer count.
 #include <cmath>
 
 #include "game/core/LayerCount.h"
+#include "engine/io/Prefs.h"
 #include "game/core/ShowWordSelected.h"
+#include "game/hints/BonusJar.h"
 #include "game/screens/SoundManager.h"
 #include "scene/BoardScene.h"
 
@@ -116,6 +118,38 @@ TEST_F(BoardFeedback, AFoundWordTurnsThePillGreenUntilItGoes) {
     EXPECT_TRUE(Near(Display().leavingWord->color, Display().correctLook.letters));
     host.Advance(ShowWordSelected::kFadeTime + 0.05);
     EXPECT_FLOAT_EQ(Display().opacityGroup->alpha, 0.0f);
+}
+
+// A real word off the list: the pill in the bonus tint without the shake, the tiles left at rest
+// on the board, the bonus chime, and a "+1" that lands in the jar while the board stays open.
+TEST_F(BoardFeedback, ABonusWordTintsThePillItsOwnWayAndFliesToTheJar) {
+    // The second level played, whose board spells bonus words.
+    engine::Prefs::SetString("Data", R"({"lastLevel":2})");
+    Boot();
+    const auto bonus = AutoPlayer::FindBonusPath(Layer(), *Session().currentLevelData);
+    ASSERT_TRUE(bonus) << "the second level's board spells no bonus word";
+    const BonusJar& jar = *BonusJar::Instance();
+    ASSERT_EQ(jar.countText->text, "0/10");
+    sounds.clear();
+    DragAlong(bonus->first);
+    host.Advance(Display().tintTime + 0.05);
+    EXPECT_TRUE(Near(PillColour(), Display().bonusLook.pill));
+    EXPECT_TRUE(Near(Display().selectedWord->color, Display().bonusLook.letters));
+    EXPECT_EQ(Display().selectedWord->text, bonus->second) << "on the pill until it fades, as a found word";
+    EXPECT_FALSE(Display().shake->IsPlaying());
+    for (const LexicombObj* tile : bonus->first) {
+        EXPECT_FALSE(tile->isCompleted) << "the tiles stay on the board";
+        EXPECT_FALSE(tile->lexicombBKGObj->IsPlaying()) << "and do not wobble";
+    }
+    EXPECT_EQ(Played("word_bonus"), 1);
+    EXPECT_EQ(Played("word_wrong"), 0);
+    EXPECT_TRUE(jar.plusOne->gameObject->ActiveInHierarchy());
+    EXPECT_TRUE(AutoPlayer::BoardOpen());
+
+    host.Advance(BonusJar::kFlyTime + 0.1);
+    EXPECT_FALSE(jar.plusOne->gameObject->ActiveInHierarchy());
+    EXPECT_EQ(jar.countText->text, "1/10");
+    EXPECT_EQ(Session().currentLevelData->bonusWords, (std::vector<std::string>{bonus->second}));
 }
 
 TEST_F(BoardFeedback, EachTileJoiningThePathTicksUnlessTheSoundIsOff) {

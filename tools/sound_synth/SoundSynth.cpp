@@ -25,7 +25,7 @@ const SoundSynth::Timbre SoundSynth::kBrass{
 
 const std::vector<std::string>& SoundSynth::Names() {
     static const std::vector<std::string> names{"Button",     "complete_level", "gold_earn", "hint_used", "word_correct",
-                                                "word_wrong", "tile_tick",      "gift_open", "music"};
+                                                "word_wrong", "tile_tick",      "gift_open", "word_bonus", "music"};
     return names;
 }
 
@@ -40,6 +40,7 @@ SoundSynth::Buffer SoundSynth::Render(const std::string& name) {
     if (name == "word_wrong") return WordWrong();
     if (name == "tile_tick") return TileTick();
     if (name == "gift_open") return GiftOpen();
+    if (name == "word_bonus") return WordBonus();
     if (name == "music") return Music();
     return {};
 }
@@ -184,6 +185,19 @@ SoundSynth::Buffer SoundSynth::WordCorrect() {
         AddNote(out, bell);
     }
     Normalize(out, 0.85f);
+    return out;
+}
+
+// A plucked rising fifth with a glint on top: brighter and shorter than a found word's bells.
+SoundSynth::Buffer SoundSynth::WordBonus() {
+    Buffer out(Samples(0.5), 0.0f);
+    const int notes[] = {79, 86};  // G5 D6
+    for (int i = 0; i < 2; ++i) {
+        AddNote(out, {.start = 0.06 * i, .frequency = Midi(notes[i]), .length = 0.4, .attack = 0.002, .decay = 0.12, .release = 0.08,
+                      .timbre = &kPluck});
+    }
+    AddSparkles(out, 4, 0.08, 0.2, 0.25);
+    Normalize(out, 0.8f);
     return out;
 }
 

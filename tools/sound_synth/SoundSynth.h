@@ -58,6 +58,7 @@ private:
     Buffer Button();
     Buffer WordCorrect();
     Buffer WordWrong();
+    Buffer WordBonus();
     Buffer TileTick();
     Buffer GoldEarn();
     Buffer HintUsed();

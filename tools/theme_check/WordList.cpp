@@ -73,3 +73,12 @@ int WordList::Band(std::string_view word) const {
     const auto it = bands_.find(std::string(word));
     return it == bands_.end() ? 0 : it->second;
 }
+
+std::vector<std::string> WordList::WordsUpToBand(int band) const {
+    std::vector<std::string> words;
+    for (const auto& [word, wordBand] : bands_) {
+        if (wordBand > 0 && wordBand <= band) words.push_back(word);
+    }
+    std::sort(words.begin(), words.end());
+    return words;
+}

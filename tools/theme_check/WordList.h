@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 // A set of lowercase words: the dictionary the themes are checked against, or the block list.
 // A word read from scowl carries its band, how common it is: the size of the smallest scowl list
@@ -29,6 +30,8 @@ public:
     // The word's band; 0 for a word without one or not in the list.
     int Band(std::string_view word) const;
     std::size_t Size() const { return bands_.size(); }
+    // The words of band 1 ... band (a word without a band is left out), in alphabetical order.
+    std::vector<std::string> WordsUpToBand(int band) const;
 
 private:
     std::unordered_map<std::string, int> bands_;

@@ -5,13 +5,11 @@
 // another word.
 #include <cstdio>
 #include <exception>
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "common/OutputFile.h"
 #include "level_builder/ThemeLibrary.h"
 #include "word_meanings/MeaningsFile.h"
 
@@ -42,15 +40,8 @@ int main(int argc, char** argv) {
             return 1;
         }
         file.Supply(exceptions);
-        const std::filesystem::path out = argv[5];
-        const std::filesystem::path partial = out.string() + ".partial";
         const std::string text = file.Text();
-        {
-            std::ofstream stream(partial, std::ios::binary | std::ios::trunc);
-            stream << text;
-            if (!stream.flush()) throw std::runtime_error("cannot write " + partial.string());
-        }
-        std::filesystem::rename(partial, out);
+        OutputFile::Write(argv[5], text);
         std::printf("word_meanings: %zu words, %zu of them explained by the exceptions list, %zu bytes\n", file.Words().size(),
                     missing.size(), text.size());
         return 0;

@@ -41,12 +41,18 @@ struct DataInGame {
     // Index, in the current layer's word list, of the word the next letter hint goes to:
     // 0 … kMaxWordHintTileShowPosition (a layer holds at most 25 letters).
     int wordHintTileShowPosition = 0;
+    // Bonus words in the jar since it last paid: 0 … kBonusJarWords - 1. Optional on purpose: a
+    // record stored before bonus words has no such member, and it reads as 0 without a warning.
+    int bonusJar = 0;
 
     static constexpr int kMaxGold = 999'999'999;
     static constexpr int kMaxLevel = 999'999'999;
     static constexpr int kMaxBoosters = 999'999;
     static constexpr int kMaxTotalDay = 366;
     static constexpr int kMaxWordHintTileShowPosition = 24;
+    // The bonus jar fills with kBonusJarWords words and then pays kBonusJarGold.
+    static constexpr int kBonusJarWords = 10;
+    static constexpr int kBonusJarGold = 25;
 
     // value + change held to min … max, without overflow.
     static constexpr int Saturated(int value, int change, int min, int max) {
@@ -67,5 +73,6 @@ struct DataInGame {
         engine::JsonField("yearChallenge", &DataInGame::yearChallenge), engine::JsonField("totalDay", &DataInGame::totalDay),
         engine::JsonField("newLevelDailyChallenge", &DataInGame::newLevelDailyChallenge),
         engine::JsonField("ProgressEarnReward", &DataInGame::ProgressEarnReward),
-        engine::JsonField("wordHintTileShowPosition", &DataInGame::wordHintTileShowPosition));
+        engine::JsonField("wordHintTileShowPosition", &DataInGame::wordHintTileShowPosition),
+        engine::JsonField("bonusJar", &DataInGame::bonusJar));
 };

@@ -14,6 +14,7 @@
 #include "engine/io/JsonRecord.h"
 #include "engine/io/Prefs.h"
 #include "engine/routine/Wait.h"
+#include "game/core/BonusDictionary.h"
 #include "game/core/LexicombContainer.h"
 #include "game/core/LexicombContainerManager.h"
 #include "game/core/PlayerRecordReader.h"
@@ -23,6 +24,7 @@
 #include "game/framework/ScreenObjManager.h"
 #include "game/framework/Timer.h"
 #include "game/framework/UIAnimation.h"
+#include "game/hints/BonusJar.h"
 #include "game/hints/BoosterManager.h"
 #include "game/hints/EffectManager.h"
 #include "game/hints/TextShowEffect.h"
@@ -148,12 +150,10 @@ void GameManager::SetCurrentLevelData(int level) {
     if (level < 0 || level >= static_cast<int>(allLevel.size())) return;
     currentLevelData = allLevel[static_cast<size_t>(level)];
     currentLevelData->SetUp();
-    // A replay of a won level starts with no word found and no letter revealed.
-    if (currentLevelData->IsLevelCompleted()) {
-        currentLevelData->ClearDataWhenReplay();
-    } else {
-        currentLevelData->LoadFoundWord();
-    }
+    // A replay of a won level starts with no word found and no letter revealed; its bonus words,
+    // read with the rest, stay found.
+    currentLevelData->LoadFoundWord();
+    if (currentLevelData->IsLevelCompleted()) currentLevelData->ClearDataWhenReplay();
 }
 
 int GameManager::GetLevelIdFromConfigByIndex(int level) const {
@@ -365,10 +365,52 @@ void GameManager::RemoveWord(LexicombObj* lexicomb) {
 }
 
 void GameManager::SelectedWrongWord() {
+    if (IsBonusWord()) {
+        TakeBonusWord();
+        return;
+    }
     PlaySound("word_wrong");
     if (ShowWordSelected* display = ShowWordSelected::Instance()) display->ShowWrongWord();
     DeselectAll(true);
     Timer::Schedule(this, kWrongWordRefreshDelay, [this] { ShowSelectedWord(); });
+}
+
+bool GameManager::IsBonusWord() const {
+    if (!currentLevelData || !currentLevelData->IsPlayable() || !BonusDictionary::Shipped().Contains(selectedWord)) return false;
+    const std::vector<std::shared_ptr<WordData>>& words = currentLevelData->wordsInLevel;
+    const bool listed =
+        std::any_of(words.begin(), words.end(), [this](const std::shared_ptr<WordData>& word) { return word->word == selectedWord; });
+    return !listed && !currentLevelData->IsBonusWordFound(selectedWord);
+}
+
+void GameManager::TakeBonusWord() {
+    const std::string word = selectedWord;
+    PlaySound("word_bonus");
+    ShowWordSelected* display = ShowWordSelected::Instance();
+    if (display != nullptr) display->ShowBonusWord();
+    DeselectAll(false);
+    Timer::Schedule(this, kRefreshWordDelay, [this] { ShowSelectedWord(); });
+    BonusJar* jar = BonusJar::Exists() ? BonusJar::Instance() : nullptr;
+    CollectBonusWord(word, jar != nullptr ? jar->JarPosition() : engine::Vector3{});
+    if (jar != nullptr) jar->FlyWordIn(display != nullptr ? display->transform->GetPosition() : engine::Vector3{});
+}
+
+void GameManager::CollectBonusWord(const std::string& word, engine::Vector3 coinsFrom) {
+    const int inJar = dataInGame->bonusJar + 1;
+    const bool pays = inJar >= DataInGame::kBonusJarWords;
+    {
+        // The word, the jar's count and the gold a full jar pays land together.
+        engine::Prefs::Batch batch;
+        currentLevelData->FoundBonusWord(word);
+        dataInGame->bonusJar = pays ? 0 : inJar;
+        if (pays) {
+            EarnRewardGold(DataInGame::kBonusJarGold, coinsFrom);
+        } else {
+            SaveData();
+        }
+    }
+    MonitoringActions::EventBonusWord(currentLevelData->ID, word, inJar);
+    if (pays) MonitoringActions::EventBonusJarPaid(currentLevelData->ID, DataInGame::kBonusJarGold);
 }
 
 void GameManager::CancelSelectedWord() {

@@ -162,8 +162,12 @@ public:
     bool IsWordInLevel() const;
     // Takes a tile back out of the spelled word.
     void RemoveWord(LexicombObj* lexicomb);
-    // Ends a spelling attempt that made no word.
+    // Ends a spelling attempt that made no word of the level: a bonus word goes to the bonus jar,
+    // anything else is refused.
     void SelectedWrongWord();
+    // The spelled word is a bonus word: in the bonus dictionary, no word of the level and not yet
+    // found as a bonus word on it.
+    bool IsBonusWord() const;
     // Ends the attempt in progress without a verdict (the board is about to change under it): no
     // sound, no shake; the tiles, the layers manager's path and the word display are cleared.
     void CancelSelectedWord();
@@ -253,6 +257,11 @@ private:
     // Deselects every selected tile, with the shake or without, and empties the spelled word.
     void DeselectAll(bool shakeAnimation);
     void ShowSelectedWord() const;
+    // The release of a bonus word: its tint and chime, the tiles back at rest, the word to the jar.
+    void TakeBonusWord();
+    // Stores word as a bonus word of the level and puts it in the jar, all in one write; a jar that
+    // fills with it pays DataInGame::kBonusJarGold in that write, its coins flying from coinsFrom.
+    void CollectBonusWord(const std::string& word, engine::Vector3 coinsFrom);
     // Three coins carrying total between them, kCoinInterval apart.
     static engine::Routine FlyCoins(engine::Ref<GameManager> session, int total, engine::Vector3 position);
 

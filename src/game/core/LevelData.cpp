@@ -75,6 +75,7 @@ void LevelData::LoadFoundWord() {
     wordsInLevel.clear();
     for (WordData& record : progress.records) wordsInLevel.push_back(std::make_shared<WordData>(std::move(record)));
     layerVariants = std::move(progress.layerVariants);
+    bonusWords = std::move(progress.bonusWords);
     wordsCompleted_ = static_cast<int>(
         std::count_if(wordsInLevel.begin(), wordsInLevel.end(), [](const std::shared_ptr<WordData>& w) { return w->completed; }));
 }
@@ -99,7 +100,18 @@ void LevelData::SaveFoundWord() const {
     progress.records.reserve(wordsInLevel.size());
     for (const std::shared_ptr<WordData>& record : wordsInLevel) progress.records.push_back(*record);
     progress.layerVariants = layerVariants;
+    progress.bonusWords = bonusWords;
     engine::Prefs::SetString(ProgressKey(), progress.ToJson());
+}
+
+bool LevelData::IsBonusWordFound(const std::string& word) const {
+    return std::find(bonusWords.begin(), bonusWords.end(), word) != bonusWords.end();
+}
+
+void LevelData::FoundBonusWord(const std::string& word) {
+    if (IsBonusWordFound(word)) return;
+    bonusWords.push_back(word);
+    SaveFoundWord();
 }
 
 int LevelData::LayerVariant(int layer) const {

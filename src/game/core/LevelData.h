@@ -29,6 +29,9 @@ public:
     // The 1-based play position the session last started the level at; 0 before that. The level
     // order decides which level a position plays.
     int playPosition = 0;
+    // The bonus words found on the level, in the order found. Stored with the words; a replay
+    // keeps them, so a bonus word counts once per level.
+    std::vector<std::string> bonusWords;
 
     // Reads the word list (see WordList) into wordsInLevel unless the list already holds records.
     // A list that cannot be played is logged, gives no words and makes the level unplayable.
@@ -47,13 +50,16 @@ public:
     void FoundWord(const std::string& word);
     // Stores the words and the layers' layouts.
     void SaveFoundWord() const;
+    bool IsBonusWordFound(const std::string& word) const;
+    // Adds word to the bonus words and stores it with the words.
+    void FoundBonusWord(const std::string& word);
     // The layout variant the board layer plays.
     int LayerVariant(int layer) const;
     // Makes variant the layout of the board layer and stores it with the words.
     void SaveLayerVariant(int layer, int variant);
     // Marks the level won, except during a daily challenge.
     void Save();
-    // Resets every word and every layer's layout, and stores the reset.
+    // Resets every word and every layer's layout, and stores the reset; the bonus words stay.
     void ClearData();
     // ClearData, also restarting the count of completed words.
     void ClearDataWhenReplay();

@@ -134,6 +134,35 @@ std::vector<int> ReadLayerVariants(const Json& document, size_t layers, int vari
     return read;
 }
 
+constexpr const char* kBonusWords = "bonusWords";
+
+// The stored bonus words, each once and none of them a word of the list.
+std::vector<std::string> ReadBonusWords(const Json& document, const std::vector<std::string>& words, std::vector<std::string>& fixes) {
+    const Json* stored = Member(document, kBonusWords);
+    if (stored == nullptr) return {};
+    if (!stored->is_array()) {
+        fixes.push_back(std::string(kBonusWords) + " is not an array, read as none");
+        return {};
+    }
+    std::vector<std::string> read;
+    std::vector<std::string> dropped;
+    for (const Json& element : *stored) {
+        if (!element.is_string()) {
+            dropped.push_back("a value that is no word");
+            continue;
+        }
+        const std::string& word = element.get_ref<const std::string&>();
+        const bool listed = std::find(words.begin(), words.end(), word) != words.end();
+        if (listed || std::find(read.begin(), read.end(), word) != read.end()) {
+            dropped.push_back(Quoted(word));
+        } else {
+            read.push_back(word);
+        }
+    }
+    if (!dropped.empty()) fixes.push_back(Listed("bonus words dropped", dropped));
+    return read;
+}
+
 }  // namespace
 
 LevelProgress LevelProgress::Read(const std::string& text, const std::vector<std::string>& words, int variantsPerLayer) {
@@ -177,6 +206,7 @@ LevelProgress LevelProgress::Read(const std::string& text, const std::vector<std
     if (reordered) progress.fixes.push_back("put back in the list's order");
     progress.fixes.insert(progress.fixes.end(), taken.begin(), taken.end());
     progress.layerVariants = ReadLayerVariants(*document, LayersOf(progress.records), variantsPerLayer, progress.fixes);
+    progress.bonusWords = ReadBonusWords(*document, words, progress.fixes);
     return progress;
 }
 
@@ -185,5 +215,6 @@ std::string LevelProgress::ToJson() const {
     if (std::any_of(layerVariants.begin(), layerVariants.end(), [](int variant) { return variant != 0; })) {
         document[kLayerVariants] = layerVariants;
     }
+    if (!bonusWords.empty()) document[kBonusWords] = bonusWords;
     return document.dump(-1, ' ', false, Json::error_handler_t::replace);
 }

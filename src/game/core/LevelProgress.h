@@ -17,6 +17,10 @@ struct LevelProgress {
     // layer past the end plays its first, variant 0. Stored as "layerVariants" beside the records
     // once some layer plays another; absent, every layer plays its first.
     std::vector<int> layerVariants;
+    // The bonus words found on the level, in the order found: each once, none of them a word of the
+    // list. Stored as "bonusWords" after the layouts once one is found; a stored element that is no
+    // text, repeats one before it or is a word of the list is dropped, fixed.
+    std::vector<std::string> bonusWords;
     // What the stored text had to be fixed for, a few words each, in reading order; empty when it
     // matched the list.
     std::vector<std::string> fixes;
@@ -27,6 +31,6 @@ struct LevelProgress {
     // reads as 0, and variants of layers the words do not make are dropped, each fixed.
     static LevelProgress Read(const std::string& text, const std::vector<std::string>& words, int variantsPerLayer);
     // The text to store: {"private_ad":[...records]}, with "layerVariants" after the records when a
-    // layer plays another variant than its first.
+    // layer plays another variant than its first, and "bonusWords" last when there is one.
     std::string ToJson() const;
 };

@@ -100,6 +100,8 @@ PlayerRecordReader::Result PlayerRecordReader::Read(const std::string& text, int
         {"totalDay", &DataInGame::totalDay, 0, DataInGame::kMaxTotalDay, 0, false},
         {"ProgressEarnReward", &DataInGame::ProgressEarnReward, 0, std::max(bonusStep, 0), 0, true},
         {"wordHintTileShowPosition", &DataInGame::wordHintTileShowPosition, 0, DataInGame::kMaxWordHintTileShowPosition, 0, false},
+        // Words in the jar stay in it: a count past the jar's is held just below paying.
+        {"bonusJar", &DataInGame::bonusJar, 0, DataInGame::kBonusJarWords - 1, 0, true},
     };
     for (const IntRange& range : ranges) {
         int& value = record.*range.member;

@@ -49,6 +49,8 @@ void ShowWordSelected::ShowWrongWord() {
 
 void ShowWordSelected::ShowCorrectWord() { Tint(correctLook, tintTime); }
 
+void ShowWordSelected::ShowBonusWord() { Tint(bonusLook, tintTime); }
+
 void ShowWordSelected::Tint(const WordDisplayLook& look, float duration) {
     tinted_ = &look != &spellingLook;
     GraphicTint::To(pill.Get(), look.pill, duration);

@@ -32,10 +32,11 @@ public:
     engine::Ref<engine::Graphic> pill;
     // The refused word's shake (its default clip; scene, optional).
     engine::Ref<engine::Animation> shake;
-    // The tints while spelling, for a refused word and for a found one (scene).
+    // The tints while spelling, for a refused word, a found one and a bonus word (scene).
     WordDisplayLook spellingLook;
     WordDisplayLook wrongLook;
     WordDisplayLook correctLook;
+    WordDisplayLook bonusLook;
     // Seconds of a change of tint, and how long a refused word stays up, shaking, before the fade
     // that empties the display begins (scene).
     float tintTime = 0.0f;
@@ -53,6 +54,8 @@ public:
     void ShowWrongWord();
     // The word shown was found: the correct tint until the display empties.
     void ShowCorrectWord();
+    // The word shown went to the bonus jar: the bonus tint until the display empties.
+    void ShowBonusWord();
 
 private:
     void Tint(const WordDisplayLook& look, float duration);

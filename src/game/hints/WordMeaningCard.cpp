@@ -25,7 +25,10 @@ void WordMeaningCard::OnDestroy() {
 bool WordMeaningCard::OpenIfFound(const std::string& word, engine::GameObject& source, const engine::RectTransform& under, Side side) {
     const GameManager* session = GameManager::Exists() ? GameManager::Instance() : nullptr;
     const LevelData* level = session != nullptr ? session->currentLevelData.get() : nullptr;
-    if (level == nullptr || !level->IsWordFound(word)) return false;
+    if (level == nullptr) return false;
+    // A bonus word opens the card only when the game ships its meaning.
+    const bool bonusWithMeaning = level->IsBonusWordFound(word) && !WordMeanings::Shipped().Find(word).empty();
+    if (!level->IsWordFound(word) && !bonusWithMeaning) return false;
     Open(word, source, under, side);
     return true;
 }

@@ -53,7 +53,8 @@ public:
     // Which side of the tapped words the card takes.
     enum class Side { Below, Above };
 
-    // Opens the card on word if the level being played has found it; source is what was tapped,
+    // Opens the card on word if the level being played has found it, or has found it as a bonus
+    // word whose meaning the game ships; source is what was tapped,
     // and the card goes on side of under (the rows of words, the list). Returns whether it opened.
     bool OpenIfFound(const std::string& word, engine::GameObject& source, const engine::RectTransform& under, Side side = Side::Below);
     // Opens the card on word; a word without a meaning is logged and shows that it has none.

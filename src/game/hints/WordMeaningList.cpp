@@ -9,7 +9,5 @@ void WordMeaningList::OnPointerClick(engine::PointerEventData& event) {
     if (text == nullptr || !WordMeaningCard::Exists()) return;
     const int line = text->LineAt(event.worldPosition);
     if (line < 0) return;
-    // The card goes above the list, so that every other word and the buttons below stay in reach.
-    WordMeaningCard::Instance()->OpenIfFound(text->GetLines()[static_cast<size_t>(line)], *gameObject, *transform,
-                                             WordMeaningCard::Side::Above);
+    WordMeaningCard::Instance()->OpenIfFound(text->GetLines()[static_cast<size_t>(line)], *gameObject, *transform, side);
 }

@@ -36,6 +36,7 @@ void WinPopup::OnShowing(const Values* /*inData*/) {
 
     if (dailyRewardText) dailyRewardText->text = "Claim: " + std::to_string(session->GOLD_REWARD_DAILY_CHALLENGE);
     ShowLevelWords();
+    ShowBonusWords();
     if (SoundManager* sounds = SoundManager::Instance()) sounds->SoundPlayOneShot(kWinSound);
     VisibleButtonDaily(true);
     if (rewardPoint) rewardPoint->gameObject->SetActive(true);
@@ -111,6 +112,13 @@ void WinPopup::ShowLevelWords() {
     for (size_t i = 0; i < level.size(); ++i) words[i < firstColumn ? 0 : 1] += level[i]->word + "<br>";
     txtResult->text = words[0];
     if (twoColumns) txtResultSecond->text = words[1];
+}
+
+void WinPopup::ShowBonusWords() {
+    if (!bonusWordsText) return;
+    const size_t found = GameManager::Instance()->currentLevelData->bonusWords.size();
+    bonusWordsText->gameObject->SetActive(found > 0);
+    bonusWordsText->text = "+" + std::to_string(found) + (found == 1 ? " bonus word" : " bonus words");
 }
 
 void WinPopup::PlayWinEffect() {

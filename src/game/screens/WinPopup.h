@@ -51,6 +51,8 @@ public:
     engine::Ref<engine::Text> txtResult;
     engine::Ref<engine::Text> txtResultSecond;
     int wordsPerColumn = 0;
+    // "+3 bonus words", shown when the level has any (scene, optional).
+    engine::Ref<engine::Text> bonusWordsText;
     // The fill the bar moves to.
     float CurrentFillAmount = 0.0f;
 
@@ -83,6 +85,7 @@ private:
     // Pays the completion bonus the record has reached: the progress it uses up and the gold in one write.
     void PayCompletionBonus();
     void ShowLevelWords();
+    void ShowBonusWords();
     void PlayWinEffect();
     void HideWinEffect();
     // kDailyCloseDelay later: shows the menu and closes the dialog.

@@ -67,6 +67,14 @@ void MonitoringActions::IsInterShow() { SendToBoth(Type::EVENT, ActionIsInterSho
 void MonitoringActions::IsRewardShow() { SendToBoth(Type::EVENT, ActionIsRewardShow); }
 void MonitoringActions::EventShopPurchase() { SendToBoth(Type::EVENT, ActionBuyCoinsSuccess); }
 void MonitoringActions::EventShopPurchaseFailure() { SendToBoth(Type::EVENT, ActionShopPurchaseFailure); }
+void MonitoringActions::EventBonusWord(int level, const std::string& word, int jarCount) {
+    const AnalyticsEvent::ParameterList parameters{{"level", std::to_string(level)}, {"word", word}, {"jarCount", std::to_string(jarCount)}};
+    Send(AnalyticsEvent(Type::EVENT, ActionBonusWord, parameters, true));
+}
+void MonitoringActions::EventBonusJarPaid(int level, int gold) {
+    Send(AnalyticsEvent(Type::EVENT, ActionBonusJarPaid,
+                        AnalyticsEvent::ParameterList{{"level", std::to_string(level)}, {"gold", std::to_string(gold)}}, true));
+}
 
 void MonitoringActions::SendToBoth(Type type, const std::string& name) { Send(AnalyticsEvent(type, name, true)); }
 

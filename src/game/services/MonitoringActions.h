@@ -39,6 +39,8 @@ public:
     static constexpr const char* ActionShopPurchaseFailure = "action_shop_purchase_failure";
     static constexpr const char* ActionBuyCoinsSuccess = "action_buy_coins_success";
     static constexpr const char* ActionLevel1WordComplete = "action_level_1_word_complete";
+    static constexpr const char* ActionBonusWord = "action_bonus_word";
+    static constexpr const char* ActionBonusJarPaid = "action_bonus_jar_paid";
 
     static void ScreenSplash();
     static void ScreenMainMenu();
@@ -80,6 +82,11 @@ public:
     static void IsRewardShow();
     static void EventShopPurchase();
     static void EventShopPurchaseFailure();
+    // A bonus word found on the level of id level; jarCount: the words in the jar with it (the
+    // jar's size when it fills and pays).
+    static void EventBonusWord(int level, const std::string& word, int jarCount);
+    // The full jar paid gold on the level of id level.
+    static void EventBonusJarPaid(int level, int gold);
 
 private:
     static void Send(const AnalyticsEvent& event);

@@ -25,9 +25,9 @@ float Peak(const SoundSynth::Buffer& samples) {
     return peak;
 }
 
-TEST(SoundSynthTest, MakesTheEightEffectsAndTheMusic) {
-    const std::vector<std::string> expected{"Button",     "complete_level", "gold_earn", "hint_used", "word_correct",
-                                            "word_wrong", "tile_tick",      "gift_open", "music"};
+TEST(SoundSynthTest, MakesTheNineEffectsAndTheMusic) {
+    const std::vector<std::string> expected{"Button",     "complete_level", "gold_earn", "hint_used",  "word_correct",
+                                            "word_wrong", "tile_tick",      "gift_open", "word_bonus", "music"};
     EXPECT_EQ(SoundSynth::Names(), expected);
     SoundSynth synth;
     EXPECT_TRUE(synth.Render("unknown").empty());
@@ -45,7 +45,7 @@ TEST(SoundSynthTest, EffectsAreShortLoudEnoughAndNeverClip) {
         {"Button", 0.03, 0.15, 0.5f, 0.9f},       {"word_correct", 0.4, 1.2, 0.5f, 0.9f},
         {"word_wrong", 0.2, 0.6, 0.5f, 0.9f},     {"gold_earn", 0.2, 0.8, 0.5f, 0.9f},
         {"hint_used", 0.3, 1.0, 0.5f, 0.9f},      {"complete_level", 1.0, 2.5, 0.5f, 0.9f},
-        {"gift_open", 0.4, 1.0, 0.5f, 0.9f},
+        {"gift_open", 0.4, 1.0, 0.5f, 0.9f},      {"word_bonus", 0.2, 0.8, 0.5f, 0.9f},
         // Played for every tile of a path: short and soft.
         {"tile_tick", 0.02, 0.08, 0.2f, 0.4f},
     };

@@ -12,9 +12,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/io/JsonRecord.h"
 #include "engine/io/Prefs.h"
+#include "engine/core/Log.h"
 #include "game/core/GameManager.h"
 #include "game/screens/AchievementScreenObj.h"
 #include "game/services/UserDataStorage.h"
+#include "unit/game/core/BonusTestSupport.h"
 #include "unit/game/core/RecordsTestSupport.h"
 #include "unit/game/framework/NavigationTestScene.h"
 #include "unit/game/screens/AchievementLadder.h"
@@ -32,7 +34,24 @@ std::string StoredRecord(int progressEarnReward, int year, int month, int day) {
            std::to_string(day) + ",\"monthGift\":" + std::to_string(month) + ",\"yearGift\":" + std::to_string(year) +
            ",\"dayChallenge\":7,\"monthChallenge\":8,\"yearChallenge\":2023,\"totalDay\":9,\"newLevelDailyChallenge\":true,"
            "\"ProgressEarnReward\":" +
-           std::to_string(progressEarnReward) + ",\"wordHintTileShowPosition\":12}";
+           std::to_string(progressEarnReward) + ",\"wordHintTileShowPosition\":12,\"bonusJar\":3}";
+}
+
+// The text committed under key in the store of folder, read by a connection of its own, as a
+// kill at that moment would leave it; empty when there is none.
+std::string OnDisk(const io_test::TempDir& folder, const std::string& key) {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open_v2((folder.Path() / "prefs.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    std::string text;
+    sqlite3_stmt* row = nullptr;
+    sqlite3_prepare_v2(db, "SELECT text_value FROM prefs WHERE key = ?", -1, &row, nullptr);
+    sqlite3_bind_text(row, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    if (sqlite3_step(row) == SQLITE_ROW && sqlite3_column_text(row, 0) != nullptr) {
+        text = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+    }
+    sqlite3_finalize(row);
+    sqlite3_close(db);
+    return text;
 }
 
 // The session in a scene whose popup manager knows the popup "gift".
@@ -86,7 +105,7 @@ TEST_F(GameManagerTest, FirstStartInstallsTheStartingRecordWritesItAndOpensTheGi
               "{\"gold\":100,\"lastLevel\":1,\"currentTheme\":2,\"boosterShuffle\":3,\"boosterWordHintTile\":4,"
               "\"boosterShowFullWord\":5,\"levelDaily\":6,\"muteSound\":true,\"muteMusic\":false,\"dayGift\":15,"
               "\"monthGift\":3,\"yearGift\":2024,\"dayChallenge\":7,\"monthChallenge\":8,\"yearChallenge\":2023,"
-              "\"totalDay\":9,\"newLevelDailyChallenge\":false,\"ProgressEarnReward\":11,\"wordHintTileShowPosition\":12}")
+              "\"totalDay\":9,\"newLevelDailyChallenge\":false,\"ProgressEarnReward\":11,\"wordHintTileShowPosition\":12,\"bonusJar\":0}")
         << "gift date today, no new challenge level, no bonus subtraction";
     EXPECT_TRUE(nlohmann::json::accept(Prefs::GetString("Data")));
     EXPECT_TRUE(gift->IsShowing());
@@ -419,17 +438,8 @@ TEST_F(GameManagerTest, EarnedGoldAndItsAchievementCountLandInOneWrite) {
 
     // The gold and the coins counted as committed in the file, read by a connection of its own.
     const auto onDisk = [&folder] {
-        sqlite3* db = nullptr;
-        EXPECT_EQ(sqlite3_open_v2((folder.Path() / "prefs.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-        std::string data, achievement;
-        sqlite3_stmt* row = nullptr;
-        sqlite3_prepare_v2(db, "SELECT key, text_value FROM prefs WHERE key IN ('Data', 'achievement')", -1, &row, nullptr);
-        while (sqlite3_step(row) == SQLITE_ROW) {
-            const std::string key = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
-            (key == "Data" ? data : achievement) = reinterpret_cast<const char*>(sqlite3_column_text(row, 1));
-        }
-        sqlite3_finalize(row);
-        sqlite3_close(db);
+        const std::string data = OnDisk(folder, "Data");
+        const std::string achievement = OnDisk(folder, "achievement");
         const int gold = nlohmann::json::parse(data)["gold"];
         const int counted = achievement.empty() ? 0 : int(nlohmann::json::parse(achievement)["private_ad"][0]["achievementObject"]["numCurrentAchievement"]);
         return std::pair{gold, counted};
@@ -536,6 +546,126 @@ TEST_F(GameManagerTest, SessionIsReachedThroughTheSingletonSearch) {
     GameManager* session = StartSession();
     EXPECT_EQ(GameManager::Instance(), session);
     EXPECT_FALSE(host.Logged("[SingletonComponent]"));
+}
+
+// The bonus dictionary is the shipped one, read before the fixture points the resources elsewhere.
+class BonusWordTest : public GameManagerTest {
+protected:
+    static void SetUpTestSuite() { bonus_test::ReadShippedDictionary(); }
+
+    // Level 1 (CAT, DOG, ACT) is being played; the starting record has gold and jar given.
+    GameManager* StartLevel(int gold, int jar) {
+        GameManager* session = StartSession([this, gold, jar](GameManager& s) {
+            s.dataDefaultFirstPlayGame->lastLevel = 1;
+            s.dataDefaultFirstPlayGame->gold = gold;
+            s.dataDefaultFirstPlayGame->bonusJar = jar;
+            s.allLevel.push_back(MakeLevel(1, {"CAT", "DOG", "ACT"}));
+        });
+        session->SetCurrentLevelData(0);
+        return session;
+    }
+    static void Release(GameManager& session, const std::string& word) {
+        session.selectedWord = word;
+        session.SelectedWrongWord();
+    }
+    static int StoredJar() { return nlohmann::json::parse(Prefs::GetString("Data"))["bonusJar"]; }
+    static nlohmann::json StoredBonusWords() {
+        const nlohmann::json stored = nlohmann::json::parse(Prefs::GetString("LevelData_1", "{}"));
+        return stored.value("bonusWords", nlohmann::json::array());
+    }
+};
+
+TEST_F(BonusWordTest, OnlyACommonWordOffTheListFoundOnceGoesToTheJar) {
+    GameManager* session = StartLevel(0, 0);
+    struct Case {
+        const char* what;
+        const char* release;
+        bool bonus;
+    };
+    const Case cases[] = {
+        {"a word of the layer", "ACT", false},    {"a bonus word", "TEA", true},      {"the same bonus word again", "TEA", false},
+        {"a two-letter word", "GO", false},        {"a block-listed word", "DAMN", false}, {"no word", "TCA", false},
+        {"a rare word", "ABACUS", false},          {"another bonus word", "STONE", true},
+    };
+    int inJar = 0;
+    std::vector<std::string> found;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        session->selectedWord = c.release;
+        EXPECT_EQ(session->IsBonusWord(), c.bonus);
+        Release(*session, c.release);
+        if (c.bonus) {
+            ++inJar;
+            found.push_back(c.release);
+        }
+        EXPECT_EQ(session->GetCurrentLevelData()->bonusWords, found);
+        EXPECT_EQ(StoredBonusWords(), nlohmann::json(found)) << "stored with the level at once";
+        EXPECT_EQ(StoredJar(), inJar) << "and in the jar of the player record";
+        EXPECT_TRUE(session->selectedWord.empty());
+    }
+    EXPECT_EQ(session->GetCurrentLevelData()->WordsCompleted(), 0) << "no word of the level found";
+}
+
+// The durability points of the jar: every moment something is written, what a kill would leave on
+// disk has each stored bonus word in the jar, and the gold of every jar that filled.
+TEST_F(BonusWordTest, TheJarPaysAtItsStepWithTheWordAndItsCountInOneWrite) {
+    io_test::TempDir folder;
+    struct CloseStore {
+        ~CloseStore() { Prefs::Close(); }
+    } closeStore;
+    ASSERT_TRUE(Prefs::Open(folder.Path().string()));
+    constexpr int kGold = 50;
+    constexpr int kJar = DataInGame::kBonusJarWords - 2;
+    GameManager* session = StartLevel(kGold, kJar);
+
+    struct Seen {
+        int words;
+        int jar;
+        int gold;
+    };
+    std::vector<Seen> seen;
+    const auto look = [&] {
+        const std::string level = OnDisk(folder, "LevelData_1");
+        const nlohmann::json record = nlohmann::json::parse(OnDisk(folder, "Data"));
+        const nlohmann::json stored = level.empty() ? nlohmann::json::object() : nlohmann::json::parse(level);
+        const int words = static_cast<int>(stored.value("bonusWords", nlohmann::json::array()).size());
+        seen.push_back({words, record["bonusJar"], record["gold"]});
+    };
+    const int listener = engine::Log::AddListener([&](engine::LogLevel, const std::string&) { look(); });
+    for (const char* word : {"TEA", "STONE", "RIVER"}) {
+        look();
+        Release(*session, word);
+        look();
+    }
+    engine::Log::RemoveListener(listener);
+
+    ASSERT_FALSE(seen.empty());
+    for (const Seen& s : seen) {
+        SCOPED_TRACE("words " + std::to_string(s.words) + ", jar " + std::to_string(s.jar) + ", gold " + std::to_string(s.gold));
+        const int filled = (kJar + s.words) / DataInGame::kBonusJarWords;
+        EXPECT_EQ(s.jar, (kJar + s.words) % DataInGame::kBonusJarWords);
+        EXPECT_EQ(s.gold, kGold + filled * DataInGame::kBonusJarGold);
+    }
+    EXPECT_EQ(seen.back().words, 3);
+    EXPECT_EQ(seen.back().jar, 1) << "paid on its tenth word and started again";
+    EXPECT_EQ(seen.back().gold, kGold + DataInGame::kBonusJarGold);
+    EXPECT_EQ(session->GetDataInGame()->gold, kGold + DataInGame::kBonusJarGold);
+}
+
+// A won level played again starts with no word found, but its bonus words stay found, also
+// after a restart: they do not go to the jar again.
+TEST_F(BonusWordTest, AReplayDoesNotCountABonusWordAgain) {
+    StartLevel(0, 0);
+    Release(*GameManager::Instance(), "TEA");
+    Prefs::SetInt("LevelCompleted_1", 1);
+    GameManager* session = StartLevel(0, 0);
+    EXPECT_EQ(session->GetCurrentLevelData()->bonusWords, (std::vector<std::string>{"TEA"}));
+    EXPECT_EQ(StoredBonusWords(), nlohmann::json({"TEA"})) << "kept by the replay's reset";
+    Release(*session, "TEA");
+    EXPECT_EQ(StoredJar(), 1);
+    Release(*session, "STONE");
+    EXPECT_EQ(StoredJar(), 2);
+    EXPECT_EQ(StoredBonusWords(), nlohmann::json({"TEA", "STONE"}));
 }
 
 class GameManagerWithoutPopupsTest : public RecordsTest {};

@@ -172,7 +172,7 @@ TEST(LevelProgress, WhatTheGameWritesReadsBackUnchanged) {
     EXPECT_TRUE(progress.fixes.empty());
     EXPECT_EQ(progress.ToJson(), JsonArray::ToJson(records));
 
-    const LevelProgress shuffled{kTwoLayersRecords, {0, 7}, {}};
+    const LevelProgress shuffled{kTwoLayersRecords, {0, 7}, {}, {}};
     const LevelProgress again = LevelProgress::Read(shuffled.ToJson(), kTwoLayers, kVariants);
     EXPECT_TRUE(again.fixes.empty());
     EXPECT_EQ(again.layerVariants, (std::vector<int>{0, 7}));
@@ -183,9 +183,43 @@ TEST(LevelProgress, WhatTheGameWritesReadsBackUnchanged) {
 TEST(LevelProgress, TheLayersVariantsAreWrittenOnceOneIsNotTheFirst) {
     const std::vector<WordData> records = {{"CAT", 1, false}, {"DOG", 0, true}};
     const std::string words = JsonArray::ToJson(records);
-    EXPECT_EQ((LevelProgress{records, {}, {}}.ToJson()), words);
-    EXPECT_EQ((LevelProgress{records, {0, 0}, {}}.ToJson()), words);
-    EXPECT_EQ((LevelProgress{records, {0, 4}, {}}.ToJson()), WithVariants(words, "[0,4]"));
+    EXPECT_EQ((LevelProgress{records, {}, {}, {}}.ToJson()), words);
+    EXPECT_EQ((LevelProgress{records, {0, 0}, {}, {}}.ToJson()), words);
+    EXPECT_EQ((LevelProgress{records, {0, 4}, {}, {}}.ToJson()), WithVariants(words, "[0,4]"));
+}
+
+// The bonus words found on the level: each once, none a word of the list, written last.
+TEST(LevelProgress, BonusWordsAreReadEachOnceAndNoneOfThemAListedWord) {
+    const std::string words = Stored({Record("CAT", "0", "true"), Record("DOG", "0", "false")});
+    const auto withBonus = [&words](const std::string& bonusWords) {
+        return words.substr(0, words.size() - 1) + R"(,"bonusWords":)" + bonusWords + "}";
+    };
+    struct BonusCase {
+        const char* what;
+        std::string stored;
+        std::vector<std::string> bonusWords;
+        std::vector<std::string> fixes;
+    };
+    const BonusCase cases[] = {
+        {"none stored", words, {}, {}},
+        {"kept in the order found", withBonus(R"(["TEA","ACT"])"), {"TEA", "ACT"}, {}},
+        {"a repeat", withBonus(R"(["TEA","TEA"])"), {"TEA"}, {"bonus words dropped 'TEA'"}},
+        {"a listed word", withBonus(R"(["DOG","TEA"])"), {"TEA"}, {"bonus words dropped 'DOG'"}},
+        {"no text", withBonus(R"([7,"TEA",null])"), {"TEA"}, {"bonus words dropped a value that is no word, a value that is no word"}},
+        {"no array", withBonus(R"("TEA")"), {}, {"bonusWords is not an array, read as none"}},
+    };
+    for (const BonusCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const LevelProgress progress = LevelProgress::Read(c.stored, kCatDog, kVariants);
+        EXPECT_EQ(progress.bonusWords, c.bonusWords);
+        EXPECT_EQ(progress.fixes, c.fixes);
+        EXPECT_TRUE(progress.records[0].completed) << "the words are read as ever";
+    }
+    LevelProgress written = LevelProgress::Read(words, kCatDog, kVariants);
+    EXPECT_EQ(written.ToJson(), words) << "no bonus word, nothing more written";
+    written.bonusWords = {"TEA", "ACT"};
+    EXPECT_EQ(written.ToJson(), withBonus(R"(["TEA","ACT"])"));
+    EXPECT_EQ(LevelProgress::Read(written.ToJson(), kCatDog, kVariants).bonusWords, written.bonusWords);
 }
 
 }  // namespace

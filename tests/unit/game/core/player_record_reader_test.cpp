@@ -17,7 +17,7 @@ const DataInGame kNewPlayer{200, 1, 0, 1, 3, 2, 0, false, false, 0, 0, 0, 0, 0, 
 
 // A record with every member set within its range.
 DataInGame EveryMemberSet() {
-    return DataInGame{100, 4, 2, 3, 4, 5, 6, true, true, 15, 3, 2024, 7, 8, 2023, 2, true, 9, 12};
+    return DataInGame{100, 4, 2, 3, 4, 5, 6, true, true, 15, 3, 2024, 7, 8, 2023, 2, true, 9, 12, 3};
 }
 
 // The full record's text with one member's stored JSON replaced (or removed, for an empty value).
@@ -116,6 +116,10 @@ TEST(PlayerRecordReaderTest, AMemberOutOfRangeOrOfTheWrongTypeIsReplacedAndTheRe
         {"totalDay", "-1", 0},
         {"wordHintTileShowPosition", "25", 0},
         {"wordHintTileShowPosition", "-7", 0},
+        // Words in the bonus jar stay there, short of paying.
+        {"bonusJar", "12", DataInGame::kBonusJarWords - 1},
+        {"bonusJar", "-1", 0},
+        {"bonusJar", "\"3\"", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.member + " stored as " + (c.stored.empty() ? "nothing" : c.stored));
@@ -231,6 +235,14 @@ TEST(PlayerRecordReaderTest, AMissingMemberIsReplacedByTheNewPlayersValueAndList
         }
         EXPECT_EQ(engine::JsonRecord::ToJson(*read.record), expected);
     }
+}
+
+// A record stored before bonus words has no jar: an empty one, and nothing to repair.
+TEST(PlayerRecordReaderTest, ARecordWithoutTheBonusJarReadsItEmptyWithoutAProblem) {
+    const PlayerRecordReader::Result read = PlayerRecordReader::Read(WithMember("bonusJar", ""), kBonusStep);
+    ASSERT_TRUE(read.record);
+    EXPECT_TRUE(read.problems.empty()) << Describe(read.problems);
+    EXPECT_EQ(read.record->bonusJar, 0);
 }
 
 TEST(PlayerRecordReaderTest, SeveralProblemsAreListedInMemberOrder) {
