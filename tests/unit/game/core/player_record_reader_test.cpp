@@ -239,7 +239,7 @@ TEST(PlayerRecordReaderTest, AMissingMemberIsReplacedByTheNewPlayersValueAndList
 
 // A record stored before bonus words has no jar: an empty one, and nothing to repair.
 TEST(PlayerRecordReaderTest, ARecordWithoutTheBonusJarReadsItEmptyWithoutAProblem) {
-    const PlayerRecordReader::Result read = PlayerRecordReader::Read(WithMember("bonusJar", ""), kBonusStep);
+    const PlayerRecordReader::Result read = PlayerRecordReader::Read(WithMember("bonusJar", ""), kBonusStep, kNewPlayer);
     ASSERT_TRUE(read.record);
     EXPECT_TRUE(read.problems.empty()) << Describe(read.problems);
     EXPECT_EQ(read.record->bonusJar, 0);
