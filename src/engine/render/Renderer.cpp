@@ -90,7 +90,8 @@ struct Renderer::Impl {
     std::unordered_set<std::string> stretchesBefore;
 
     bool CreateOffscreen(int w, int h) {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        // The software renderer's own format: its fast blits, tinted and stretched ones too, write it.
+        surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         if (surface == nullptr) return false;
         renderer = SDL_CreateSoftwareRenderer(surface);
         if (renderer == nullptr) return false;
@@ -736,34 +737,55 @@ bool HiddenByHardware(float x, float y, float width, float height) {
     return dx != 0.0f && dy != 0.0f && dx * dx + dy * dy > r * r;
 }
 
-// Paints black what the device's notch and rounded corners hide, so that a picture shows it.
-void PaintHardware(std::vector<uint8_t>& rgba, int width, int height) {
-    if (Screen::cutouts.empty() && Screen::cornerRadius <= 0.0f) return;
-    for (int row = 0; row < height; ++row) {
-        const float y = static_cast<float>(height - row) - 0.5f;
-        for (int column = 0; column < width; ++column) {
-            if (!HiddenByHardware(static_cast<float>(column) + 0.5f, y, static_cast<float>(width), static_cast<float>(height))) continue;
-            uint8_t* pixel = &rgba[(static_cast<size_t>(row) * width + column) * 4];
-            pixel[0] = pixel[1] = pixel[2] = 0;
-            pixel[3] = 255;
+// Paints opaque black what the device's notch and rounded corners hide in a 32-bit picture, so
+// that it shows them; false when the device hides nothing.
+bool PaintHardware(SDL_Surface& picture) {
+    if (Screen::cutouts.empty() && Screen::cornerRadius <= 0.0f) return false;
+    const Uint32 black = SDL_MapRGBA(picture.format, 0, 0, 0, 255);
+    const auto width = static_cast<float>(picture.w);
+    const auto height = static_cast<float>(picture.h);
+    for (int row = 0; row < picture.h; ++row) {
+        const float y = height - static_cast<float>(row) - 0.5f;
+        auto* pixels = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(picture.pixels) + static_cast<ptrdiff_t>(row) * picture.pitch);
+        for (int column = 0; column < picture.w; ++column) {
+            if (HiddenByHardware(static_cast<float>(column) + 0.5f, y, width, height)) pixels[column] = black;
         }
     }
+    return true;
+}
+
+// The PNG writer takes RGBA bytes; in place, each pixel is read before it is written.
+void ConvertInPlace(SDL_Surface& image, Uint32 from, Uint32 to) {
+    SDL_ConvertPixels(image.w, image.h, from, image.pixels, image.pitch, to, image.pixels, image.pitch);
 }
 
 }  // namespace
 
 bool Renderer::Screenshot(const std::string& path) {
-    std::vector<uint8_t> pixels = ReadPixels();
-    if (pixels.empty()) {
-        Log::Error("Screenshot failed: " + path + " (no image)");
-        return false;
+    // Off-screen the PNG is written from the image itself, turned to RGBA bytes and back; a
+    // window's image is read out of its texture first.
+    SDL_Surface* offscreen = Ok() ? impl_->surface : nullptr;
+    std::vector<uint8_t> read;
+    if (offscreen != nullptr) {
+        impl_->Flush();
+        SDL_RenderFlush(impl_->renderer);
+        ConvertInPlace(*offscreen, offscreen->format->format, SDL_PIXELFORMAT_RGBA32);
+    } else {
+        read = ReadPixels();
+        if (read.empty()) {
+            Log::Error("Screenshot failed: " + path + " (no image)");
+            return false;
+        }
     }
-    PaintHardware(pixels, impl_->width, impl_->height);
-    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), impl_->width, impl_->height, 32,
-                                                            impl_->width * 4, SDL_PIXELFORMAT_RGBA32);
-    const bool saved = image != nullptr && IMG_SavePNG(image, path.c_str()) == 0;
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(offscreen != nullptr ? offscreen->pixels : read.data(), impl_->width,
+                                                              impl_->height, 32, offscreen != nullptr ? offscreen->pitch : impl_->width * 4,
+                                                              SDL_PIXELFORMAT_RGBA32);
+    // A painted image no longer shows the frame's calls: the next frame is drawn whole.
+    if (picture != nullptr && PaintHardware(*picture) && offscreen != nullptr) impl_->imageValid = false;
+    const bool saved = picture != nullptr && IMG_SavePNG(picture, path.c_str()) == 0;
     if (!saved) Log::Error("Screenshot failed: " + path + " (" + SDL_GetError() + ")");
-    SDL_FreeSurface(image);
+    SDL_FreeSurface(picture);
+    if (offscreen != nullptr) ConvertInPlace(*offscreen, SDL_PIXELFORMAT_RGBA32, offscreen->format->format);
     return saved;
 }
 

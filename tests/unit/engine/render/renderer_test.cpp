@@ -411,9 +411,9 @@ TEST_F(RendererTest, TextInItsColourDrawsLikeWhiteTextTinted) {
         ASSERT_EQ(coloured.size(), modulated.size());
         int worst = 0;
         for (size_t i = 0; i < coloured.size(); ++i) worst = std::max(worst, std::abs(coloured[i] - modulated[i]));
-        // An opaque copy blends by another rounding than the modulating blitter: one level at most,
-        // on the glyphs' soft edges.
-        EXPECT_LE(worst, 1);
+        // An untinted copy blends by SDL's shift-by-256 blitter, the tinted one divides by 255: two
+        // levels at most, on the glyphs' soft edges.
+        EXPECT_LE(worst, 2);
     }
 }
 
@@ -483,6 +483,28 @@ TEST_F(RendererTest, ScreenshotWritesAPngOfTheImage) {
 
     EXPECT_FALSE(renderer.Screenshot((dir / "no-such-folder" / "shot.png").string()));
     EXPECT_TRUE(host.Logged("Screenshot failed"));
+}
+
+// The PNG holds exactly the frame's pixels, and the image shows them still after it is written.
+TEST_F(RendererTest, ScreenshotEqualsTheFrameAndLeavesItAsItWas) {
+    const auto quadrants = WriteSprite("quadrants.svg", kQuadrantsSvg);
+    ASSERT_TRUE(quadrants);
+    renderer.BeginFrame(Color(0.1f, 0.2f, 0.7f));
+    Fill(3, 5, 41, 60, Color(1, 0.7f, 0.4f, 0.8f), renderer.SpriteTexture(*quadrants, 8, 8));
+    renderer.EndFrame();
+    const std::vector<uint8_t> frame = renderer.ReadPixels();
+    const fs::path path = dir / "frame.png";
+    ASSERT_TRUE(renderer.Screenshot(path.string()));
+    EXPECT_EQ(renderer.ReadPixels(), frame);
+    SDL_Surface* loaded = IMG_Load(path.string().c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(rgba, nullptr);
+    ASSERT_EQ(rgba->pitch, 64 * 4);
+    const auto* bytes = static_cast<const uint8_t*>(rgba->pixels);
+    EXPECT_EQ(std::vector<uint8_t>(bytes, bytes + frame.size()), frame);
+    SDL_FreeSurface(rgba);
 }
 
 TEST_F(RendererTest, ResizeReallocatesTheImageAndDropsTextures) {
