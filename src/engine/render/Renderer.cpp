@@ -21,10 +21,12 @@
 namespace engine {
 namespace {
 
-// 20 MB of textures in all: sprites and stable texts share 18 (a 1080x1920 background is 8), changing
-// texts have 2.
-constexpr size_t kTextureBytes = size_t{18} << 20;
+// 18 MB of textures in all: sprites and stable texts share 14 (a 1080x1920 background is 8), changing
+// texts have 2 and stretched pieces 2, so that neither evicts a sprite (a stretch made again is
+// one copy, a sprite rastered again far more).
+constexpr size_t kTextureBytes = size_t{14} << 20;
 constexpr size_t kChangingTextBytes = size_t{2} << 20;
+constexpr size_t kStretchedBytes = size_t{2} << 20;
 constexpr size_t kMaxFonts = 32;
 constexpr int kMaxRasterSide = 4096;
 
@@ -62,6 +64,7 @@ struct Renderer::Impl {
 
     TextureCache textures{kTextureBytes};  // sprites and stable texts
     TextureCache changingTexts{kChangingTextBytes};
+    TextureCache stretches{kStretchedBytes};
     SpriteRasters rasters;
     struct OpenFont {
         TTF_Font* font = nullptr;
@@ -173,6 +176,7 @@ struct Renderer::Impl {
         imageValid = false;
         textures.Clear();
         changingTexts.Clear();
+        stretches.Clear();
         rasters.Clear();
         if (canvas != nullptr) SDL_DestroyTexture(canvas);
         canvas = nullptr;
@@ -221,6 +225,7 @@ struct Renderer::Impl {
     void NewCacheFrame() {
         textures.NewFrame();
         changingTexts.NewFrame();
+        stretches.NewFrame();
         rasters.NewFrame();
         stretchesBefore = std::move(stretchesNow);
         stretchesNow.clear();
@@ -235,7 +240,7 @@ struct Renderer::Impl {
                                 std::to_string(stretchedWidth) + 'x' + std::to_string(stretchedHeight);
         const bool drawnBefore = stretchesBefore.contains(key);
         stretchesNow.insert(key);
-        if (const TextureRef found = textures.Find(key)) return found;
+        if (const TextureRef found = stretches.Find(key)) return found;
         if (!drawnBefore || SDL_RenderTargetSupported(renderer) != SDL_TRUE) return {};
         SDL_Texture* piece =
             SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, stretchedWidth, stretchedHeight);
@@ -253,7 +258,7 @@ struct Renderer::Impl {
         ApplyClip();
         SDL_SetTextureBlendMode(piece, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(piece, SDL_ScaleModeLinear);
-        return textures.Insert(key, TextureRef{piece, stretchedWidth, stretchedHeight, NextTextureSerial()});
+        return stretches.Insert(key, TextureRef{piece, stretchedWidth, stretchedHeight, NextTextureSerial()});
     }
 
     void ApplyClip() {
@@ -789,8 +794,12 @@ bool Renderer::Screenshot(const std::string& path) {
     return saved;
 }
 
-size_t Renderer::CachedTextureCount() const { return impl_->textures.Count() + impl_->changingTexts.Count(); }
+size_t Renderer::CachedTextureCount() const {
+    return impl_->textures.Count() + impl_->changingTexts.Count() + impl_->stretches.Count();
+}
 
-size_t Renderer::CachedTextureBytes() const { return impl_->textures.Bytes() + impl_->changingTexts.Bytes(); }
+size_t Renderer::CachedTextureBytes() const {
+    return impl_->textures.Bytes() + impl_->changingTexts.Bytes() + impl_->stretches.Bytes();
+}
 
 }  // namespace engine
