@@ -98,11 +98,13 @@ void ConfigureServices(const CommandLine& cl, const std::string& dataDir) {
     services.reviewLaunchFails = cl.reviewLaunchFails;
 }
 
-bool DisplayAvailable() {
+// Whether there is a display to open the window on. When there is, the video subsystem stays up
+// for the engine's window, so that the display server is connected to once.
+bool OpenDisplay() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    const bool ok = SDL_GetNumVideoDisplays() > 0;
+    if (SDL_GetNumVideoDisplays() > 0) return true;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return ok;
+    return false;
 }
 
 }  // namespace
@@ -150,7 +152,8 @@ int main(int argc, char** argv) {
         });
     }
     engine::Log::OpenFile(*dataDir);
-    if (!cl.headless && !DisplayAvailable()) {
+    const bool displayOpen = !cl.headless && OpenDisplay();
+    if (!cl.headless && !displayOpen) {
         engine::Log::Warning("lexicomb: no display found; running headless");
         cl.headless = true;
     }
@@ -190,6 +193,7 @@ int main(int argc, char** argv) {
         }
         if (!cl.screenshot.empty() && !RunModes::WriteScreenshot(engine, cl.screenshot)) exitCode = 1;
     }
+    if (displayOpen) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (listener >= 0) engine::Log::RemoveListener(listener);
     engine::Prefs::Close();
     engine::Log::CloseFile();

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string_view>
 
 #include "engine/audio/AudioSystem.h"
@@ -61,12 +60,19 @@ float ChunkLength(const Mix_Chunk& chunk) {
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& filePath) {
-    std::ifstream in(filePath, std::ios::binary);
-    if (!in) {
+    std::ifstream in(filePath, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (size < 0) {
         Log::Error("Audio clip not found: " + filePath);
         return nullptr;
     }
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Read in one go: the music is megabytes.
+    std::string bytes(static_cast<size_t>(size), '\0');
+    in.seekg(0);
+    if (!in.read(bytes.data(), size)) {
+        Log::Error("Audio clip cannot be read: " + filePath);
+        return nullptr;
+    }
     std::shared_ptr<AudioClip> clip(new AudioClip());
     clip->name_ = std::filesystem::path(filePath).stem().string();
     if (AudioSystem::HasDevice()) {

@@ -13,13 +13,24 @@ namespace {
 constexpr int kChannels = 16;
 
 struct State {
-    bool device = false;
+    bool open = false;    // the mixer's device, stopped or not
+    bool device = false;  // open and not stopped
     std::array<const AudioSource*, kChannels> owners{};
 };
 
 State& GetState() {
     static State state;
     return state;
+}
+
+void Close() {
+    State& state = GetState();
+    if (!state.open) return;
+    AudioSystem::Stop();
+    state.open = false;
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool Owned(int channel, const AudioSource* owner) {
@@ -30,7 +41,7 @@ bool Owned(int channel, const AudioSource* owner) {
 }  // namespace
 
 void AudioSystem::Init(bool wantDevice) {
-    Shutdown();
+    Close();
     if (!wantDevice) return;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Info(std::string("Audio: no device, sound is off (") + SDL_GetError() + ")");
@@ -44,18 +55,16 @@ void AudioSystem::Init(bool wantDevice) {
         return;
     }
     Mix_AllocateChannels(kChannels);
+    GetState().open = true;
     GetState().device = true;
 }
 
-void AudioSystem::Shutdown() {
+void AudioSystem::Stop() {
     State& state = GetState();
     if (!state.device) return;
     Mix_HaltChannel(-1);
     state.owners.fill(nullptr);
     state.device = false;
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool AudioSystem::HasDevice() { return GetState().device; }

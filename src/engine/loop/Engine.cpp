@@ -63,7 +63,7 @@ Engine::~Engine() {
     SceneManager::UnloadAll();
     Lifecycle::Routines().Clear();
     MainThreadQueue::Clear();
-    AudioSystem::Shutdown();
+    AudioSystem::Stop();
     renderer_.reset();
     Input::Reset();
     if (gInstance == this) gInstance = nullptr;

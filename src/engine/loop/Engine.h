@@ -29,7 +29,7 @@ struct EngineConfig {
 };
 
 // The frame loop. One engine per process at a time; its destructor unloads every scene and stops
-// every routine and drops the queued main-thread work. Each Step runs, in order: time, input, the
+// every routine and the sound (AudioSystem::Stop) and drops the queued main-thread work. Each Step runs, in order: time, input, the
 // application's focus and pause changes, pointer dispatch, the main-thread queue, the after-first-scene start hooks (first frame only),
 // Start, FixedUpdate (0.02 s steps), Update, routines, LateUpdate, layout, render, end-of-frame
 // routines, deferred destruction, pending scene load.

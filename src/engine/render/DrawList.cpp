@@ -61,7 +61,11 @@ uint64_t Content(const DrawCommand& c, const SDL_Vertex* vertices) {
     return h;
 }
 
-bool Intersects(const SDL_Rect& a, const SDL_Rect& b) { return SDL_HasIntersection(&a, &b) == SDL_TRUE; }
+// Whether two non-empty rectangles share a pixel (the merge asks it of every pair of calls, so it
+// stays inline).
+bool Intersects(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
 
 bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
     return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w &&

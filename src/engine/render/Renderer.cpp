@@ -21,10 +21,12 @@
 namespace engine {
 namespace {
 
-// 20 MB of textures in all: sprites and stable texts share 18 (a 1080x1920 background is 8), changing
-// texts have 2.
-constexpr size_t kTextureBytes = size_t{18} << 20;
+// 18 MB of textures in all: sprites and stable texts share 14 (a 1080x1920 background is 8), changing
+// texts have 2 and stretched pieces 2, so that neither evicts a sprite (a stretch made again is
+// one copy, a sprite rastered again far more).
+constexpr size_t kTextureBytes = size_t{14} << 20;
 constexpr size_t kChangingTextBytes = size_t{2} << 20;
+constexpr size_t kStretchedBytes = size_t{2} << 20;
 constexpr size_t kMaxFonts = 32;
 constexpr int kMaxRasterSide = 4096;
 
@@ -62,6 +64,7 @@ struct Renderer::Impl {
 
     TextureCache textures{kTextureBytes};  // sprites and stable texts
     TextureCache changingTexts{kChangingTextBytes};
+    TextureCache stretches{kStretchedBytes};
     SpriteRasters rasters;
     struct OpenFont {
         TTF_Font* font = nullptr;
@@ -90,7 +93,8 @@ struct Renderer::Impl {
     std::unordered_set<std::string> stretchesBefore;
 
     bool CreateOffscreen(int w, int h) {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        // The software renderer's own format: its fast blits, tinted and stretched ones too, write it.
+        surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         if (surface == nullptr) return false;
         renderer = SDL_CreateSoftwareRenderer(surface);
         if (renderer == nullptr) return false;
@@ -172,6 +176,7 @@ struct Renderer::Impl {
         imageValid = false;
         textures.Clear();
         changingTexts.Clear();
+        stretches.Clear();
         rasters.Clear();
         if (canvas != nullptr) SDL_DestroyTexture(canvas);
         canvas = nullptr;
@@ -220,6 +225,7 @@ struct Renderer::Impl {
     void NewCacheFrame() {
         textures.NewFrame();
         changingTexts.NewFrame();
+        stretches.NewFrame();
         rasters.NewFrame();
         stretchesBefore = std::move(stretchesNow);
         stretchesNow.clear();
@@ -234,7 +240,7 @@ struct Renderer::Impl {
                                 std::to_string(stretchedWidth) + 'x' + std::to_string(stretchedHeight);
         const bool drawnBefore = stretchesBefore.contains(key);
         stretchesNow.insert(key);
-        if (const TextureRef found = textures.Find(key)) return found;
+        if (const TextureRef found = stretches.Find(key)) return found;
         if (!drawnBefore || SDL_RenderTargetSupported(renderer) != SDL_TRUE) return {};
         SDL_Texture* piece =
             SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, stretchedWidth, stretchedHeight);
@@ -252,7 +258,7 @@ struct Renderer::Impl {
         ApplyClip();
         SDL_SetTextureBlendMode(piece, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(piece, SDL_ScaleModeLinear);
-        return textures.Insert(key, TextureRef{piece, stretchedWidth, stretchedHeight, NextTextureSerial()});
+        return stretches.Insert(key, TextureRef{piece, stretchedWidth, stretchedHeight, NextTextureSerial()});
     }
 
     void ApplyClip() {
@@ -736,39 +742,64 @@ bool HiddenByHardware(float x, float y, float width, float height) {
     return dx != 0.0f && dy != 0.0f && dx * dx + dy * dy > r * r;
 }
 
-// Paints black what the device's notch and rounded corners hide, so that a picture shows it.
-void PaintHardware(std::vector<uint8_t>& rgba, int width, int height) {
-    if (Screen::cutouts.empty() && Screen::cornerRadius <= 0.0f) return;
-    for (int row = 0; row < height; ++row) {
-        const float y = static_cast<float>(height - row) - 0.5f;
-        for (int column = 0; column < width; ++column) {
-            if (!HiddenByHardware(static_cast<float>(column) + 0.5f, y, static_cast<float>(width), static_cast<float>(height))) continue;
-            uint8_t* pixel = &rgba[(static_cast<size_t>(row) * width + column) * 4];
-            pixel[0] = pixel[1] = pixel[2] = 0;
-            pixel[3] = 255;
+// Paints opaque black what the device's notch and rounded corners hide in a 32-bit picture, so
+// that it shows them; false when the device hides nothing.
+bool PaintHardware(SDL_Surface& picture) {
+    if (Screen::cutouts.empty() && Screen::cornerRadius <= 0.0f) return false;
+    const Uint32 black = SDL_MapRGBA(picture.format, 0, 0, 0, 255);
+    const auto width = static_cast<float>(picture.w);
+    const auto height = static_cast<float>(picture.h);
+    for (int row = 0; row < picture.h; ++row) {
+        const float y = height - static_cast<float>(row) - 0.5f;
+        auto* pixels = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(picture.pixels) + static_cast<ptrdiff_t>(row) * picture.pitch);
+        for (int column = 0; column < picture.w; ++column) {
+            if (HiddenByHardware(static_cast<float>(column) + 0.5f, y, width, height)) pixels[column] = black;
         }
     }
+    return true;
+}
+
+// The PNG writer takes RGBA bytes; in place, each pixel is read before it is written.
+void ConvertInPlace(SDL_Surface& image, Uint32 from, Uint32 to) {
+    SDL_ConvertPixels(image.w, image.h, from, image.pixels, image.pitch, to, image.pixels, image.pitch);
 }
 
 }  // namespace
 
 bool Renderer::Screenshot(const std::string& path) {
-    std::vector<uint8_t> pixels = ReadPixels();
-    if (pixels.empty()) {
-        Log::Error("Screenshot failed: " + path + " (no image)");
-        return false;
+    // Off-screen the PNG is written from the image itself, turned to RGBA bytes and back; a
+    // window's image is read out of its texture first.
+    SDL_Surface* offscreen = Ok() ? impl_->surface : nullptr;
+    std::vector<uint8_t> read;
+    if (offscreen != nullptr) {
+        impl_->Flush();
+        SDL_RenderFlush(impl_->renderer);
+        ConvertInPlace(*offscreen, offscreen->format->format, SDL_PIXELFORMAT_RGBA32);
+    } else {
+        read = ReadPixels();
+        if (read.empty()) {
+            Log::Error("Screenshot failed: " + path + " (no image)");
+            return false;
+        }
     }
-    PaintHardware(pixels, impl_->width, impl_->height);
-    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), impl_->width, impl_->height, 32,
-                                                            impl_->width * 4, SDL_PIXELFORMAT_RGBA32);
-    const bool saved = image != nullptr && IMG_SavePNG(image, path.c_str()) == 0;
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(offscreen != nullptr ? offscreen->pixels : read.data(), impl_->width,
+                                                              impl_->height, 32, offscreen != nullptr ? offscreen->pitch : impl_->width * 4,
+                                                              SDL_PIXELFORMAT_RGBA32);
+    // A painted image no longer shows the frame's calls: the next frame is drawn whole.
+    if (picture != nullptr && PaintHardware(*picture) && offscreen != nullptr) impl_->imageValid = false;
+    const bool saved = picture != nullptr && IMG_SavePNG(picture, path.c_str()) == 0;
     if (!saved) Log::Error("Screenshot failed: " + path + " (" + SDL_GetError() + ")");
-    SDL_FreeSurface(image);
+    SDL_FreeSurface(picture);
+    if (offscreen != nullptr) ConvertInPlace(*offscreen, SDL_PIXELFORMAT_RGBA32, offscreen->format->format);
     return saved;
 }
 
-size_t Renderer::CachedTextureCount() const { return impl_->textures.Count() + impl_->changingTexts.Count(); }
+size_t Renderer::CachedTextureCount() const {
+    return impl_->textures.Count() + impl_->changingTexts.Count() + impl_->stretches.Count();
+}
 
-size_t Renderer::CachedTextureBytes() const { return impl_->textures.Bytes() + impl_->changingTexts.Bytes(); }
+size_t Renderer::CachedTextureBytes() const {
+    return impl_->textures.Bytes() + impl_->changingTexts.Bytes() + impl_->stretches.Bytes();
+}
 
 }  // namespace engine

@@ -215,4 +215,24 @@ TEST_F(AudioDeviceTest, DestroyingTheSourceStopsItsSounds) {
     EXPECT_EQ(PlayingChannels(), 0);
 }
 
+// An ending game stops the device without closing it: nothing plays, no source owns a channel,
+// and the next Init opens a device again.
+TEST_F(AudioDeviceTest, StopHaltsEveryChannelAndInitOpensAgain) {
+    const auto effect = WriteClip("effect.wav", 5.0);
+    source->clip = effect;
+    source->Play();
+    source->PlayOneShot(effect);
+    EXPECT_EQ(PlayingChannels(), 2);
+    AudioSystem::Stop();
+    EXPECT_FALSE(AudioSystem::HasDevice());
+    EXPECT_EQ(PlayingChannels(), 0);
+    EXPECT_FALSE(source->IsPlaying());
+    source->PlayOneShot(effect);
+    EXPECT_EQ(PlayingChannels(), 0) << "a stopped device plays nothing";
+    AudioSystem::Init(true);
+    ASSERT_TRUE(AudioSystem::HasDevice());
+    source->PlayOneShot(effect);
+    EXPECT_EQ(PlayingChannels(), 1);
+}
+
 }  // namespace

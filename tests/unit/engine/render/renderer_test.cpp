@@ -411,9 +411,9 @@ TEST_F(RendererTest, TextInItsColourDrawsLikeWhiteTextTinted) {
         ASSERT_EQ(coloured.size(), modulated.size());
         int worst = 0;
         for (size_t i = 0; i < coloured.size(); ++i) worst = std::max(worst, std::abs(coloured[i] - modulated[i]));
-        // An opaque copy blends by another rounding than the modulating blitter: one level at most,
-        // on the glyphs' soft edges.
-        EXPECT_LE(worst, 1);
+        // An untinted copy blends by SDL's shift-by-256 blitter, the tinted one divides by 255: two
+        // levels at most, on the glyphs' soft edges.
+        EXPECT_LE(worst, 2);
     }
 }
 
@@ -483,6 +483,28 @@ TEST_F(RendererTest, ScreenshotWritesAPngOfTheImage) {
 
     EXPECT_FALSE(renderer.Screenshot((dir / "no-such-folder" / "shot.png").string()));
     EXPECT_TRUE(host.Logged("Screenshot failed"));
+}
+
+// The PNG holds exactly the frame's pixels, and the image shows them still after it is written.
+TEST_F(RendererTest, ScreenshotEqualsTheFrameAndLeavesItAsItWas) {
+    const auto quadrants = WriteSprite("quadrants.svg", kQuadrantsSvg);
+    ASSERT_TRUE(quadrants);
+    renderer.BeginFrame(Color(0.1f, 0.2f, 0.7f));
+    Fill(3, 5, 41, 60, Color(1, 0.7f, 0.4f, 0.8f), renderer.SpriteTexture(*quadrants, 8, 8));
+    renderer.EndFrame();
+    const std::vector<uint8_t> frame = renderer.ReadPixels();
+    const fs::path path = dir / "frame.png";
+    ASSERT_TRUE(renderer.Screenshot(path.string()));
+    EXPECT_EQ(renderer.ReadPixels(), frame);
+    SDL_Surface* loaded = IMG_Load(path.string().c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(rgba, nullptr);
+    ASSERT_EQ(rgba->pitch, 64 * 4);
+    const auto* bytes = static_cast<const uint8_t*>(rgba->pixels);
+    EXPECT_EQ(std::vector<uint8_t>(bytes, bytes + frame.size()), frame);
+    SDL_FreeSurface(rgba);
 }
 
 TEST_F(RendererTest, ResizeReallocatesTheImageAndDropsTextures) {
@@ -591,3 +613,43 @@ TEST_F(RendererTest, AFontSwitchesSizeAndBack) {
 }
 
 }  // namespace
+
+// Tinted, stretched and alpha-blended copies, a turned quad, geometry with vertex colours and
+// text: the picture the 64x64 image showed when the canvas held RGBA bytes, within 2/255.
+TEST_F(RendererTest, CanvasDrawsTheReferencePicture) {
+    const auto quadrants = WriteSprite("quadrants.svg", kQuadrantsSvg);
+    const auto white = WriteSprite("white.svg", kWhiteSvg);
+    ASSERT_TRUE(quadrants && white);
+    const TextureRef stretched = renderer.SpriteTexture(*quadrants, 8, 8);
+    const TextureRef flat = renderer.SpriteTexture(*white, 10, 10);
+    const TextureRef text = renderer.TextTexture(kFont, 20, "Ag", Color(1, 0.9f, 0.2f), TextUse::Stable);
+    ASSERT_TRUE(stretched && flat && text);
+    renderer.BeginFrame(Color(0.1f, 0.15f, 0.3f));
+    Fill(2, 2, 42, 42, Color(1, 0.8f, 0.5f, 0.9f), stretched);
+    Fill(20, 10, 60, 30, Color(0.2f, 0.4f, 1, 0.5f), flat);
+    Fill(30, 34, 62, 50, Color(0, 1, 0.5f, 0.35f));
+    const Vector2 turned[4] = {{40, 62}, {30, 52}, {40, 42}, {50, 52}};
+    renderer.DrawQuad(flat, turned, {0, 0}, {1, 1}, Color(1, 0.3f, 0.3f, 0.8f));
+    renderer.DrawGeometry({}, {{{0, 64}, Color(1, 0, 0, 0.7f), {}}, {{24, 40}, Color(0, 1, 0, 0.7f), {}}, {{28, 64}, Color(0, 0, 1, 0.7f), {}}}, {});
+    Fill(4, 36, 4 + static_cast<float>(text.width), 36 + static_cast<float>(text.height), Color(1, 1, 1, 0.85f), text);
+    renderer.EndFrame();
+    const fs::path reference = fs::path(__FILE__).parent_path() / "canvas_reference.png";
+    SDL_Surface* loaded = IMG_Load(reference.string().c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* expected = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(expected, nullptr);
+    ASSERT_EQ(expected->w, 64);
+    ASSERT_EQ(expected->h, 64);
+    const std::vector<uint8_t> pixels = renderer.ReadPixels();
+    int worst = 0;
+    for (int y = 0; y < 64; ++y) {
+        const auto* row = static_cast<const uint8_t*>(expected->pixels) + y * expected->pitch;
+        for (int x = 0; x < 64 * 4; ++x) {
+            if (x % 4 == 3) continue;
+            worst = std::max(worst, std::abs(row[x] - pixels[static_cast<size_t>(y * 64 * 4 + x)]));
+        }
+    }
+    SDL_FreeSurface(expected);
+    EXPECT_LE(worst, 2);
+}
