@@ -19,12 +19,11 @@ namespace {
 
 constexpr float kRowWidth = 1000.0f;
 constexpr float kRowGap = 18.0f;  // below each row's panel
+constexpr float kPanel = AchievementItemTemplate::kHeight - kRowGap;
+constexpr float kEdge = 22.0f;  // from the panel's sides to the disc and to the gold and claim column
+constexpr float kColumnGap = 22.0f;  // on each side of the text column
 constexpr float kDiscSize = 150.0f;
-constexpr float kDiscX = -390.0f;  // from the row's middle
-constexpr float kTextX = -75.0f;   // the middle of the text column
-constexpr float kTextWidth = 420.0f;
-constexpr float kRightX = 370.0f;  // the middle of the gold and claim column
-constexpr engine::Vector2 kClaimSize{240.0f, 130.0f};  // finger-sized
+constexpr engine::Vector2 kClaimSize{200.0f, 130.0f};  // finger-sized
 constexpr float kCoinSize = 64.0f;
 constexpr float kSideGap = 14.0f;
 constexpr engine::Color kTrack = engine::Color::Hex(0x1a1038, 0.45f);
@@ -32,10 +31,12 @@ constexpr engine::Color kFill = GameLook::kGold;
 constexpr engine::Color kBuyDisc = DialogLook::kOrange;
 constexpr engine::Color kUseDisc = DialogLook::kBlue;
 
-engine::Text* AddLeftText(GameObject* row, const std::string& name, float size, engine::Color colour, float centre, float height) {
-    engine::Text* text = GameLook::AddText(row, name, "", size, colour);
-    GameLook::PlaceFromTop(text->transform, kTextX, centre, {kTextWidth, height});
+// A line of the text column, as wide as the column; what is wider wraps.
+engine::Text* AddLeftText(GameObject* column, const std::string& name, float size, engine::Color colour, float top, float height) {
+    engine::Text* text = GameLook::AddText(column, name, "", size, colour);
+    GameLook::PlaceBand(text->transform, top, height, 0.0f);
     text->alignment = engine::TextAnchor::MiddleLeft;
+    text->wrap = true;
     return text;
 }
 
@@ -54,9 +55,9 @@ void AddPictures(AchievementItem& item) {
     };
 }
 
-void AddProgress(GameObject* row, AchievementItem& item) {
-    engine::Image* track = GameLook::AddImage(row, "Progress", GameLook::LoadArt("art/ui/bar"), kTrack);
-    GameLook::PlaceFromTop(track->transform, kTextX, 174.0f, {kTextWidth, 48.0f});
+void AddProgress(GameObject* column, AchievementItem& item) {
+    engine::Image* track = GameLook::AddImage(column, "Progress", GameLook::LoadArt("art/ui/bar"), kTrack);
+    GameLook::PlaceBand(track->transform, 166.0f, 44.0f, 0.0f);
     engine::Image* fill = GameLook::AddImage(track->gameObject, "Fill", GameLook::LoadArt("art/ui/bar"), kFill);
     fill->transform->Stretch();
     item.proccessImage = fill;
@@ -65,12 +66,12 @@ void AddProgress(GameObject* row, AchievementItem& item) {
     item.proccessText = count;
 }
 
-// The right column, a centred stack: the step's gold, and under it the claim button while the step
-// is ready, or the tick once the ladder is finished.
+// The right column, a centred stack at the panel's right end: the step's gold, and under it the
+// claim button while the step is ready, or the tick once the ladder is finished.
 void AddReward(GameObject* row, AchievementItem& item) {
     GameObject* side = GameObject::Create("Side", row);
-    constexpr float kPanel = AchievementItemTemplate::kHeight - kRowGap;
-    GameLook::PlaceFromTop(side->transform, kRightX, kPanel / 2.0f, {kClaimSize.x, kPanel});
+    side->transform->SetAnchor({1.0f, 1.0f}, {kClaimSize.x, kPanel});
+    side->transform->anchoredPosition = {-(kEdge + kClaimSize.x / 2.0f), -kPanel / 2.0f};
     auto* stack = side->AddComponent<engine::VerticalLayoutGroup>();
     stack->spacing = kSideGap;
     stack->childAlignment = engine::ChildAlignment::MiddleCenter;
@@ -111,9 +112,9 @@ engine::Prefab AchievementItemTemplate::Make() {
         engine::Image* panel = GameLook::AddImage(&root, "Panel", MenuLook::Art("pack_row"));
         panel->transform->Stretch(0.0f, 0.0f, kRowGap, 0.0f);
 
-        const float middle = (kHeight - kRowGap) / 2.0f;
         engine::Image* disc = GameLook::AddImage(&root, "Disc", GameLook::LoadArt("art/ui/circle"));
-        GameLook::PlaceFromTop(disc->transform, kDiscX, middle, {kDiscSize, kDiscSize});
+        disc->transform->SetAnchor({0.0f, 1.0f}, {kDiscSize, kDiscSize});
+        disc->transform->anchoredPosition = {kEdge + kDiscSize / 2.0f, -kPanel / 2.0f};
         engine::Image* icon = GameLook::AddImage(disc->gameObject, "Icon", nullptr);
         icon->transform->sizeDelta = {kDiscSize * 0.62f, kDiscSize * 0.62f};
         icon->preserveAspect = true;
@@ -121,9 +122,12 @@ engine::Prefab AchievementItemTemplate::Make() {
         item->kindIcon = icon;
         AddPictures(*item);
 
-        item->nameText = AddLeftText(&root, "Name", 48.0f, GameLook::kLight, 50.0f, 60.0f);
-        item->inforText = AddLeftText(&root, "Info", 36.0f, GameLook::kLightSoft, 110.0f, 50.0f);
-        AddProgress(&root, *item);
+        // The text column takes the width between the disc and the gold and claim column.
+        GameObject* column = GameObject::Create("Column", &root);
+        column->transform->Stretch(kEdge + kDiscSize + kColumnGap, kEdge + kClaimSize.x + kColumnGap, kRowGap, 0.0f);
+        item->nameText = AddLeftText(column, "Name", 44.0f, GameLook::kLight, 14.0f, 58.0f);
+        item->inforText = AddLeftText(column, "Info", 32.0f, GameLook::kLightSoft, 74.0f, 84.0f);
+        AddProgress(column, *item);
         AddReward(&root, *item);
     });
 }

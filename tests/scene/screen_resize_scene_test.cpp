@@ -1,9 +1,9 @@
 // Every open screen lays itself out again when the screen changes size: walked by touch through
-// the menu with the day's gift, the pack list with a pack open, a level with a word found, the
-// free coins, the shop and the win popups, the screen flips between two sizes at each stop; then
-// every button that takes touches, every hint slot, every tile in play and every header lies
-// inside the safe area, each safe-area frame clears the new insets, and the words found before keep
-// their letters.
+// the menu with the day's gift, the achievements with a row to claim, the pack list with a pack
+// open, a level with a word found, the free coins, the shop and the win popups, the screen flips
+// between two sizes at each stop; then every button that takes touches, every hint slot, every
+// tile in play and every header lies inside the safe area, each safe-area frame clears the new
+// insets, and the words found before keep their letters.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,7 +18,6 @@
 #include "engine/core/Rect.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask.h"
@@ -29,14 +28,16 @@
 #include "game/screens/AchievementScreenObj.h"
 #include "game/screens/GameScreenObj.h"
 #include "game/services/SafeAreaAdjuster.h"
+#include "scene/AchievementRows.h"
 #include "scene/ObjectPath.h"
+#include "scene/ScreenPixels.h"
 #include "scene/TourScene.h"
 #include "support/TestHost.h"
 
 namespace {
 
-using object_path::Below;
 using object_path::PathOf;
+using screen_pixels::ScreenRect;
 
 // A screen: a device profile's, or else a plain window of width x height.
 struct ScreenSize {
@@ -52,16 +53,6 @@ struct ScreenSize {
 struct ResizeCase {
     ScreenSize first, second;
 };
-
-// An object's rectangle on the screen, pixels from the bottom-left.
-engine::Rect ScreenRect(const engine::RectTransform& rect) {
-    engine::Vector2 corners[4];
-    rect.GetWorldCorners(corners);
-    const engine::Camera& camera = engine::Camera::Main();
-    const engine::Vector3 low = camera.WorldToScreenPoint({corners[0].x, corners[0].y, 0.0f});
-    const engine::Vector3 high = camera.WorldToScreenPoint({corners[2].x, corners[2].y, 0.0f});
-    return {low.x, low.y, high.x - low.x, high.y - low.y};
-}
 
 class ScreenResizeScene : public tour_scene::TourSceneTest<ResizeCase> {
 protected:
@@ -85,6 +76,7 @@ protected:
         const std::string where = stop + " at " + size.Name();
         CheckFrames(where);
         CheckButtons(where);
+        CheckAchievementRows(where);
         CheckGame(where, found);
     }
 
@@ -125,19 +117,24 @@ protected:
         }
     }
 
-    // The achievement rows are laid out for a row 1000 units wide whatever the screen, at any
-    // start: left out here.
     void CheckButtons(const std::string& where) {
-        const AchievementScreenObj* achievements = AchievementScreenObj::instance.Get();
         for (const engine::Button* button : engine::FindObjectsOfType<engine::Button>()) {
             if (!button->gameObject->ActiveInHierarchy() || !engine::CanvasGroup::BlocksRaycasts(*button->gameObject)) continue;
-            if (achievements != nullptr && Below(button->gameObject, achievements->gameObject)) continue;
             ExpectInside(*button->transform, where);
         }
         for (const engine::Ref<ScreenObj>& screen : ScreenObjManager::Instance()->screens) {
             if (!AutoPlayer::ScreenShown(screen.Get())) continue;
             if (const engine::GameObject* header = screen->gameObject->Find("Header")) ExpectInside(*header->transform, where);
         }
+    }
+
+    // On the achievements screen: every part of each row shown inside the list.
+    void CheckAchievementRows(const std::string& where) {
+        AchievementScreenObj* achievements = AchievementScreenObj::instance.Get();
+        if (achievements == nullptr || !AutoPlayer::ScreenShown(achievements)) return;
+        ++achievementStops;
+        const std::string parts = achievement_rows::PartsOutside(*achievements);
+        if (!parts.empty()) outside << "\n  " << where << ":" << parts;
     }
 
     // On the game screen: each slot inside the rows' band, each tile in play inside the board
@@ -187,6 +184,7 @@ protected:
     std::ostringstream outside;
     int stops = 0;
     int foundChecked = 0;
+    int achievementStops = 0;
 
 private:
     bool onSecond_ = false;
@@ -212,6 +210,7 @@ TEST_P(ScreenResizeScene, EveryOpenScreenFitsTheNewSize) {
     EXPECT_TRUE(outside.str().empty()) << "outside the safe area after a size change:" << outside.str();
     EXPECT_GE(stops, 15) << "the gift, the menu, the pack list, a level, the popups and the win";
     EXPECT_GT(foundChecked, 0) << "a found word was checked";
+    EXPECT_GT(achievementStops, 0) << "the achievements' rows were checked";
     EXPECT_TRUE(host.Errors().empty());
 }
 
