@@ -18,6 +18,11 @@ namespace {
 constexpr float kBackHit = 140.0f;
 constexpr float kBackSize = 104.0f;
 constexpr float kBackX = 80.0f;
+// The title takes the band between the back button and the gold counter, a little clear of each.
+constexpr float kTitleLeft = kBackX + kBackHit / 2.0f + 10.0f;
+constexpr float kTitleRight = 295.0f;
+// Small enough for the longest title in that band on the narrowest screens.
+constexpr float kTitleSize = 50.0f;
 constexpr float kListTop = GameLook::kHeaderBottom + 30.0f;
 constexpr float kListBottom = 40.0f;
 
@@ -50,8 +55,8 @@ engine::Button* MenuLook::AddIconButton(engine::GameObject* parent, const std::s
 
 engine::Button* MenuLook::AddBackHeader(engine::GameObject* screen, GameManager& session, const std::string& title) {
     engine::Image* header = GameLook::AddHeader(screen);
-    engine::Text* text = GameLook::AddText(header->gameObject, "Title", title, 62.0f, GameLook::kLight);
-    text->transform->Stretch(0.0f, 0.0f, 8.0f, 0.0f);
+    engine::Text* text = GameLook::AddText(header->gameObject, "Title", title, kTitleSize, GameLook::kLight);
+    text->transform->Stretch(kTitleLeft, kTitleRight, 8.0f, 0.0f);
     engine::Button* back = AddIconButton(header->gameObject, "Back", GameLook::Art("back"), {kBackHit, kBackHit}, {kBackSize, kBackSize});
     back->transform->anchorMin = back->transform->anchorMax = {0.0f, 0.5f};
     back->transform->anchoredPosition = {kBackX, 0.0f};

@@ -12,6 +12,7 @@
 #include "engine/core/Rect.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "game/screens/AchievementItem.h"
 #include "game/screens/AchievementScreenObj.h"
 #include "game/screens/MenuScreenObj.h"
@@ -41,7 +42,14 @@ protected:
         achievements.UpdateList();
     }
 
-    testing_support::TestHost host{testing_support::TestHost::ScreenConfig(GetParam())};
+    // Drawn, so that texts measure their lines.
+    static engine::EngineConfig Drawn(const char* screen) {
+        engine::EngineConfig config = testing_support::TestHost::ScreenConfig(screen);
+        config.render = true;
+        return config;
+    }
+
+    testing_support::TestHost host{Drawn(GetParam())};
 };
 
 TEST_P(AchievementRowFitScene, EveryRowFitsTheListWithAFingerSizedClaimButton) {
@@ -74,6 +82,19 @@ TEST_P(AchievementRowFitScene, EveryRowFitsTheListWithAFingerSizedClaimButton) {
         const engine::Rect claim = ScreenRect(*row->buttonClaim->transform);
         EXPECT_GE(std::min(claim.width, claim.height) / pixelsPerUnit, kMinimumSide - 0.5f) << object_path::PathOf(row->gameObject);
     }
+    // The header's title stays on one line, clear of the back button and the gold counter.
+    engine::GameObject* back = achievements->_backButton.Get();
+    engine::GameObject* header = back->Parent();
+    auto* title = header->Find("Title")->GetComponent<engine::Text>();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetLines().size(), 1u) << title->text;
+    const engine::Rect titleRect = ScreenRect(*title->transform);
+    const float titleWidth = title->GetPreferredSize().x * pixelsPerUnit;
+    const float titleLeft = titleRect.x + (titleRect.width - titleWidth) / 2.0f;
+    const engine::Rect backRect = ScreenRect(*back->transform);
+    EXPECT_GE(titleLeft, backRect.x + backRect.width) << GetParam();
+    EXPECT_LE(titleLeft + titleWidth, ScreenRect(*header->Find("Gold")->transform).x) << GetParam();
+
     const std::string outside = achievement_rows::PartsOutside(*achievements);
     EXPECT_TRUE(outside.empty()) << GetParam() << ": outside the list or the safe area:" << outside;
     EXPECT_TRUE(host.Errors().empty());
