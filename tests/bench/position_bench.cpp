@@ -119,9 +119,12 @@ void BM_LoadLevelLayouts(benchmark::State& state) {
         cells = 0;
         const std::optional<std::string> text = engine::Resources::LoadText(resource);
         bytes = text->size();
-        for (const std::string& layer : *JsonArray::FromJson<std::string>(*text)) {
-            for (const std::string& variant : *JsonArray::FromJson<std::string>(layer)) {
-                for (const std::string& word : *JsonArray::FromJson<std::string>(variant)) cells += JsonArray::FromJson<LexicombCell>(word)->size();
+        const std::vector<std::string> layers = *JsonArray::FromJson<std::string>(*text);
+        for (const std::string& layer : layers) {
+            const std::vector<std::string> variants = *JsonArray::FromJson<std::string>(layer);
+            for (const std::string& variant : variants) {
+                const std::vector<std::string> words = *JsonArray::FromJson<std::string>(variant);
+                for (const std::string& word : words) cells += JsonArray::FromJson<LexicombCell>(word)->size();
             }
         }
         benchmark::DoNotOptimize(cells);
