@@ -25,23 +25,26 @@ std::optional<std::string> Gzip::Inflate(std::string_view compressed, std::strin
     std::string inflated;
     std::array<char, kChunkBytes> chunk;
     int status = Z_OK;
-    while (status == Z_OK) {
+    while (status == Z_OK && inflated.size() <= kMaxInflatedBytes) {
         stream.next_out = reinterpret_cast<Bytef*>(chunk.data());
         stream.avail_out = static_cast<uInt>(chunk.size());
         status = inflate(&stream, Z_NO_FLUSH);
         inflated.append(chunk.data(), chunk.size() - stream.avail_out);
-        if (inflated.size() > kMaxInflatedBytes) {
-            status = Z_MEM_ERROR;
-            reason = "inflates past " + std::to_string(kMaxInflatedBytes) + " bytes";
-        }
     }
-    const bool trailing = status == Z_STREAM_END && stream.avail_in > 0;
-    if (status == Z_BUF_ERROR) reason = "ends early";
-    else if (trailing) reason = "bytes after the end of the stream";
-    else if (status != Z_STREAM_END && reason.empty()) reason = stream.msg != nullptr ? stream.msg : "zlib error " + std::to_string(status);
+    if (inflated.size() > kMaxInflatedBytes) {
+        reason = "inflates past " + std::to_string(kMaxInflatedBytes) + " bytes";
+    } else if (status == Z_BUF_ERROR) {
+        reason = "ends early";
+    } else if (status != Z_STREAM_END) {
+        reason = stream.msg != nullptr ? stream.msg : "zlib error " + std::to_string(status);
+    } else if (stream.avail_in > 0) {
+        reason = "bytes after the end of the stream";
+    } else {
+        inflateEnd(&stream);
+        return inflated;
+    }
     inflateEnd(&stream);
-    if (status != Z_STREAM_END || trailing) return std::nullopt;
-    return inflated;
+    return std::nullopt;
 }
 
 }  // namespace engine
