@@ -3,16 +3,16 @@
 // IndexedDB, in emscripten's IDBFS layout: it is read from there before the game starts, and each
 // changed file is written back in one IndexedDB transaction, committed in the same task as the
 // change, so that a page closed right after a win keeps it. The logs (lexicomb.log*,
-// analytics.jsonl), which change at every line, are written back every few seconds and when the
+// analytics.jsonl*), which change at every line, are written back every few seconds and when the
 // page is hidden.
 Module["arguments"] = (new URLSearchParams(location.search).get("args") || "").split(/\s+/).filter(Boolean);
 
-// A file the game fetched (a level's layout) goes into the service worker's cache as well, which
-// may not have been watching yet on a first visit.
-Module["keepOffline"] = function (url, text) {
+// A file the game fetched (a level's compressed layout) goes into the service worker's cache as well,
+// which may not have been watching yet on a first visit.
+Module["keepOffline"] = function (url, bytes) {
   if (!self.caches) return;
   caches.open("lexicomb")
-    .then(function (cache) { return cache.put(url, new Response(text, { headers: { "Content-Type": "application/json" } })); })
+    .then(function (cache) { return cache.put(url, new Response(bytes, { headers: { "Content-Type": "application/gzip" } })); })
     .catch(function () {});
 };
 
@@ -27,7 +27,7 @@ Module["preRun"] = (Module["preRun"] || []).concat(function () {
   const logs = new Set();
   let durableQueued = false;
   let logTimer = 0;
-  const isLog = (path) => /\/(lexicomb\.log(\.\d+)?|analytics\.jsonl)$/.test(path);
+  const isLog = (path) => /\/(lexicomb\.log|analytics\.jsonl)(\.\d+)?$/.test(path);
 
   // One transaction over the changed paths: a path's file or folder as it is now, or its removal.
   function write(paths) {

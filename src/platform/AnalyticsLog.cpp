@@ -2,7 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
 #include "engine/core/Clock.h"
+#include "engine/core/FileRotation.h"
 #include "platform/DataFiles.h"
 
 namespace platform {
@@ -17,8 +22,15 @@ Json Line(const std::string& service) {
     return line;
 }
 
+// Appends the line, then rotates the file once it is full.
 bool Append(const Json& line, std::string* error) {
-    return DataFiles::AppendLine(AnalyticsLog::kFile, line.dump(-1, ' ', false, Json::error_handler_t::replace), error);
+    if (!DataFiles::AppendLine(AnalyticsLog::kFile, line.dump(-1, ' ', false, Json::error_handler_t::replace), error)) return false;
+    const std::string path = DataFiles::PathOf(AnalyticsLog::kFile);
+    std::error_code ec;
+    if (path.empty() || std::filesystem::file_size(path, ec) < engine::FileRotation::kRotateBytes || ec) return true;
+    const std::optional<std::string> why = engine::FileRotation::Rotate(path);
+    if (why && error != nullptr) *error = "cannot rotate " + path + " (" + *why + ")";
+    return !why;
 }
 
 }  // namespace

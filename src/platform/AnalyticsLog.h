@@ -7,7 +7,8 @@ namespace platform {
 
 // The one writer of analytics.jsonl in the data folder, for every analytics service: one compact
 // JSON object per line with the members "time" (local ISO 8601), "service", then "event" and
-// "params" (an object, parameters in the given order) or "user_property" and "value".
+// "params" (an object, parameters in the given order) or "user_property" and "value". The file is
+// rotated as the log is (engine::FileRotation).
 class AnalyticsLog {
 public:
     static constexpr const char* kFile = "analytics.jsonl";

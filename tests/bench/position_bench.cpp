@@ -1,12 +1,15 @@
 // Board layouts: the batch that lays out every level, against the in-game authoring mode (one
-// attempt per unfinished layer per frame at 60 frames a second), and decoding one level's file
-// the way the game reads it.
+// attempt per unfinished layer per frame at 60 frames a second), decoding one level's file the
+// way the game reads it, and loading a shipped file whole: read, inflated and decoded.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "drive/LevelPositionBatch.h"
@@ -96,5 +99,41 @@ void BM_DecodeOneLevel(benchmark::State& state) {
     state.counters["file_bytes"] = static_cast<double>(text->size());
 }
 BENCHMARK(BM_DecodeOneLevel)->Unit(benchmark::kMicrosecond);
+
+// Level N's shipped file (gzip-compressed) from the disk: inflated, then every layer, every
+// variant, every word and its cells decoded; the game decodes only the variants it shows.
+void BM_LoadLevelLayouts(benchmark::State& state) {
+    engine::Resources::SetRoot(LEXICOMB_ASSETS_DIR);
+    char resource[64];
+    std::snprintf(resource, sizeof resource, "LevelPosition/level_%04d_Position", static_cast<int>(state.range(0)));
+    const std::filesystem::path packed = std::filesystem::path(LEXICOMB_ASSETS_DIR) / (std::string(resource) + ".json.gz");
+    std::error_code error;
+    const auto packedBytes = std::filesystem::file_size(packed, error);
+    if (error) {
+        state.SkipWithError("no compressed position file in the build's assets");
+        return;
+    }
+    size_t cells = 0;
+    size_t bytes = 0;
+    for (auto _ : state) {
+        cells = 0;
+        const std::optional<std::string> text = engine::Resources::LoadText(resource);
+        bytes = text->size();
+        const std::vector<std::string> layers = *JsonArray::FromJson<std::string>(*text);
+        for (const std::string& layer : layers) {
+            const std::vector<std::string> variants = *JsonArray::FromJson<std::string>(layer);
+            for (const std::string& variant : variants) {
+                const std::vector<std::string> words = *JsonArray::FromJson<std::string>(variant);
+                for (const std::string& word : words) cells += JsonArray::FromJson<LexicombCell>(word)->size();
+            }
+        }
+        benchmark::DoNotOptimize(cells);
+    }
+    state.counters["cells"] = static_cast<double>(cells);
+    state.counters["file_bytes"] = static_cast<double>(packedBytes);
+    state.counters["inflated_bytes"] = static_cast<double>(bytes);
+}
+// The first level and the largest file.
+BENCHMARK(BM_LoadLevelLayouts)->Arg(1)->Arg(1430)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
+#include <zlib.h>
 
 #include "level_builder/LevelOrder.h"
 #include "level_builder/WordLayers.h"
@@ -21,6 +22,24 @@ std::string ReadFile(const std::filesystem::path& path) {
         throw std::runtime_error("cannot read " + path.string());
     }
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The text a gzip file holds.
+std::string ReadGzip(const std::filesystem::path& path) {
+    gzFile file = gzopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        throw std::runtime_error("cannot read " + path.string());
+    }
+    std::string text;
+    char chunk[64 * 1024];
+    int read = 0;
+    while ((read = gzread(file, chunk, sizeof chunk)) > 0) text.append(chunk, static_cast<std::size_t>(read));
+    int status = Z_OK;
+    const std::string why = read < 0 ? gzerror(file, &status) : std::string();
+    if (gzclose(file) != Z_OK || read < 0) {
+        throw std::runtime_error("cannot inflate " + path.string() + (why.empty() ? std::string() : " (" + why + ")"));
+    }
+    return text;
 }
 
 // The private_ad array of one level of a position file.
@@ -111,7 +130,7 @@ std::vector<ShippedLevel> ShippedCatalogue::Load(const std::filesystem::path& as
         if (withLayouts) {
             const std::string where = record.at("positionAsset").get<std::string>();
             try {
-                level.layouts = Layouts(ReadFile(assetsDir / (where + ".json")));
+                level.layouts = Layouts(ReadGzip(assetsDir / (where + ".json.gz")));
             } catch (const json::exception& error) {
                 throw std::runtime_error(where + ": " + error.what());
             }

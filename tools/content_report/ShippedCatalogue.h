@@ -18,7 +18,8 @@ struct ShippedLevel {
     std::vector<std::vector<Layout>> layouts;      // per layer its variants, the first one shown first; empty when not laid out
 };
 
-// Reads the catalogue, the word lists and the position files the build writes into its assets.
+// Reads the catalogue, the word lists and the position files (gzip-compressed) the build writes
+// into its assets.
 class ShippedCatalogue {
 public:
     // The levels of assetsDir/Levels/catalogue.json in play order, with their word lists and, when

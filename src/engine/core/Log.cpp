@@ -44,9 +44,7 @@ struct LogFile {
     // returns why.
     std::optional<std::string> Rotate() {
         Close();
-        std::error_code ec;
-        fs::rename(path, fs::path(path) += ".1", ec);
-        if (ec) return ec.message();
+        if (std::optional<std::string> why = FileRotation::Rotate(path)) return why;
         return Open();
     }
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/FileRotation.h"
+
 namespace engine {
 
 enum class LogLevel { Info = 0, Warning = 1, Error = 2 };
@@ -14,10 +16,9 @@ class Log {
 public:
     using Listener = std::function<void(LogLevel, const std::string&)>;
 
-    // The log file in the data folder; past kFileRotateBytes it becomes kFileName + ".1" (the older
-    // one is dropped) and a new file starts.
+    // The log file in the data folder, rotated past kFileRotateBytes (see FileRotation).
     static constexpr const char* kFileName = "lexicomb.log";
-    static constexpr std::uintmax_t kFileRotateBytes = 2 * 1024 * 1024;
+    static constexpr std::uintmax_t kFileRotateBytes = FileRotation::kRotateBytes;
 
     static void Info(std::string_view line);
     static void Warning(std::string_view line);

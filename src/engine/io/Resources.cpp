@@ -16,6 +16,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
+#include "engine/io/Gzip.h"
 #include "engine/render/RasterIndex.h"
 #include "engine/render/Sprite.h"
 
@@ -25,6 +26,9 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string gRoot;
+
+// What LoadText looks for after the path, in this order.
+constexpr std::initializer_list<const char*> kTextExtensions = {".txt", ".json", ".json.gz", ""};
 
 // Loaded resources of one type by path; a null entry remembers a path found missing.
 template <class T>
@@ -69,11 +73,13 @@ std::string Find(const std::string& path, std::initializer_list<const char*> ext
 }
 
 #ifdef __EMSCRIPTEN__
-// The text of the file at url, fetched at once (a synchronous request) from the page's server and
-// handed to the page's offline copy; null when it could not be had. The caller frees it.
-EM_JS(char*, FetchText, (const char* url), {
+// The bytes of the file at url, fetched at once (a synchronous request, which can only take text:
+// each byte comes as one character) from the page's server and handed to the page's offline copy;
+// null when they could not be had. Their count goes to size; the caller frees them.
+EM_JS(char*, FetchBytes, (const char* url, size_t* size), {
     const request = new XMLHttpRequest();
     request.open("GET", UTF8ToString(url), false);
+    request.overrideMimeType("text/plain; charset=x-user-defined");
     try {
         request.send();
     } catch (error) {
@@ -81,35 +87,38 @@ EM_JS(char*, FetchText, (const char* url), {
     }
     if (request.status !== 200) return 0;
     const text = request.responseText;
-    if (Module["keepOffline"]) Module["keepOffline"](request.responseURL, text);
-    const size = lengthBytesUTF8(text) + 1;
-    const bytes = _malloc(size);
-    stringToUTF8(text, bytes, size);
-    return bytes;
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i) & 0xff;
+    if (Module["keepOffline"]) Module["keepOffline"](request.responseURL, bytes);
+    const copy = _malloc(Math.max(bytes.length, 1));
+    HEAPU8.set(bytes, copy);
+    HEAPU32[size >> 2] = bytes.length;
+    return copy;
 });
 
 // A web build's package leaves out the files listed in "<root>/fetched.txt" (the level layouts,
 // most of the assets' bytes); the page's server has them under "assets/". One is fetched each time
-// it is asked for and not kept.
-std::optional<std::string> FetchLeftOut(const std::string& path, std::initializer_list<const char*> extensions) {
+// it is asked for and not kept. Found: its name and bytes.
+std::optional<std::pair<std::string, std::string>> FetchLeftOut(const std::string& path) {
     static const std::set<std::string, std::less<>> leftOut = [] {
         std::set<std::string, std::less<>> names;
         std::ifstream list(UnderRoot("fetched.txt"));
         for (std::string line; std::getline(list, line);) names.insert(line);
         return names;
     }();
-    for (const char* extension : extensions) {
+    for (const char* extension : kTextExtensions) {
         const std::string name = path + extension;
         if (!leftOut.contains(name)) continue;
-        char* text = FetchText(("assets/" + name).c_str());
-        if (text == nullptr) {
+        size_t size = 0;
+        char* bytes = FetchBytes(("assets/" + name).c_str(), &size);
+        if (bytes == nullptr) {
             // The page is offline, or its server lacks the file: as a file found missing.
             Log::Warning("Resources: could not fetch 'assets/" + name + "' from the page's server");
             return std::nullopt;
         }
-        std::string fetched(text);
-        std::free(text);
-        return fetched;
+        std::string fetched(bytes, size);
+        std::free(bytes);
+        return std::pair(name, std::move(fetched));
     }
     return std::nullopt;
 }
@@ -172,27 +181,44 @@ void Resources::SetRoot(const std::string& root) {
 
 const std::string& Resources::Root() { return gRoot; }
 
-std::optional<std::string> Resources::LoadText(const std::string& path) {
+std::optional<std::string> Resources::LoadText(const std::string& path, std::string& fault) {
     if (!Accept(path)) return std::nullopt;
-    const std::string file = Find(path, {".txt", ".json", ""});
+    std::string name = Find(path, kTextExtensions);
     std::string text;
-    if (!file.empty()) {
-        std::ifstream in(file, std::ios::binary);
+    if (!name.empty()) {
+        std::ifstream in(name, std::ios::binary);
         if (!in) return std::nullopt;
         std::ostringstream bytes;
         bytes << in.rdbuf();
         text = std::move(bytes).str();
     } else {
 #ifdef __EMSCRIPTEN__
-        std::optional<std::string> fetched = FetchLeftOut(path, {".txt", ".json", ""});
+        std::optional<std::pair<std::string, std::string>> fetched = FetchLeftOut(path);
         if (!fetched) return std::nullopt;
-        text = std::move(*fetched);
+        name = std::move(fetched->first);
+        text = std::move(fetched->second);
 #else
         return std::nullopt;
 #endif
     }
+    if (name.ends_with(Gzip::kExtension)) {
+        std::string damage;
+        std::optional<std::string> inflated = Gzip::Inflate(text, damage);
+        if (!inflated) {
+            fault = fs::path(name).filename().string() + ": " + damage;
+            return std::nullopt;
+        }
+        text = std::move(*inflated);
+    }
     constexpr std::string_view kBom = "\xEF\xBB\xBF";
     if (text.starts_with(kBom)) text.erase(0, kBom.size());
+    return text;
+}
+
+std::optional<std::string> Resources::LoadText(const std::string& path) {
+    std::string fault;
+    std::optional<std::string> text = LoadText(path, fault);
+    if (!fault.empty()) Log::Warning("Resources: unreadable text '" + fault + "'");
     return text;
 }
 

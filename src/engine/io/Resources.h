@@ -17,8 +17,12 @@ public:
     static void SetRoot(const std::string& root);
     static const std::string& Root();
 
-    // The text of "<path>.txt", "<path>.json" or "<path>", the first that exists, without a UTF-8
-    // byte order mark. Missing: nullopt, not logged (the caller decides).
+    // The text of "<path>.txt", "<path>.json", "<path>.json.gz" (inflated) or "<path>", the first
+    // that exists, without a UTF-8 byte order mark. Missing: nullopt, not logged (the caller
+    // decides). A compressed file that cannot be inflated: nullopt, and fault names the file and
+    // its damage.
+    static std::optional<std::string> LoadText(const std::string& path, std::string& fault);
+    // The same, a damaged compressed file logged as a warning.
     static std::optional<std::string> LoadText(const std::string& path);
     // "<path>.svg" or "<path>.png", cached by path. Missing: null, logged once per path. An SVG comes
     // with the rasters the build shipped for its path (see RasterIndex).

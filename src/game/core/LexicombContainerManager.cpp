@@ -81,12 +81,12 @@ void LexicombContainerManager::LoadPositionFile() {
     if (session == nullptr || !session->GetCurrentLevelData()) return;
     const std::string resource = PositionResource(*session->GetCurrentLevelData());
     const size_t layers = session->GetAllWordsInLevel().size();
-    const std::optional<std::string> text = engine::Resources::LoadText(resource);
-    std::optional<std::vector<std::string>> datas;
     std::string fault;
-    if (!text) {
+    const std::optional<std::string> text = engine::Resources::LoadText(resource, fault);
+    std::optional<std::vector<std::string>> datas;
+    if (!text && fault.empty()) {
         engine::Log::Error("LexicombContainerManager: position file '" + resource + "' not found; its layers are laid out now");
-    } else if (!(datas = PositionFile::Strings(*text, fault))) {
+    } else if (!text || !(datas = PositionFile::Strings(*text, fault))) {
         engine::Log::Error("LexicombContainerManager: position file '" + resource + "' is unreadable (" + fault +
                            "); its layers are laid out now");
     }

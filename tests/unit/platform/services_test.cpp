@@ -3,9 +3,11 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/core/FileRotation.h"
 #include "platform/AnalyticsLog.h"
 #include "platform/CloudApp.h"
 #include "platform/CrashReporting.h"
@@ -43,6 +45,43 @@ TEST_F(ServicesTest, AnalyticsLinesHaveTheirMembersInOrder) {
                   R"({"time":"2024-05-14T10:00:00","service":"secondary","event":"scr_win","params":{}})",
                   R"({"time":"2024-05-14T10:00:00","service":"secondary","event":"level","params":{"z":"1","a":"\"quoted\""}})",
               }));
+}
+
+TEST_F(ServicesTest, AFullAnalyticsFileMovesToTheOldOneAndTheOlderIsDropped) {
+    PrimaryAnalytics::SetAnalyticsCollectionEnabled(true);
+    const std::string file = (data_.Path() / platform::AnalyticsLog::kFile).string();
+    const std::string old = engine::FileRotation::OldFile(file).string();
+    const std::string padding(1000, 'p');
+    // The events written until the file has rotated twice.
+    std::vector<std::string> numbers;
+    int rotations = 0;
+    while (rotations < 2) {
+        numbers.push_back(std::to_string(numbers.size()));
+        PrimaryAnalytics::LogEvent("level", {{"n", numbers.back()}, {"padding", padding}});
+        // The new file starts with the next line.
+        if (std::filesystem::exists(file)) continue;
+        ++rotations;
+        EXPECT_GE(std::filesystem::file_size(old), engine::FileRotation::kRotateBytes);
+        EXPECT_LT(std::filesystem::file_size(old), engine::FileRotation::kRotateBytes + 2 * padding.size());
+    }
+    PrimaryAnalytics::LogEvent("level", {{"n", "last"}, {"padding", padding}});
+    numbers.push_back("last");
+    // The old file and the current one hold the latest lines without a gap, whole.
+    std::vector<std::string> kept = FileLines(engine::FileRotation::OldFile(platform::AnalyticsLog::kFile).string());
+    const std::vector<std::string> current = FileLines(platform::AnalyticsLog::kFile);
+    EXPECT_EQ(current.size(), 1u);
+    kept.insert(kept.end(), current.begin(), current.end());
+    ASSERT_LT(kept.size(), numbers.size()) << "the first file's lines are gone";
+    for (size_t i = 0; i < kept.size(); ++i) {
+        const std::string& number = numbers[numbers.size() - kept.size() + i];
+        EXPECT_EQ(kept[i], R"({"time":"2024-05-14T10:00:00","service":"primary","event":"level","params":{"n":")" + number +
+                               R"(","padding":")" + padding + "\"}}");
+    }
+    std::set<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(data_.Path())) {
+        if (entry.path().filename().string().starts_with("analytics")) files.insert(entry.path().filename().string());
+    }
+    EXPECT_EQ(files, (std::set<std::string>{"analytics.jsonl", "analytics.jsonl.1"})) << "one old file kept";
 }
 
 TEST_F(ServicesTest, EventsBeforeTheServiceIsOnAreDropped) {

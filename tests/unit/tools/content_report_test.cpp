@@ -12,6 +12,7 @@
 #include "level_builder/ThemeLibrary.h"
 #include "level_builder/WordLayers.h"
 #include "ToolTestFiles.h"
+#include "support/GzipBytes.h"
 
 namespace {
 
@@ -100,10 +101,14 @@ protected:
         }
         WriteFile(dir_ / "Levels" / "catalogue.json", nlohmann::json{{"levels", levels}}.dump());
         WriteFile(dir_ / "LevelPosition" / "level_0001.txt", "Far\nOX\n");
-        WriteFile(dir_ / "LevelPosition" / "level_0001_Position.json", PositionFile({{{{{4, 4}, {4, 5}}}}}, {{"OX"}}));
+        WritePositions("level_0001", PositionFile({{{{{4, 4}, {4, 5}}}}}, {{"OX"}}));
         WriteFile(dir_ / "LevelPosition" / "level_1402.txt", "Pets\r\n CAT \n\nDOG\n");
     }
     void TearDown() override { fs::remove_all(dir_); }
+    // The level's position file as the build ships it.
+    void WritePositions(const std::string& level, const std::string& text) {
+        WriteFile(dir_ / "LevelPosition" / (level + "_Position.json.gz"), testing_support::GzipBytes(text));
+    }
 
     fs::path dir_;
 };
@@ -111,7 +116,7 @@ protected:
 TEST_F(ShippedCatalogueTest, ReadsTheLevelsInPlayOrderWithTheirLayouts) {
     const Layout first = {{{3, 3}, {3, 4}, {4, 4}}, {{2, 3}, {2, 2}, {1, 2}}};
     const Layout second = {{{0, 0}, {0, 1}, {0, 2}}, {{5, 5}, {5, 6}, {6, 6}}};
-    WriteFile(dir_ / "LevelPosition" / "level_1402_Position.json", PositionFile({{first, second}}, {{"CAT", "DOG"}}));
+    WritePositions("level_1402", PositionFile({{first, second}}, {{"CAT", "DOG"}}));
     const std::vector<ShippedLevel> levels = ShippedCatalogue::Load(dir_, true);
     ASSERT_EQ(levels.size(), 2u);
     EXPECT_EQ(levels[0].id, 1402);
@@ -137,11 +142,17 @@ TEST_F(ShippedCatalogueTest, RefusesLayoutsThatAreNotTheWordList) {
         {"not JSON", "{\"private_ad\":[\"{\\\"private_ad\\\":[\"]}"},
         {"no wrapper", "[]"},
     };
+    const std::string sound = PositionFile({{{{{0, 0}, {0, 1}, {0, 2}}, {{2, 0}, {2, 1}, {2, 2}}}}}, {{"CAT", "DOG"}});
+    WritePositions("level_1402", sound);
+    EXPECT_NO_THROW(ShippedCatalogue::Load(dir_, true));
+    const std::string packed = testing_support::GzipBytes(sound);
+    WriteFile(dir_ / "LevelPosition" / "level_1402_Position.json.gz", packed.substr(0, packed.size() - 4));
+    EXPECT_THROW(ShippedCatalogue::Load(dir_, true), std::runtime_error) << "a truncated file";
     for (const Case& c : cases) {
-        WriteFile(dir_ / "LevelPosition" / "level_1402_Position.json", c.file);
+        WritePositions("level_1402", c.file);
         EXPECT_THROW(ShippedCatalogue::Load(dir_, true), std::runtime_error) << c.name;
     }
-    fs::remove(dir_ / "LevelPosition" / "level_1402_Position.json");
+    fs::remove(dir_ / "LevelPosition" / "level_1402_Position.json.gz");
     EXPECT_THROW(ShippedCatalogue::Load(dir_, true), std::runtime_error) << "no position file";
 }
 

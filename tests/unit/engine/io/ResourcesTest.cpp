@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "IoTestSupport.h"
+#include "support/GzipBytes.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/RasterIndex.h"
 #include "engine/render/Sprite.h"
@@ -68,6 +69,31 @@ TEST_F(ResourcesTest, LoadTextTriesTxtThenJsonThenTheBarePath) {
         ASSERT_TRUE(text) << path;
         EXPECT_EQ(*text, expected) << path;
     }
+}
+
+TEST_F(ResourcesTest, LoadTextInflatesACompressedJsonAfterThePlainOnes) {
+    WriteFile(Asset("packed.json.gz"), testing_support::GzipBytes("\xEF\xBB\xBF{\"packed\":true}"));
+    WriteFile(Asset("both.json"), "plain wins");
+    WriteFile(Asset("both.json.gz"), testing_support::GzipBytes("packed loses"));
+    LogRecorder log;
+    EXPECT_EQ(Resources::LoadText("packed"), "{\"packed\":true}");
+    EXPECT_EQ(Resources::LoadText("both"), "plain wins");
+    EXPECT_EQ(log.Count(), 0u);
+}
+
+TEST_F(ResourcesTest, ADamagedCompressedTextIsNulloptWithItsFault) {
+    const std::string packed = testing_support::GzipBytes("{\"packed\":true}");
+    WriteFile(Asset("levels/cut.json.gz"), packed.substr(0, packed.size() - 3));
+    std::string fault;
+    {
+        LogRecorder log;
+        EXPECT_FALSE(Resources::LoadText("levels/cut", fault));
+        EXPECT_EQ(fault, "cut.json.gz: ends early");
+        EXPECT_EQ(log.Count(), 0u);
+    }
+    LogRecorder log;
+    EXPECT_FALSE(Resources::LoadText("levels/cut"));
+    EXPECT_EQ(log.Warnings(), std::vector<std::string>{"Resources: unreadable text 'cut.json.gz: ends early'"});
 }
 
 TEST_F(ResourcesTest, LoadTextKeepsTheBytesButDropsAByteOrderMark) {

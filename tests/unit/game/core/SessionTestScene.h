@@ -147,6 +147,10 @@ protected:
     void WritePositionFile(const LevelData& level, const std::string& text) {
         io_test::WriteFile(root_ / (level.wordListAsset + "_Position.json"), text);
     }
+    // The level's position file under the name the build ships it by, holding bytes as given.
+    void WriteShippedPositionFile(const LevelData& level, const std::string& bytes) {
+        io_test::WriteFile(root_ / (level.wordListAsset + "_Position.json.gz"), bytes);
+    }
 
     // Starts play position position and steps until the board opens.
     void PlayUntilOpen(int position) {

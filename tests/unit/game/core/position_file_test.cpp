@@ -1,4 +1,4 @@
-// Every position file of the build, read with a standard JSON reader and checked against the
+// Every position file the build ships, read with a standard JSON reader and checked against the
 // layer template and the level's words; and the game's own reader over damaged files.
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 
 #include "content/LayerTemplate.h"
 #include "engine/core/Prefab.h"
+#include "engine/io/Gzip.h"
 #include "engine/io/Resources.h"
 #include "game/core/LevelCatalogue.h"
 #include "game/core/JsonArray.h"
@@ -39,7 +40,7 @@ TEST(PositionFileTest, EveryLevelHasASoundPositionFile) {
     for (const auto& level : catalogue->allLevel) {
         const std::optional<std::string> fileName = MakePositionCreateFile::PositionFileName(level->wordListAsset);
         ASSERT_TRUE(fileName);
-        expectedFiles.insert(*fileName);
+        expectedFiles.insert(*fileName + engine::Gzip::kExtension);
         level->SetUp();
         std::vector<std::vector<std::string>> layers;
         const WordLayers split = WordLayers::Split(level->wordsInLevel);
@@ -48,15 +49,16 @@ TEST(PositionFileTest, EveryLevelHasASoundPositionFile) {
             for (const auto& word : words) layers.back().push_back(word->word);
         }
         const std::string where = "level " + std::to_string(level->ID);
-        const std::filesystem::path file = folder / *fileName;
+        // The game finds the file by its resource name.
+        std::string fault;
+        const std::optional<std::string> text = engine::Resources::LoadText(level->positionAsset, fault);
         std::vector<std::string> faults;
-        if (!std::filesystem::is_regular_file(file)) {
-            faults.push_back(where + ": no file " + file.string());
+        if (!text) {
+            faults.push_back(where + ": no resource " + level->positionAsset + (fault.empty() ? std::string() : " (" + fault + ")"));
         } else {
-            const std::string text = io_test::ReadFile(file.string());
-            faults = position_check::CheckFile(text, layers, tiles, kVariants, where);
+            faults = position_check::CheckFile(*text, layers, tiles, kVariants, where);
             // The game's own reader accepts every variant.
-            const PositionFile::File read = PositionFile::Read(text, layers, board);
+            const PositionFile::File read = PositionFile::Read(*text, layers, board);
             if (!read.fault.empty()) faults.push_back(where + ": the game refuses the file: " + read.fault);
             for (size_t i = 0; i < read.layers.size(); ++i) {
                 const PositionFile::Layer& layout = read.layers[i];
@@ -66,8 +68,6 @@ TEST(PositionFileTest, EveryLevelHasASoundPositionFile) {
                                      ": the game refuses it: " + refusal.reason);
                 }
             }
-            // The game finds the file by its resource name.
-            if (!engine::Resources::LoadText(level->positionAsset)) faults.push_back(where + ": no resource " + level->positionAsset);
         }
         if (!faults.empty()) {
             ++faultyLevels;
@@ -79,7 +79,8 @@ TEST(PositionFileTest, EveryLevelHasASoundPositionFile) {
     std::set<std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
-        if (name.ends_with("_Position.json")) files.insert(name);
+        // Shipped compressed, and only so.
+        if (name.find("_Position.json") != std::string::npos) files.insert(name);
     }
     EXPECT_EQ(files, expectedFiles);
 }

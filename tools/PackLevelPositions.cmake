@@ -1,0 +1,25 @@
+# cmake -DFROM=DIR -DTO=DIR -P PackLevelPositions.cmake: ships the plain position files of FROM
+# (what --make-level-positions writes) gzip-compressed into TO, <name>_Position.json.gz each, and
+# removes every other position file from TO: those of levels gone and plain ones of older builds.
+# gzip -n stores no name or time, so the same files give the same bytes.
+cmake_minimum_required(VERSION 3.22)
+file(GLOB plain RELATIVE ${FROM} ${FROM}/*_Position.json)
+if(NOT plain)
+  message(FATAL_ERROR "no position files in ${FROM}")
+endif()
+list(TRANSFORM plain PREPEND ${FROM}/ OUTPUT_VARIABLE sources)
+execute_process(COMMAND gzip -9 -n -k -f ${sources} RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "gzip failed on the position files of ${FROM}")
+endif()
+file(MAKE_DIRECTORY ${TO})
+file(GLOB shipped RELATIVE ${TO} ${TO}/*_Position.json ${TO}/*_Position.json.gz)
+list(TRANSFORM plain APPEND .gz OUTPUT_VARIABLE packed)
+foreach(name ${shipped})
+  if(NOT name IN_LIST packed)
+    file(REMOVE ${TO}/${name})
+  endif()
+endforeach()
+foreach(name ${packed})
+  file(RENAME ${FROM}/${name} ${TO}/${name})
+endforeach()
