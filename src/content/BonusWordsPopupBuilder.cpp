@@ -16,8 +16,8 @@ namespace {
 
 constexpr float kPanelHeight = 1240.0f;
 // The words' viewport: from under the title down to the close button.
-constexpr engine::Vector2 kWordsSize{760.0f, 820.0f};
-constexpr float kWordsTop = 440.0f;
+constexpr engine::Vector2 kWordsSize{760.0f, 740.0f};
+constexpr float kWordsTop = 360.0f;
 
 }  // namespace
 
@@ -29,6 +29,7 @@ BonusWordsPopup* BonusWordsPopupBuilder::Build(GameObject* parent) {
     GameObject* face = panel->gameObject;
 
     DialogLook::AddLabel(face, "Title", "Bonus words", 84.0f, GameLook::kGold, {0.0f, 520.0f});
+    engine::Text* jar = DialogLook::AddLabel(face, "Jar", "", 40.0f, GameLook::kLightSoft, {0.0f, 420.0f}, 760.0f);
     // The words scroll inside their viewport when more are found than it shows.
     engine::Image* view = GameLook::AddImage(face, "WordsView", nullptr, engine::Color::White().WithAlpha(0.0f), true);
     view->transform->SetAnchor({0.5f, 0.5f}, kWordsSize);
@@ -55,6 +56,7 @@ BonusWordsPopup* BonusWordsPopupBuilder::Build(GameObject* parent) {
     close->onClick.Add(popup, &BonusWordsPopup::OnClose);
     popup->wordsText = words;
     popup->noneText = none;
+    popup->jarText = jar;
     popup->closeButton = close;
 
     DialogLook::SetZoom(*popup, *panel);

@@ -6,7 +6,9 @@
 #include "game/core/LayerCount.h"
 #include "engine/io/Prefs.h"
 #include "game/core/ShowWordSelected.h"
+#include "game/framework/PopupManager.h"
 #include "game/hints/BonusJar.h"
+#include "game/screens/BonusWordsPopup.h"
 #include "game/screens/SoundManager.h"
 #include "scene/BoardScene.h"
 
@@ -150,6 +152,16 @@ TEST_F(BoardFeedback, ABonusWordTintsThePillItsOwnWayAndFliesToTheJar) {
     EXPECT_FALSE(jar.plusOne->gameObject->ActiveInHierarchy());
     EXPECT_EQ(jar.countText->text, "1/10");
     EXPECT_EQ(Session().currentLevelData->bonusWords, (std::vector<std::string>{bonus->second}));
+
+    // A tap on the jar lists the word and says how far the jar is from paying.
+    AutoPlayer finger(host.GetEngine());
+    finger.Tap(*jar.jar->gameObject);
+    host.Advance(0.5);
+    auto* list = dynamic_cast<BonusWordsPopup*>(PopupManager::instance->GetPopupById(BonusJar::kListPopupId));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->gameObject->ActiveInHierarchy());
+    EXPECT_EQ(list->wordsText->text, bonus->second + "<br>");
+    EXPECT_EQ(list->jarText->text, "Jar 1/10: 9 more words pay 25 coins");
 }
 
 TEST_F(BoardFeedback, EachTileJoiningThePathTicksUnlessTheSoundIsOff) {

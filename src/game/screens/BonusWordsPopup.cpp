@@ -19,6 +19,12 @@ void BonusWordsPopup::OnShowing(const Values* /*inData*/) {
         wordsText->gameObject->SetActive(!lines.empty());
     }
     if (noneText) noneText->gameObject->SetActive(lines.empty());
+    if (jarText && session != nullptr && session->dataInGame) {
+        const int left = DataInGame::kBonusJarWords - session->dataInGame->bonusJar;
+        jarText->text = "Jar " + std::to_string(session->dataInGame->bonusJar) + "/" + std::to_string(DataInGame::kBonusJarWords) + ": " +
+                        std::to_string(left) + (left == 1 ? " more word pays " : " more words pay ") +
+                        std::to_string(DataInGame::kBonusJarGold) + " coins";
+    }
 }
 
 void BonusWordsPopup::OnClose() { Hide(false); }
