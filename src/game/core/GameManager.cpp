@@ -87,12 +87,9 @@ void GameManager::LoadData() {
 
 bool GameManager::ReadStoredRecord() {
     const std::string key = kPlayerRecordKey;
-    std::string unreadable;
-    if (StoredAsInteger(key)) {
-        unreadable = "the integer " + std::to_string(engine::Prefs::GetInt(key)) + ", not a record";
-    } else if (engine::Prefs::KindOf(key) == engine::Prefs::Kind::Other) {
-        unreadable = "a value of an unknown kind";
-    } else {
+    std::string unreadable = HeldInsteadOfText(key);
+    if (StoredAsInteger(key)) unreadable += ", not a record";
+    if (unreadable.empty()) {
         const PlayerRecordReader::Result read =
             PlayerRecordReader::Read(engine::Prefs::GetString(key), COMPLETED_STAGES_EARN_GOLD, *dataDefaultFirstPlayGame);
         if (read.record) {
@@ -116,6 +113,19 @@ bool GameManager::ReadStoredRecord() {
 }
 
 bool GameManager::StoredAsInteger(const std::string& key) { return engine::Prefs::KindOf(key) == engine::Prefs::Kind::Int; }
+
+std::string GameManager::HeldInsteadOfText(const std::string& key) {
+    switch (engine::Prefs::KindOf(key)) {
+        case engine::Prefs::Kind::Int:
+            return "the integer " + std::to_string(engine::Prefs::GetInt(key));
+        case engine::Prefs::Kind::Other:
+            return "a value of an unknown kind";
+        case engine::Prefs::Kind::Missing:
+        case engine::Prefs::Kind::Text:
+            break;
+    }
+    return "";
+}
 
 std::string GameManager::KeepAside(const std::string& key) {
     std::string aside;

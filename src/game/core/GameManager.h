@@ -234,6 +234,9 @@ public:
     static std::string KeepAside(const std::string& key);
     // The key holds an integer.
     static bool StoredAsInteger(const std::string& key);
+    // What the key holds when it is neither a text nor missing: "the integer N" or "a value of an
+    // unknown kind"; empty otherwise.
+    static std::string HeldInsteadOfText(const std::string& key);
 
 private:
     static constexpr const char* kPlayerRecordKey = "Data";

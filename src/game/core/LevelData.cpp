@@ -69,6 +69,10 @@ void LevelData::LoadFoundWord() {
     const GameManager* session = GameManager::Instance();
     const int variants = session != nullptr ? session->TOTAL_SHUFFLE_GIRD_ONE_LEVEL : GameManager::kStoredVariants;
     LevelProgress progress = LevelProgress::Read(engine::Prefs::GetString(key), words, variants);
+    if (const std::string held = GameManager::HeldInsteadOfText(key); !held.empty()) {
+        progress.fixes.push_back(held + ", not a record, read as no progress");
+    }
+    damagedKey_ = progress.fixes.empty() ? "" : key;
     if (!progress.fixes.empty()) {
         engine::Log::Warning("LevelData: stored '" + key + "' fixed against the level's words: " + Joined(progress.fixes));
     }
@@ -101,7 +105,12 @@ void LevelData::SaveFoundWord() const {
     for (const std::shared_ptr<WordData>& record : wordsInLevel) progress.records.push_back(*record);
     progress.layerVariants = layerVariants;
     progress.bonusWords = bonusWords;
-    engine::Prefs::SetString(ProgressKey(), progress.ToJson());
+    const std::string key = ProgressKey();
+    if (key == damagedKey_) {
+        engine::Log::Warning("LevelData: '" + key + "' as stored is kept as '" + GameManager::KeepAside(key) + "'");
+        damagedKey_.clear();
+    }
+    engine::Prefs::SetString(key, progress.ToJson());
 }
 
 bool LevelData::IsBonusWordFound(const std::string& word) const {

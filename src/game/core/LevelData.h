@@ -43,8 +43,9 @@ public:
     // Some record of word is found.
     bool IsWordFound(const std::string& word) const;
     // Takes the stored progress for the words and the layers' layouts (see LevelProgress), new
-    // records in list order; what had to be fixed in the stored text is logged in one warning.
-    // Nothing is written.
+    // records in list order; what had to be fixed in the stored value (a value that is no text
+    // reads as no progress) is logged in one warning. Nothing is written: a value that was fixed is
+    // kept aside (GameManager::KeepAside) when the fix is first stored.
     void LoadFoundWord();
     // Marks every not yet completed record spelled exactly word, storing the progress after each.
     void FoundWord(const std::string& word);
@@ -77,4 +78,7 @@ private:
     bool playable_ = true;
     // A completion mark of an odd kind is logged once per run.
     mutable bool oddMarkLogged_ = false;
+    // The progress key whose stored value LoadFoundWord fixed and that is not yet kept aside;
+    // empty when none.
+    mutable std::string damagedKey_;
 };

@@ -111,12 +111,12 @@ bool AchievementScreenObj::IsActiveNow(AchievementsType type) const {
 }
 
 void AchievementScreenObj::UpdateDataAchievement() {
-    bool repaired = false;
-    const std::vector<AchievementData> storedDatas = ReadStored(repaired);
+    StoredRepair repair = StoredRepair::None;
+    const std::vector<AchievementData> storedDatas = ReadStored(repair);
     for (const AchievementData& stored : storedDatas) {
         if (FindGroup(stored.Type()) == nullptr) {
             WarnStored("holds kind " + std::to_string(stored.achievementsType) + ", not in the catalogue; dropped");
-            repaired = true;
+            repair = StoredRepair::KeepAsideAndStore;
         }
     }
     achievementDatas.clear();
@@ -124,19 +124,17 @@ void AchievementScreenObj::UpdateDataAchievement() {
         if (!group.isActive) continue;
         const auto storedData = std::find_if(storedDatas.begin(), storedDatas.end(),
                                              [&group](const AchievementData& data) { return data.Type() == group.achievementsType; });
-        AchievementData data = storedData != storedDatas.end() ? Repaired(group, *storedData, repaired) : Fresh(group);
+        AchievementData data = storedData != storedDatas.end() ? Repaired(group, *storedData, repair) : Fresh(group);
         data.isActive = IsActiveNow(group.achievementsType);
         achievementDatas.push_back(std::move(data));
     }
-    if (repaired) SaveDataAchievement();
+    if (repair == StoredRepair::KeepAsideAndStore) WarnStored("as it was is kept as '" + GameManager::KeepAside(kStoreKey) + "'");
+    if (repair != StoredRepair::None) SaveDataAchievement();
 }
 
-std::vector<AchievementData> AchievementScreenObj::ReadStored(bool& repaired) {
-    const engine::Prefs::Kind kind = engine::Prefs::KindOf(kStoreKey);
-    if (kind == engine::Prefs::Kind::Int || kind == engine::Prefs::Kind::Other) {
-        repaired = true;
-        const std::string held = kind == engine::Prefs::Kind::Int ? "the integer " + std::to_string(engine::Prefs::GetInt(kStoreKey))
-                                                                  : std::string("a value of an unknown kind");
+std::vector<AchievementData> AchievementScreenObj::ReadStored(StoredRepair& repair) {
+    if (const std::string held = GameManager::HeldInsteadOfText(kStoreKey); !held.empty()) {
+        repair = StoredRepair::Store;
         WarnStored("is " + held + ", not a record; kept as '" + GameManager::KeepAside(kStoreKey) + "'");
         return {};
     }
@@ -145,11 +143,12 @@ std::vector<AchievementData> AchievementScreenObj::ReadStored(bool& repaired) {
     engine::JsonRecord::Unread unread;
     using Stored = JsonArray::Wrapper<AchievementData>;
     std::optional<Stored> parsed = engine::JsonRecord::Parse<Stored>(stored, unread);
-    repaired = !parsed || !unread.empty();
     if (!parsed) {
+        repair = StoredRepair::Store;
         WarnStored("is unreadable; kept as '" + GameManager::KeepAside(kStoreKey) + "'");
         return {};
     }
+    if (!unread.empty()) repair = StoredRepair::KeepAsideAndStore;
     for (const std::string& member : unread) WarnStored("member '" + member + "' is unreadable; read as its default");
     return std::move(parsed->private_ad);
 }
@@ -163,7 +162,7 @@ AchievementData AchievementScreenObj::Fresh(const AchievementGroup& group) {
     return data;
 }
 
-AchievementData AchievementScreenObj::Repaired(const AchievementGroup& group, const AchievementData& stored, bool& repaired) {
+AchievementData AchievementScreenObj::Repaired(const AchievementGroup& group, const AchievementData& stored, StoredRepair& repair) {
     AchievementData data = Fresh(group);
     const int steps = static_cast<int>(group.achievementObjects.size());
     if (steps == 0) return data;
@@ -173,14 +172,14 @@ AchievementData AchievementScreenObj::Repaired(const AchievementGroup& group, co
     if (level != from.level) {
         WarnStored(kind + " step " + std::to_string(from.level) + " is outside its ladder of " + std::to_string(steps) + "; read as " +
                    std::to_string(level));
-        repaired = true;
+        repair = StoredRepair::KeepAsideAndStore;
     }
     AchievementObject& step = data.achievementObject;
     step = group.achievementObjects[static_cast<size_t>(level - 1)];
     step.numCurrentAchievement = std::max(from.numCurrentAchievement, 0);
     if (from.numCurrentAchievement < 0) {
         WarnStored(kind + " progress " + std::to_string(from.numCurrentAchievement) + " is negative; read as 0");
-        repaired = true;
+        repair = StoredRepair::KeepAsideAndStore;
     }
     step.clickedReward = from.clickedReward;
     step.showAchievement = from.showAchievement;
@@ -193,17 +192,18 @@ AchievementData AchievementScreenObj::Repaired(const AchievementGroup& group, co
                                     std::to_string(from.numCountedBefore) + "; read as " + std::to_string(least);
         if (level > 1 && from.numCountedBefore == 0) {
             engine::Log::Info(StoredLine(problem + ", as stored before counts were carried on"));
+            repair = std::max(repair, StoredRepair::Store);
         } else {
             WarnStored(problem);
+            repair = StoredRepair::KeepAsideAndStore;
         }
         step.numCountedBefore = least;
-        repaired = true;
     }
     // Only the last step stays once claimed.
     if (step.clickedReward && level < steps) {
         WarnStored(kind + " step " + std::to_string(level) + " is claimed but not left; read as the next step");
         step = StepAfter(group, step);
-        repaired = true;
+        repair = StoredRepair::KeepAsideAndStore;
     }
     return data;
 }

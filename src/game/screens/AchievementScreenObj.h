@@ -92,14 +92,18 @@ private:
     const AchievementGroup* FindGroup(AchievementsType type) const;
     // Whether the kind is active now: always, unless it is in the one-at-a-time list.
     bool IsActiveNow(AchievementsType type) const;
+    // What the stored state needs once read, each more than the one before: nothing; to be stored
+    // again (in today's form, or afresh once the whole of it is kept aside); or, a member
+    // replaced, to be kept aside as it was (GameManager::KeepAside) and then stored repaired.
+    enum class StoredRepair { None, Store, KeepAsideAndStore };
+
     // The stored entries, read tolerantly; an unreadable text, or a value that is no text, is kept
-    // aside and reads as none.
-    // Sets repaired when anything could not be read.
-    static std::vector<AchievementData> ReadStored(bool& repaired);
+    // aside and reads as none. Raises repair to what the reading found.
+    static std::vector<AchievementData> ReadStored(StoredRepair& repair);
     // The stored entry of group made valid against it: the catalogue's step at the stored level
     // (clamped into the ladder) with the stored progress (at least 0), the count before it (at
-    // least the previous step's goal) and flags. Each repair is logged and sets repaired.
-    static AchievementData Repaired(const AchievementGroup& group, const AchievementData& stored, bool& repaired);
+    // least the previous step's goal) and flags. Each repair is logged and raises repair.
+    static AchievementData Repaired(const AchievementGroup& group, const AchievementData& stored, StoredRepair& repair);
     static AchievementData Fresh(const AchievementGroup& group);
     // The step of group's ladder after step, counting on from step's total; step itself when it
     // is the last.

@@ -49,6 +49,28 @@ inline std::string ReadFile(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// Runs statements on a store's file directly, as another program would.
+inline void ExecSql(const std::string& file, const std::string& statements) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, statements.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+// The store file's row of key, "kind|int_value|text_value" as SQL quotes them; "no row" without one.
+inline std::string QuotedRow(const std::string& file, const std::string& key) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* select = nullptr;
+    sqlite3_prepare_v2(db, "SELECT quote(kind) || '|' || quote(int_value) || '|' || quote(text_value) FROM prefs WHERE key = ?1", -1,
+                       &select, nullptr);
+    sqlite3_bind_text(select, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    std::string row = sqlite3_step(select) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(select, 0)) : "no row";
+    sqlite3_finalize(select);
+    sqlite3_close(db);
+    return row;
+}
+
 // Limits the size of the files the process writes, for its lifetime: a longer write fails part way,
 // as on a full disk.
 class FileSizeLimit {

@@ -318,23 +318,8 @@ TEST_F(GameManagerTest, ARecordRowOfAnUnknownKindIsKeptAsideAsItIsAndTheFurthest
     struct CloseStore {
         ~CloseStore() { Prefs::Close(); }
     } closeStore;
-    const auto sql = [&file](const std::string& statement) {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(db, statement.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-        sqlite3_close(db);
-    };
-    const auto row = [&file](const std::string& key) {
-        sqlite3* db = nullptr;
-        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-        sqlite3_stmt* select = nullptr;
-        sqlite3_prepare_v2(db, "SELECT quote(kind) || '|' || quote(int_value) || '|' || quote(text_value) FROM prefs WHERE key = ?1", -1, &select, nullptr);
-        sqlite3_bind_text(select, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-        std::string text = sqlite3_step(select) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(select, 0)) : "no row";
-        sqlite3_finalize(select);
-        sqlite3_close(db);
-        return text;
-    };
+    const auto sql = [&file](const std::string& statement) { io_test::ExecSql(file, statement); };
+    const auto row = [&file](const std::string& key) { return io_test::QuotedRow(file, key); };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(Prefs::Open(folder.Path().string()));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/LevelData.h"
 #include "game/screens/SpriteManager.h"
+#include "unit/engine/io/IoTestSupport.h"
 #include "unit/game/core/RecordsTestSupport.h"
 #include "unit/game/services/AnalyticsRecorder.h"
 
@@ -211,6 +213,73 @@ TEST_F(LevelDataTest, MalformedStoredProgressIsLoggedAndReadAsNone) {
         EXPECT_EQ(Completed(*level), (std::vector<bool>{false, false}));
         EXPECT_TRUE(host.Logged("LevelData_7"));
         EXPECT_EQ(Prefs::GetString("LevelData_7"), stored) << "nothing is written on loading";
+    }
+}
+
+// A stored progress that had to be repaired, of whichever kind, stays in the file as it was under
+// the first free "LevelData_N.damaged-N" once, before its repair is first written; a sound one is
+// never copied.
+TEST_F(LevelDataTest, ARepairedProgressIsKeptAsideAsStoredBeforeTheRepairIsWritten) {
+    const std::string cat = R"({"word":"CAT","hintShow":0,"completed":true})";
+    const std::string dog = R"({"word":"DOG","hintShow":0,"completed":false})";
+    const std::string repaired = "1|NULL|'{\"private_ad\":[" + cat + "," + dog + "]}'";
+    struct Case {
+        const char* what;
+        std::string values;  // kind, int_value, text_value as SQL
+        std::string fixes;   // empty: sound, no warning and no copy
+        std::string written;
+        bool earlierCopy = false;  // "LevelData_3.damaged-1" is taken
+    };
+    const std::vector<Case> cases = {
+        {"sound", "1, NULL, '{\"private_ad\":[{\"word\":\"CAT\"},{\"word\":\"DOG\",\"hintShow\":2}],\"bonusWords\":[\"OWL\"]}'", "",
+         "1|NULL|'{\"private_ad\":[" + cat + R"(,{"word":"DOG","hintShow":2,"completed":false}],"bonusWords":["OWL"]}')"},
+        {"malformed JSON", "1, NULL, '{\"private_ad\":[{\"word\":'", "unreadable, read as no progress", repaired},
+        {"a real in a text", "1, NULL, '2.5'", "unreadable, read as no progress", repaired},
+        {"an integer", "0, 17, NULL", "the integer 17, not a record, read as no progress", repaired},
+        {"a real kind", "0.5, 3, NULL", "a value of an unknown kind, not a record, read as no progress", repaired},
+        {"a text of another kind", "2, NULL, '{\"private_ad\":[]}'", "a value of an unknown kind, not a record, read as no progress", repaired},
+        {"a bonus word that is no text", "1, NULL, '{\"private_ad\":[{\"word\":\"CAT\"},{\"word\":\"DOG\"}],\"bonusWords\":[5,\"OWL\"]}'",
+         "bonus words dropped a value that is no word",
+         "1|NULL|'{\"private_ad\":[" + cat + "," + dog + R"(],"bonusWords":["OWL"]}')"},
+        {"a found word not in the level", "1, NULL, '{\"private_ad\":[{\"word\":\"OWL\",\"completed\":true},{\"word\":\"CAT\"},{\"word\":\"DOG\"}]}'",
+         "dropped 'OWL'", repaired},
+        {"the first copy taken", "0, 17, NULL", "the integer 17, not a record, read as no progress", repaired, true},
+    };
+    io_test::TempDir folder;
+    const std::string file = folder / "prefs.sqlite";
+    struct CloseStore {
+        ~CloseStore() { Prefs::Close(); }
+    } closeStore;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Prefs::Open(folder.Path().string()));
+        Prefs::DeleteAll();
+        Prefs::Close();
+        io_test::ExecSql(file, "INSERT INTO prefs VALUES('LevelData_3', " + c.values + ")" +
+                                   (c.earlierCopy ? ", ('LevelData_3.damaged-1', 1, NULL, 'an earlier one')" : ""));
+        const std::string stored = io_test::QuotedRow(file, "LevelData_3");
+        ASSERT_TRUE(Prefs::Open(folder.Path().string()));
+        host.ClearLog();
+        std::shared_ptr<LevelData> level = LoadedLevel(3, {"CAT", "DOG"});
+        level->FoundWord("CAT");
+        level->SaveFoundWord();
+        Prefs::Close();
+        const std::string aside = c.earlierCopy ? "LevelData_3.damaged-2" : "LevelData_3.damaged-1";
+        std::vector<std::string> expected;
+        if (!c.fixes.empty()) {
+            expected = {"LevelData: stored 'LevelData_3' fixed against the level's words: " + c.fixes,
+                        "LevelData: 'LevelData_3' as stored is kept as '" + aside + "'"};
+        }
+        std::vector<std::string> warnings;
+        std::copy_if(host.Lines().begin(), host.Lines().end(), std::back_inserter(warnings),
+                     [](const std::string& line) { return line.find("LevelData_3") != std::string::npos; });
+        EXPECT_EQ(warnings, expected);
+        EXPECT_EQ(io_test::QuotedRow(file, aside), c.fixes.empty() ? "no row" : stored) << "the original as stored";
+        EXPECT_EQ(io_test::QuotedRow(file, c.earlierCopy ? "LevelData_3.damaged-3" : "LevelData_3.damaged-2"), "no row") << "one copy";
+        if (c.earlierCopy) {
+            EXPECT_EQ(io_test::QuotedRow(file, "LevelData_3.damaged-1"), "1|NULL|'an earlier one'");
+        }
+        EXPECT_EQ(io_test::QuotedRow(file, "LevelData_3"), c.written) << "the repair with the word found";
     }
 }
 

@@ -278,6 +278,54 @@ TEST_F(AchievementScreenTest, DamagedStoredStateIsRepairedFromTheCatalogueAndLog
     EXPECT_EQ(engine::Prefs::GetString("achievement.damaged-1"), "{\"private_ad\":[{");
 }
 
+// A state with a member replaced stays as it was under the first free "achievement.damaged-N",
+// once, before the repair is stored; a sound state, or one stored before counts were carried on
+// from step to step, is not copied.
+TEST_F(AchievementScreenTest, AStateWithAMemberReplacedIsKeptAsideAsStoredBeforeTheRepair) {
+    struct Case {
+        const char* name;
+        std::string stored;
+        const char* aside;  // the copy's key; null for none
+        bool earlierCopy = false;  // "achievement.damaged-1" is taken
+    };
+    const Case cases[] = {
+        {"sound", StoredShuffle("3", "2", "10", "2", "4"), nullptr},
+        {"stored before counts were carried on", StoredShuffle("3", "2", "10", "2"), nullptr},
+        {"an unknown kind", StoredShuffle("42", "2", "3", "1"), "achievement.damaged-1"},
+        {"negative progress", StoredShuffle("3", "-5", "3", "1"), "achievement.damaged-1"},
+        {"a step past the ladder", StoredShuffle("3", "4", "3", "7"), "achievement.damaged-1"},
+        {"a count below the goal of the step before", StoredShuffle("3", "2", "30", "3", "5"), "achievement.damaged-1"},
+        {"a member of the wrong type", StoredShuffle("3", "\"many\"", "3", "1"), "achievement.damaged-1"},
+        {"the first copy taken", StoredShuffle("3", "-5", "3", "1"), "achievement.damaged-2", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Prefs::DeleteAll();
+        DataModel::UserDataStorage::SetIsAchievementsAvailable(true);
+        engine::Prefs::SetString(AchievementScreenObj::kStoreKey, c.stored);
+        if (c.earlierCopy) engine::Prefs::SetString("achievement.damaged-1", "an earlier one");
+        log_.Clear();
+        Build({Ladder(Kind::USE_SHUFFLE, {3, 10, 30})});
+        host.Step();
+        const std::string next = c.earlierCopy ? "achievement.damaged-3" : "achievement.damaged-2";
+        EXPECT_FALSE(engine::Prefs::HasKey(next)) << "one copy";
+        if (c.aside == nullptr) {
+            EXPECT_FALSE(engine::Prefs::HasKey("achievement.damaged-1"));
+            EXPECT_TRUE(Warnings().empty());
+            continue;
+        }
+        EXPECT_EQ(engine::Prefs::GetString(c.aside), c.stored) << "the state as stored";
+        EXPECT_EQ(Warnings().back(), std::string("AchievementScreenObj: stored 'achievement' as it was is kept as '") + c.aside + "'");
+        EXPECT_NE(engine::Prefs::GetString(AchievementScreenObj::kStoreKey), c.stored) << "the repair is stored";
+        if (c.earlierCopy) {
+            EXPECT_EQ(engine::Prefs::GetString("achievement.damaged-1"), "an earlier one");
+        }
+        Build({Ladder(Kind::USE_SHUFFLE, {3, 10, 30})});
+        host.Step();
+        EXPECT_FALSE(engine::Prefs::HasKey(next)) << "the repaired state is not copied";
+    }
+}
+
 TEST_F(AchievementScreenTest, AnIntegerStoredAsTheStateIsKeptAsideAndLogged) {
     engine::Prefs::SetInt(AchievementScreenObj::kStoreKey, 7);
     Build({Ladder(Kind::USE_SHUFFLE, {3})});
