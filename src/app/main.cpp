@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Prefs.h"
 #include "engine/loop/Engine.h"
+#include "engine/loop/SdlMemory.h"
 #include "platform/DataFolderLock.h"
 #include "platform/PlatformConfig.h"
 
@@ -110,6 +111,7 @@ bool OpenDisplay() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::SdlMemory::Install();
     std::string error;
     const auto parsed = CommandLine::Parse(argc, argv, error);
     if (!parsed) {
