@@ -42,9 +42,9 @@ void Free(void* block) { std::free(block); }
 }  // namespace
 
 void SdlMemory::Install() {
-    // A fixed threshold: the C library would otherwise raise it past an image's size at the first
-    // image freed and carve later ones from the heap, which keeps their pages once they are freed.
-    mallopt(M_MMAP_THRESHOLD, static_cast<int>(kHugePage));
+    // The default threshold, fixed: the C library would otherwise raise it past an image's size at
+    // the first image freed and carve later ones from the heap, which keeps their pages.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     SDL_SetMemoryFunctions(Allocate, AllocateZeroed, Reallocate, Free);
 }
 #else
