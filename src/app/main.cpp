@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Prefs.h"
 #include "engine/loop/Engine.h"
+#include "engine/loop/SdlMemory.h"
 #include "platform/DataFolderLock.h"
 #include "platform/PlatformConfig.h"
 
@@ -110,6 +111,7 @@ bool OpenDisplay() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::SdlMemory::Install();
     std::string error;
     const auto parsed = CommandLine::Parse(argc, argv, error);
     if (!parsed) {
@@ -192,8 +194,16 @@ int main(int argc, char** argv) {
             exitCode = RunModes::Frames(engine, cl.frames >= 0 ? cl.frames : (cl.headless ? RunModes::kDefaultHeadlessFrames : -1));
         }
         if (!cl.screenshot.empty() && !RunModes::WriteScreenshot(engine, cl.screenshot)) exitCode = 1;
+        if (!cl.headless) {
+            // Once everything stored is written, the window, its renderer and the libraries'
+            // teardown are left to the system: they are most of a window's exit.
+            engine.Shutdown();
+            engine::Prefs::Close();
+            engine::Log::CloseFile();
+            std::fflush(stdout);
+            std::_Exit(exitCode);
+        }
     }
-    if (displayOpen) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (listener >= 0) engine::Log::RemoveListener(listener);
     engine::Prefs::Close();
     engine::Log::CloseFile();

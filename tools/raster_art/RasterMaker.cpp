@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/render/SvgHeader.h"
+#include "raster_art/PngWriter.h"
 
 namespace fs = std::filesystem;
 using engine::RasterIndex;
@@ -59,7 +60,7 @@ bool RasterMaker::Make(const RasterManifest& manifest, const fs::path& assetsDir
         for (const RasterIndex::Size size : entry.sizes) {
             const fs::path png = folder / RasterIndex::FileName(size);
             SDL_Surface* image = Rasterise(*svg, size);
-            const bool saved = image != nullptr && IMG_SavePNG(image, png.string().c_str()) == 0;
+            const bool saved = image != nullptr && PngWriter::Write(image, png.string());
             SDL_FreeSurface(image);
             const auto bytes = saved ? ReadFile(png) : std::nullopt;
             if (!bytes) {

@@ -57,6 +57,15 @@ Engine::Engine(const EngineConfig& config) : config_(config) {
 }
 
 Engine::~Engine() {
+    Shutdown();
+    renderer_.reset();
+    Input::Reset();
+    if (gInstance == this) gInstance = nullptr;
+}
+
+void Engine::Shutdown() {
+    if (shutDown_) return;
+    shutDown_ = true;
     SetApplicationFocus(false);
     SetApplicationPaused(true);
     DeliverApplicationState();
@@ -64,9 +73,6 @@ Engine::~Engine() {
     Lifecycle::Routines().Clear();
     MainThreadQueue::Clear();
     AudioSystem::Stop();
-    renderer_.reset();
-    Input::Reset();
-    if (gInstance == this) gInstance = nullptr;
 }
 
 Engine* Engine::Instance() { return gInstance; }

@@ -36,9 +36,15 @@ struct EngineConfig {
 class Engine {
 public:
     explicit Engine(const EngineConfig& config);
+    // Shutdown, then the renderer goes.
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
+
+    // Ends the run, once: the app's pause is delivered, the scenes are unloaded (what they store
+    // is written), routines and queued work are dropped and the sound stops. The renderer stays,
+    // so that a process ending here may leave its window to the system.
+    void Shutdown();
 
     static Engine* Instance();
 
@@ -114,6 +120,7 @@ private:
 
     EngineConfig config_;
     std::unique_ptr<Renderer> renderer_;
+    bool shutDown_ = false;
     std::vector<std::function<void()>> beforeFirstScene_;
     std::vector<std::function<void()>> afterFirstScene_;
     // The after hooks of a loaded first scene, due in the next Step.

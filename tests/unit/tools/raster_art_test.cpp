@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/render/RasterIndex.h"
+#include "raster_art/PngWriter.h"
 #include "raster_art/RasterMaker.h"
 #include "raster_art/RasterManifest.h"
 
@@ -160,6 +161,15 @@ TEST_F(RasterMakerTest, AnSvgThatCannotBeRasterisedFailsTheRun) {
         EXPECT_FALSE(Make(manifest, dir_ / "out")) << manifest;
         EXPECT_NE(lastError_.find(fault), std::string::npos) << lastError_;
     }
+}
+
+TEST_F(RasterMakerTest, APngThatCannotBeWrittenFailsWithItsPath) {
+    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(image, nullptr);
+    const std::string path = (dir_ / "absent/4x4.png").string();
+    EXPECT_FALSE(PngWriter::Write(image, path));
+    EXPECT_NE(std::string(SDL_GetError()).find(path), std::string::npos) << SDL_GetError();
+    SDL_FreeSurface(image);
 }
 
 // The build's own rasters: each manifest entry's first size, decoded, is what the renderer's call

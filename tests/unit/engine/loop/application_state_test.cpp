@@ -101,4 +101,14 @@ TEST_F(ApplicationStateTest, AnAppAlreadyInTheBackgroundEndsWithoutRepeats) {
     EXPECT_EQ(gCalls, (Calls{"OnDestroy"}));
 }
 
+TEST_F(ApplicationStateTest, AShutdownEndsTheRunOnceAndKeepsTheRenderer) {
+    GetEngine().Shutdown();
+    EXPECT_EQ(gCalls, (Calls{"Focus(false)", "Pause(true)", "OnDestroy"}));
+    EXPECT_EQ(FindObjectOfType<StateRecorder>(), nullptr);
+    EXPECT_NE(GetEngine().GetRenderer(), nullptr);
+    GetEngine().Shutdown();
+    host.reset();
+    EXPECT_EQ(gCalls, (Calls{"Focus(false)", "Pause(true)", "OnDestroy"}));
+}
+
 }  // namespace
